@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs every test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+"$here/scripts/setup.sh" "$build"
+export MQ_FORCE_PDF=1
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,65 @@
+#include "app/appsettings.h"
+#include "platform/platform.h"
+#include "platform/profilefile.h"
+#include "platform/textrules.h"
+
+namespace mq {
+
+namespace {
+
+struct Setting {
+    const char *key;
+    const char *defaultValue;
+};
+
+const Setting kSettings[] = {
+    {AppSettings::kNavigationUrl, "https://www.hao123.com/"},
+    {AppSettings::kTopUpUrl, "https://chongzhi.jd.com/"},
+    {AppSettings::kHelpUrl, "https://www.kuaidi100.com/"},
+    {AppSettings::kAboutUrl, "https://www.kuaidi100.com/"},
+    {AppSettings::kCalculators, "gnome-calculator,kcalc,galculator,xcalc"},
+};
+
+const Setting *find(const QString &key)
+{
+    for (const Setting &s : kSettings)
+        if (key.compare(QLatin1String(s.key), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+AppSettings::AppSettings(const Platform &platform) : path_(platform.filePath(QString::fromLatin1(kFileName)))
+{
+}
+
+QString AppSettings::defaultValue(const QString &key)
+{
+    const Setting *s = find(key);
+    return s ? QString::fromLatin1(s->defaultValue) : QString();
+}
+
+QString AppSettings::value(const QString &key) const
+{
+    const Setting *s = find(key);
+    if (!s) {
+        qWarning("AppSettings: unknown key %s", qPrintable(key));
+        return {};
+    }
+    const std::optional<QString> stored =
+        ProfileFile::read(path_, QString::fromLatin1(kSection), QString::fromLatin1(s->key));
+    const QString v = stored ? trimBlanks(*stored) : QString();
+    return v.isEmpty() ? QString::fromLatin1(s->defaultValue) : v;
+}
+
+QStringList AppSettings::calculators() const
+{
+    QStringList names;
+    for (const QString &n : value(QString::fromLatin1(kCalculators)).split(QLatin1Char(',')))
+        if (const QString t = trimBlanks(n); !t.isEmpty())
+            names.append(t);
+    return names;
+}
+
+} // namespace mq

@@ -1,0 +1,129 @@
+#include "app/dyjsz.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/textrules.h"
+#include "platform/twips.h"
+#include "ui/controls.h"
+#include <QPointF>
+#include <cmath>
+
+namespace mq {
+
+namespace {
+
+using namespace ctl;
+
+const ControlSpec kControls[] = {
+    label("Label1", QStringLiteral("打印内容左右移动"), 360, 840, 1695),
+    box("Text4", 2280, 720, 1095, 375),
+    label("Label7", QStringLiteral("毫米"), 3480, 840, 615),
+    label("Label2", QStringLiteral("打印內容上下移动"), 360, 1560, 1695),
+    box("Text5", 2280, 1440, 1095, 375),
+    label("Label8", QStringLiteral("毫米"), 3480, 1560, 615),
+    label("Label3", QStringLiteral("数字减小为左或上，反之为右或下(数值可为负)"), 360, 2040, 4575),
+    button("Command1", QStringLiteral("修改(&M)"), 600, 3000, 1095, 495),
+    button("Command4", QStringLiteral("保存(&S)"), 1920, 3000, 975, 495),
+    button("Command3", QStringLiteral("取消(&C)"), 3120, 3000, 1095, 495),
+    button("Command5", QStringLiteral("退出(&X)"), 4440, 3000, 975, 495),
+    button("Command2", QStringLiteral("打印测试"), 600, 3720, 1095, 495),
+    button("Command6", QStringLiteral("打印机设置"), 2040, 3720, 1335, 495),
+    hiddenBox("Text1"), // stored horizontal offset, twips
+    hiddenBox("Text2"), // stored vertical offset, twips
+    hiddenBox("Text3"), // the test letter
+};
+
+// Where the test letter sits before the offsets are added.
+constexpr double kTestX = 1671;
+constexpr double kTestY = 1685;
+constexpr double kTestFontSize = 20;
+
+} // namespace
+
+QString dyjsz::twipsToShownMillimetres(const QString &storedTwips)
+{
+    return writtenNumber(std::floor(leadingNumber(storedTwips) / kTwipsPerMillimetre));
+}
+
+QString dyjsz::millimetresToStoredTwips(const QString &typed)
+{
+    return writtenNumber(Twips::fromMillimetres(leadingNumber(typed)).value());
+}
+
+QPointF dyjsz::testLetterPosition(const QString &storedX, const QString &storedY)
+{
+    return {leadingNumber(storedX) + kTestX, roundHalfEven(leadingNumber(storedY)) + kTestY};
+}
+
+dyjsz::dyjsz(Platform &platform, QWidget *parent)
+    : FormWindow(platform, "dyjsz", QStringLiteral("打印机设置"), 7230, 5295, parent),
+      view_(platform.programFolder(), DbFile::Main, QStringLiteral("dytj"))
+{
+    build(kControls, QStringLiteral("宋体"), 10.5);
+    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    RecordEditor::Config config;
+    config.boxes = {{"Text4", "djpzup"}, {"Text5", "djpzleft"}};
+    editor_ = std::make_unique<RecordEditor>(*this, view_, nullptr, config);
+
+    onClick(QStringLiteral("Command1"), [this] { editor_->beginEdit(); });
+    onClick(QStringLiteral("Command4"), [this] { save(); });
+    onClick(QStringLiteral("Command3"), [this] { cancel(); });
+    onClick(QStringLiteral("Command5"), [this] { close(); });
+    onClick(QStringLiteral("Command2"), [this] { testPrint(); });
+    onClick(QStringLiteral("Command6"), [this] { this->platform().dialogs().printDialog(this, this->platform().printer()); });
+
+    setText(QStringLiteral("Text3"), QStringLiteral("T"));
+    readRow();
+    editor_->setEditing(false);
+    showStored();
+}
+
+void dyjsz::readRow()
+{
+    setText(QStringLiteral("Text1"), view_.field(QStringLiteral("djpzup")));
+    setText(QStringLiteral("Text2"), view_.field(QStringLiteral("djpzleft")));
+}
+
+void dyjsz::showStored()
+{
+    setText(QStringLiteral("Text4"), twipsToShownMillimetres(text(QStringLiteral("Text1"))));
+    setText(QStringLiteral("Text5"), twipsToShownMillimetres(text(QStringLiteral("Text2"))));
+}
+
+void dyjsz::save()
+{
+    editor_->setEditing(false);
+    setText(QStringLiteral("Text1"), millimetresToStoredTwips(text(QStringLiteral("Text4"))));
+    setText(QStringLiteral("Text2"), millimetresToStoredTwips(text(QStringLiteral("Text5"))));
+    if (!view_.hasCurrent()) {
+        // A database without its adjustment row gets it back.
+        view_.addNew();
+    }
+    view_.setField(QStringLiteral("djpzleft"), trimBlanks(text(QStringLiteral("Text2"))));
+    view_.setField(QStringLiteral("djpzup"), trimBlanks(text(QStringLiteral("Text1"))));
+    if (!view_.update())
+        editor_->reportWriteFailure();
+    // The boxes keep what was typed; the stored offsets are what the row now holds.
+    readRow();
+}
+
+void dyjsz::cancel()
+{
+    editor_->setEditing(false);
+    readRow();
+    showStored();
+}
+
+void dyjsz::testPrint()
+{
+    // Unsaved typing does not move the letter: the stored offsets do.
+    const QPointF at = testLetterPosition(text(QStringLiteral("Text1")), text(QStringLiteral("Text2")));
+    Printer &p = platform().printer();
+    p.setCurrentX(at.x());
+    p.setCurrentY(at.y());
+    p.setFontSize(kTestFontSize);
+    p.print(text(QStringLiteral("Text3")));
+    p.endDoc();
+}
+
+} // namespace mq

@@ -1,0 +1,35 @@
+#pragma once
+#include "app/recordeditor.h"
+#include "app/records/view.h"
+#include "ui/formwindow.h"
+#include <memory>
+
+namespace mq {
+
+// "打印机设置": the program-wide print adjustment, shown in millimetres and kept
+// in twips in the one row of `dytj`; prints a test letter shifted by the stored
+// offsets and opens the print dialog.
+class dyjsz : public FormWindow {
+    Q_OBJECT
+public:
+    explicit dyjsz(Platform &platform, QWidget *parent = nullptr);
+
+    // Twips as stored -> whole millimetres shown (rounded down).
+    static QString twipsToShownMillimetres(const QString &storedTwips);
+    // Millimetres typed -> twips stored (fraction kept).
+    static QString millimetresToStoredTwips(const QString &typed);
+    // Where the test letter lands for the stored offsets, in twips.
+    static QPointF testLetterPosition(const QString &storedX, const QString &storedY);
+
+private:
+    void readRow();
+    void showStored();
+    void save();
+    void cancel();
+    void testPrint();
+
+    View view_;
+    std::unique_ptr<RecordEditor> editor_;
+};
+
+} // namespace mq

@@ -1,0 +1,285 @@
+#include "app/records/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "app/records/tableset.h"
+
+namespace mq {
+
+namespace {
+
+const QString kConnectionPrefix = QStringLiteral("mq:");
+const QString kCheckPrefix = QStringLiteral("mq-check:");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+bool exec(QSqlDatabase &db, const QString &sql, QString *error)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    setError(error, q.lastError().text());
+    return false;
+}
+
+QStringList storedColumns(const QSqlDatabase &db, const QString &table)
+{
+    QStringList cols;
+    const QSqlRecord rec = db.record(table);
+    for (int i = 0; i < rec.count(); ++i)
+        cols << rec.fieldName(i);
+    return cols;
+}
+
+bool sameColumns(const QStringList &stored, const QStringList &wanted)
+{
+    if (stored.size() != wanted.size())
+        return false;
+    for (int i = 0; i < stored.size(); ++i)
+        if (stored[i].compare(wanted[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+bool hasTable(const QStringList &existing, const QString &name)
+{
+    return existing.contains(name, Qt::CaseInsensitive);
+}
+
+// Opens a connection under the given name; read-only when asked.
+QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOnly, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(filePath);
+    if (readOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        setError(error, QStringLiteral("无法打开数据库文件 %1：%2")
+                            .arg(QDir::toNativeSeparators(filePath), db.lastError().text()));
+        return db;
+    }
+    // One file is the whole database: no write-ahead log beside it.
+    if (!readOnly)
+        exec(db, QStringLiteral("PRAGMA journal_mode=DELETE"), nullptr);
+    // Room for a whole customer book of ordinary size in memory (KiB).
+    exec(db, QStringLiteral("PRAGMA cache_size=-32768"), nullptr);
+    return db;
+}
+
+bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
+{
+    const QStringList existing = db.tables();
+    QList<const TableDef *> missing;
+    for (const TableDef &t : TableSet::all())
+        if (t.inFile(file) && !hasTable(existing, t.name))
+            missing << &t;
+    if (missing.isEmpty())
+        return true;
+
+    if (!db.transaction()) {
+        setError(error, db.lastError().text());
+        return false;
+    }
+    for (const TableDef *t : missing) {
+        QStringList defs;
+        for (const QString &c : t->columns)
+            defs << sqlName(c) + QStringLiteral(" TEXT");
+        if (!exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(sqlName(t->name), defs.join(u", ")),
+                  error)) {
+            db.rollback();
+            return false;
+        }
+        QStringList cols, marks;
+        for (const QString &c : t->columns) {
+            cols << sqlName(c);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery ins(db);
+        if (!ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(sqlName(t->name), cols.join(u", "), marks.join(u", ")))) {
+            setError(error, ins.lastError().text());
+            db.rollback();
+            return false;
+        }
+        for (const QStringList &row : t->firstRows) {
+            for (int i = 0; i < t->columns.size(); ++i)
+                ins.bindValue(i, i < row.size() ? QVariant(row[i]) : QVariant());
+            if (!ins.exec()) {
+                setError(error, ins.lastError().text());
+                db.rollback();
+                return false;
+            }
+        }
+    }
+    if (!db.commit()) {
+        setError(error, db.lastError().text());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+// Creates the file, or adds the tables an older file lacks, through a
+// short-lived read-write connection (used for the read-only second file).
+bool prepareFile(const QString &filePath, DbFile file, QString *error)
+{
+    const QString name = kCheckPrefix + QStringLiteral("create:") + filePath;
+    bool ok = false;
+    {
+        QSqlDatabase db = openNamed(name, filePath, false, error);
+        if (db.isOpen()) {
+            ok = createSchemaFor(db, file, error);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool lacksTables(const QSqlDatabase &db, DbFile file)
+{
+    const QStringList existing = db.tables();
+    for (const TableDef &t : TableSet::all())
+        if (t.inFile(file) && !hasTable(existing, t.name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString Database::fileName(DbFile f)
+{
+    return QString::fromLatin1(f == DbFile::Main ? kMainFileName : kSecondFileName);
+}
+
+QString Database::path(const QString &programFolder, DbFile f)
+{
+    return QDir(programFolder).absoluteFilePath(fileName(f));
+}
+
+QSqlDatabase Database::connection(const QString &programFolder, DbFile f, QString *error)
+{
+    const QString filePath = QDir::cleanPath(path(programFolder, f));
+    const QString name = kConnectionPrefix + filePath;
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase open = QSqlDatabase::database(name, false);
+            if (open.isOpen())
+                return open;
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    const bool readOnly = f == DbFile::Second;
+    if (readOnly && !QFileInfo::exists(filePath) && !prepareFile(filePath, f, error))
+        return {};
+
+    QSqlDatabase db = openNamed(name, filePath, readOnly, error);
+    if (!db.isOpen())
+        return db;
+    if (readOnly) {
+        if (lacksTables(db, f)) {
+            db.close();
+            if (!prepareFile(filePath, f, error))
+                return db;
+            if (!db.open()) {
+                setError(error, db.lastError().text());
+                return db;
+            }
+        }
+    } else if (!createSchemaFor(db, f, error)) {
+        db.close();
+    }
+    return db;
+}
+
+void Database::closeAll()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString &name : names) {
+        if (!name.startsWith(kConnectionPrefix) && !name.startsWith(kCheckPrefix))
+            continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+bool Database::createSchema(QSqlDatabase &db, QString *error)
+{
+    return createSchemaFor(db, DbFile::Main, error);
+}
+
+bool Database::isProgramDatabase(const QString &filePath, QString *reason)
+{
+    QFile file(filePath);
+    if (!file.exists()) {
+        setError(reason, QStringLiteral("找不到文件 %1").arg(QDir::toNativeSeparators(filePath)));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(reason, QStringLiteral("无法读取文件 %1").arg(QDir::toNativeSeparators(filePath)));
+        return false;
+    }
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    if (file.read(kHeader.size()) != kHeader) {
+        setError(reason, QStringLiteral("不是本程序的数据库文件"));
+        return false;
+    }
+    file.close();
+
+    static int serial = 0;
+    const QString name = kCheckPrefix + QString::number(++serial);
+    bool ok = true;
+    {
+        QString openError;
+        QSqlDatabase db = openNamed(name, filePath, true, &openError);
+        if (!db.isOpen()) {
+            setError(reason, QStringLiteral("不是本程序的数据库文件"));
+            ok = false;
+        } else {
+            const QStringList existing = db.tables();
+            if (existing.isEmpty() && db.lastError().isValid()) {
+                setError(reason, QStringLiteral("不是本程序的数据库文件"));
+                ok = false;
+            }
+            for (const TableDef &t : TableSet::all()) {
+                if (!ok || !t.required)
+                    continue;
+                if (!hasTable(existing, t.name)) {
+                    setError(reason, QStringLiteral("缺少数据表 %1").arg(t.name));
+                    ok = false;
+                } else if (!sameColumns(storedColumns(db, t.name), t.columns)) {
+                    setError(reason, QStringLiteral("数据表 %1 的字段不符").arg(t.name));
+                    ok = false;
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+const QStringList &Database::tables()
+{
+    return TableSet::names();
+}
+
+const QStringList &Database::columns(const QString &table)
+{
+    return TableSet::columns(table);
+}
+
+} // namespace mq

@@ -1,0 +1,41 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace mq {
+
+// The two database files of the program folder, kept as SQLite files under
+// their historical names. The main one is read and written; the second is
+// opened read-only. A missing file is created with every table and the first
+// rows a new installation needs.
+enum class DbFile { Main, Second };
+
+class Database {
+public:
+    static constexpr const char *kMainFileName = "vesksjk.mdb";
+    static constexpr const char *kSecondFileName = "tolmsjk.mdb";
+
+    static QString fileName(DbFile f);
+    static QString path(const QString &programFolder, DbFile f);
+
+    // The connection for that file, opened (and created when missing) on first use.
+    // Returns an invalid/closed database and sets *error when it cannot be opened.
+    static QSqlDatabase connection(const QString &programFolder, DbFile f, QString *error = nullptr);
+
+    // Closes every connection of the program (before the main file is replaced).
+    static void closeAll();
+
+    // Creates the tables and first rows of a new installation in an open database
+    // where they are missing.
+    static bool createSchema(QSqlDatabase &db, QString *error = nullptr);
+
+    // True when the file is an SQLite database holding every table of this program.
+    static bool isProgramDatabase(const QString &filePath, QString *reason = nullptr);
+
+    // The tables and their columns in stored order.
+    static const QStringList &tables();
+    static const QStringList &columns(const QString &table);
+};
+
+} // namespace mq

@@ -1,0 +1,84 @@
+#include "app/records/tableset.h"
+
+namespace mq {
+
+namespace {
+
+QStringList words(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QStringList row(std::initializer_list<const char *> values)
+{
+    QStringList r;
+    for (const char *v : values)
+        r << QString::fromUtf8(v);
+    return r;
+}
+
+QList<TableDef> build()
+{
+    QList<TableDef> t;
+
+    // SenderRecord: the first row is the sender of the Chinese forms, the last
+    // row the sender of the English forms.
+    t.append({QStringLiteral("bssz"),
+              words("gsmc dzh dh dhqh hp hc chzh lxr sj yb1 yb2 yb3 yb4 yb5 yb6 bzh dzyj dhhqh"),
+              {row({"示例公司（请在【本司设置】中修改）", "示例地址", "12345678", "010", "北京市", "朝阳区", "暂无", "张三",
+                    "13800000000", "1", "0", "0", "0", "0", "0", "暂无", "sample@example.com", "中国"}),
+               row({"Sample Company", "Sample Address, Chaoyang District", "12345678", "010", "Beijing", "Beijing",
+                    "None", "Zhang San", "13800000000", "1", "0", "0", "0", "0", "0", "None", "sample@example.com",
+                    "China"})}});
+
+    // CustomerRecord; gsmczmjc holds the pinyin initials of gsmc.
+    t.append({QStringLiteral("khb"),
+              words("gsmc dhqh dh dzh sheng shi lxr chzh sj yb1 yb2 yb3 yb4 yb5 yb6 dzyj bzh dhhqh gsmczmjc"),
+              {row({"示例客户（可删除）", "021", "87654321", "示例客户地址", "上海市", "浦东新区", "李四", "暂无",
+                    "13900000000", "2", "0", "0", "0", "0", "0", "sample@example.com", "暂无", "中国",
+                    "SLKH0KSC0"})}});
+
+    // PrintAdjustment: horizontal and vertical offset in twips.
+    t.append({QStringLiteral("dytj"), words("djpzup djpzleft"), {row({"0", "0"})}});
+
+    // ItemNameRecord.
+    t.append({QStringLiteral("njmc"), words("njmc"), {row({"文件"})}});
+
+    return t;
+}
+
+} // namespace
+
+const QList<TableDef> &TableSet::all()
+{
+    static const QList<TableDef> tables = build();
+    return tables;
+}
+
+const TableDef *TableSet::find(const QString &table)
+{
+    for (const TableDef &t : all())
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const QStringList &TableSet::names()
+{
+    static const QStringList list = [] {
+        QStringList n;
+        for (const TableDef &t : all())
+            n << t.name;
+        return n;
+    }();
+    return list;
+}
+
+const QStringList &TableSet::columns(const QString &table)
+{
+    static const QStringList none;
+    const TableDef *t = find(table);
+    return t ? t->columns : none;
+}
+
+} // namespace mq

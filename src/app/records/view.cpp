@@ -1,0 +1,417 @@
+#include "app/records/view.h"
+
+#include "app/records/tableset.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace mq {
+
+namespace {
+
+// Rows read together when one of them is asked for, and the most kept.
+constexpr int kBlockRows = 64;
+constexpr int kCacheRows = 256;
+
+QString noCurrentRow()
+{
+    return QStringLiteral("没有当前记录");
+}
+
+} // namespace
+
+View::View(QString programFolder, DbFile file, QString table)
+    : folder_(std::move(programFolder)), file_(file), table_(std::move(table))
+{
+    columns_ = Database::columns(table_);
+    if (columns_.isEmpty()) {
+        // A table this program does not list: take its columns from the file.
+        const QSqlRecord rec = db().record(table_);
+        for (int i = 0; i < rec.count(); ++i)
+            columns_ << rec.fieldName(i);
+    }
+    queryAll();
+}
+
+QSqlDatabase View::db() const
+{
+    QString error;
+    QSqlDatabase d = Database::connection(folder_, file_, &error);
+    if (!d.isOpen())
+        error_ = error.isEmpty() ? QStringLiteral("无法打开数据库文件") : error;
+    return d;
+}
+
+bool View::refresh()
+{
+    return runQuery(where_, params_);
+}
+
+bool View::query(const QString &where, const QVariantList &params)
+{
+    where_ = where;
+    params_ = params;
+    return runQuery(where_, params_);
+}
+
+bool View::queryAll()
+{
+    return query(QString(), {});
+}
+
+bool View::runQuery(const QString &where, const QVariantList &params)
+{
+    leaveRow();
+    error_.clear();
+    cache_.clear();
+    rows_.clear();
+    pos_ = -1;
+    if (columns_.isEmpty()) {
+        error_ = QStringLiteral("缺少数据表 %1").arg(table_);
+        return false;
+    }
+    QSqlDatabase d = db();
+    if (!d.isOpen())
+        return false;
+
+    QString sql = QStringLiteral("SELECT rowid FROM ") + sqlName(table_);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params[i]);
+        ok = q.exec();
+    }
+    if (!ok) {
+        error_ = q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        rows_.push_back(q.value(0).toLongLong());
+    rows_.shrink_to_fit();
+    pos_ = rows_.empty() ? -1 : 0;
+    return true;
+}
+
+void View::leaveRow()
+{
+    pending_.clear();
+    adding_ = false;
+    afterRemove_ = -1;
+}
+
+void View::moveFirst()
+{
+    leaveRow();
+    pos_ = rows_.empty() ? -1 : 0;
+}
+
+void View::moveLast()
+{
+    leaveRow();
+    pos_ = recordCount() - 1;
+}
+
+void View::moveNext()
+{
+    const int next = afterRemove_ >= 0 ? afterRemove_ : pos_ + 1;
+    leaveRow();
+    pos_ = std::clamp(next, -1, recordCount());
+}
+
+void View::movePrevious()
+{
+    const int previous = afterRemove_ >= 0 ? afterRemove_ - 1 : pos_ - 1;
+    leaveRow();
+    pos_ = std::clamp(previous, -1, recordCount());
+}
+
+void View::moveTo(int row)
+{
+    leaveRow();
+    pos_ = std::clamp(row, -1, recordCount());
+}
+
+View::Bookmark View::bookmark() const
+{
+    return hasCurrent() ? rows_[pos_] : 0;
+}
+
+bool View::setBookmark(Bookmark b)
+{
+    const auto it = std::find(rows_.begin(), rows_.end(), b);
+    if (b == 0 || it == rows_.end())
+        return false;
+    leaveRow();
+    pos_ = static_cast<int>(it - rows_.begin());
+    return true;
+}
+
+int View::columnIndex(const QString &name) const
+{
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString View::field(const QString &name) const
+{
+    return field(columnIndex(name));
+}
+
+QString View::field(int position) const
+{
+    if (position < 0 || position >= columns_.size())
+        return {};
+    const auto it = pending_.constFind(position);
+    if (it != pending_.constEnd())
+        return *it;
+    if (adding_ || !hasCurrent())
+        return {};
+    return loadRow(pos_).value(position);
+}
+
+void View::setField(const QString &name, const QString &value)
+{
+    const int position = columnIndex(name);
+    if (position < 0) {
+        error_ = QStringLiteral("数据表 %1 没有字段 %2").arg(table_, name);
+        return;
+    }
+    setField(position, value);
+}
+
+void View::setField(int position, const QString &value)
+{
+    if (position < 0 || position >= columns_.size())
+        return;
+    if (!adding_ && !hasCurrent()) {
+        error_ = noCurrentRow();
+        return;
+    }
+    pending_.insert(position, value);
+}
+
+void View::addNew()
+{
+    leaveRow();
+    adding_ = true;
+}
+
+void View::cancelUpdate()
+{
+    pending_.clear();
+    adding_ = false;
+}
+
+bool View::refuseWrite()
+{
+    if (file_ != DbFile::Second)
+        return false;
+    error_ = QStringLiteral("数据库文件 %1 只读，不能修改").arg(Database::fileName(file_));
+    cancelUpdate();
+    return true;
+}
+
+bool View::update()
+{
+    error_.clear();
+    if (pending_.isEmpty()) {
+        adding_ = false;
+        return true;
+    }
+    if (refuseWrite())
+        return false;
+    if (!adding_ && !hasCurrent()) {
+        error_ = noCurrentRow();
+        cancelUpdate();
+        return false;
+    }
+    QSqlDatabase d = db();
+    if (!d.isOpen() || !d.transaction()) {
+        if (error_.isEmpty())
+            error_ = d.lastError().text();
+        cancelUpdate();
+        return false;
+    }
+
+    QList<int> assigned = pending_.keys();
+    std::sort(assigned.begin(), assigned.end());
+    qint64 rowid = adding_ ? 0 : rows_[pos_];
+    bool ok;
+    {
+        QStringList names, values;
+        for (int c : assigned) {
+            names << sqlName(columns_[c]);
+            // An assigned field always holds text, an empty one too.
+            values << QStringLiteral("COALESCE(?, '')");
+        }
+        QString sql;
+        if (adding_) {
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(sqlName(table_), names.join(u", "), values.join(u", "));
+        } else {
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QStringLiteral(" = ") + values[i];
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlName(table_), sets.join(u", "));
+        }
+        QSqlQuery q(d);
+        ok = q.prepare(sql);
+        if (ok) {
+            int i = 0;
+            for (int c : assigned)
+                q.bindValue(i++, pending_.value(c));
+            if (!adding_)
+                q.bindValue(i, rowid);
+            ok = q.exec();
+        }
+        if (!ok)
+            error_ = q.lastError().text();
+        else if (adding_)
+            rowid = q.lastInsertId().toLongLong();
+        else if (q.numRowsAffected() != 1) {
+            ok = false;
+            error_ = QStringLiteral("记录已不存在");
+        }
+    }
+    if (ok && !d.commit()) {
+        ok = false;
+        error_ = d.lastError().text();
+    }
+    if (!ok) {
+        d.rollback();
+        cancelUpdate();
+        return false;
+    }
+
+    cache_.remove(rowid);
+    if (adding_) {
+        rows_.push_back(rowid);
+        pos_ = recordCount() - 1;
+    }
+    leaveRow();
+    return true;
+}
+
+bool View::remove()
+{
+    error_.clear();
+    if (refuseWrite())
+        return false;
+    if (!hasCurrent()) {
+        error_ = noCurrentRow();
+        return false;
+    }
+    QSqlDatabase d = db();
+    if (!d.isOpen() || !d.transaction()) {
+        if (error_.isEmpty())
+            error_ = d.lastError().text();
+        return false;
+    }
+    const qint64 rowid = rows_[pos_];
+    bool ok;
+    {
+        QSqlQuery q(d);
+        ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(table_)));
+        if (ok) {
+            q.bindValue(0, rowid);
+            ok = q.exec();
+        }
+        if (!ok)
+            error_ = q.lastError().text();
+    }
+    if (ok && !d.commit()) {
+        ok = false;
+        error_ = d.lastError().text();
+    }
+    if (!ok) {
+        d.rollback();
+        return false;
+    }
+
+    const int removed = pos_;
+    cache_.remove(rowid);
+    rows_.erase(rows_.begin() + removed);
+    leaveRow();
+    pos_ = -1;
+    afterRemove_ = removed;
+    return true;
+}
+
+QString View::rowField(int row, int column) const
+{
+    if (row < 0 || row >= recordCount() || column < 0 || column >= columns_.size())
+        return {};
+    return loadRow(row).value(column);
+}
+
+const QStringList &View::loadRow(int row) const
+{
+    const qint64 wanted = rows_[row];
+    const auto hit = cache_.constFind(wanted);
+    if (hit != cache_.constEnd())
+        return *hit;
+
+    const int first = row - row % kBlockRows;
+    const int last = std::min(first + kBlockRows, recordCount());
+    if (cache_.size() + (last - first) > kCacheRows)
+        cache_.clear();
+
+    QSqlDatabase d = db();
+    if (d.isOpen()) {
+        QStringList names, marks;
+        for (const QString &c : columns_)
+            names << sqlName(c);
+        for (int i = first; i < last; ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(d);
+        q.setForwardOnly(true);
+        if (q.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                          .arg(names.join(u", "), sqlName(table_), marks.join(u", ")))) {
+            for (int i = first; i < last; ++i)
+                q.bindValue(i - first, rows_[i]);
+            if (q.exec()) {
+                const int n = static_cast<int>(columns_.size());
+                while (q.next()) {
+                    QStringList fields;
+                    fields.reserve(n);
+                    for (int c = 1; c <= n; ++c)
+                        fields << q.value(c).toString();
+                    cache_.insert(q.value(0).toLongLong(), fields);
+                }
+            } else {
+                error_ = q.lastError().text();
+            }
+        } else {
+            error_ = q.lastError().text();
+        }
+    }
+    // A row gone from the file (or unreadable) reads as empty fields.
+    const QStringList empty(columns_.size(), QString());
+    for (int i = first; i < last; ++i)
+        if (!cache_.contains(rows_[i]))
+            cache_.insert(rows_[i], empty);
+    return *cache_.constFind(wanted);
+}
+
+std::size_t View::memoryUse() const
+{
+    std::size_t bytes = sizeof(View) + rows_.capacity() * sizeof(qint64);
+    for (auto it = cache_.cbegin(); it != cache_.cend(); ++it) {
+        bytes += sizeof(qint64) + sizeof(QStringList) + 16; // hash node
+        for (const QString &s : *it)
+            bytes += sizeof(QString) + (s.isEmpty() ? 0 : 16 + 2 * std::size_t(s.capacity()));
+    }
+    return bytes;
+}
+
+} // namespace mq

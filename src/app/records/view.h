@@ -1,0 +1,101 @@
+#pragma once
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+#include "app/records/database.h"
+
+namespace mq {
+
+// What a window holds for one table: the rows of its query as they were at the
+// last open or re-query (kept as rowids, in the order the rows were added), the
+// exact count and one current row (none when empty). Fields are read when asked;
+// no statement stays open. Field values are text; a field without a value reads
+// as empty text. Every write is one transaction and is written at once.
+class View {
+public:
+    // The whole table, queried at once: the first row is current.
+    View(QString programFolder, DbFile file, QString table);
+
+    // Re-query: the whole table, or only the rows matching a condition (an SQL
+    // expression with ? placeholders, bound to params). The first row becomes current.
+    bool refresh();
+    bool query(const QString &where, const QVariantList &params);
+    bool queryAll();
+
+    const QString &table() const { return table_; }
+    const QStringList &columns() const { return columns_; }
+    int columnIndex(const QString &name) const; // position by name (any case), -1 when none
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    bool hasCurrent() const { return pos_ >= 0 && pos_ < recordCount(); }
+    bool eof() const { return rows_.empty() || pos_ >= recordCount(); }
+    bool bof() const { return rows_.empty() || pos_ < 0; }
+    int position() const { return pos_; } // 0-based row index of the current row
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void moveTo(int row); // 0-based; out of range -> no current row at that end
+    // Moving, re-querying and addNew() drop assignments not yet written.
+
+    using Bookmark = qint64;
+    Bookmark bookmark() const; // the current row's identity (0 when none)
+    bool setBookmark(Bookmark b); // false when the row is not in the view
+
+    // Fields of the current row (pending assignments included).
+    QString field(const QString &name) const;
+    QString field(int position) const;
+    // Assigns a field of the current row (or of the new row after addNew()).
+    void setField(const QString &name, const QString &value);
+    void setField(int position, const QString &value);
+
+    // Starts a new row; update() appends it at the end and makes it current.
+    void addNew();
+    // Writes the assigned fields; nothing assigned changes nothing. On failure
+    // nothing is written, the assignments are dropped and errorString() says why.
+    bool update();
+    void cancelUpdate();
+    // Deletes the current row from the file; afterwards no row is current
+    // (the caller moves): moveNext() goes to the row that followed the deleted
+    // one (eof when it was the last), movePrevious() to the one before it (bof
+    // when it was the first). Until then bof() is true. Returns false on failure;
+    // a view on the second file refuses every write.
+    bool remove();
+
+    // A row of the view by index, for grids (reads a small window of rows at a time).
+    QString rowField(int row, int column) const;
+
+    QString errorString() const { return error_; }
+
+    // Bytes held for the rows and the cached fields (approximate).
+    std::size_t memoryUse() const;
+
+private:
+    QSqlDatabase db() const;
+    bool runQuery(const QString &where, const QVariantList &params);
+    const QStringList &loadRow(int row) const; // fields of rows_[row], read with its neighbours
+    bool refuseWrite();
+    void leaveRow(); // drops assignments and the after-remove position
+
+    QString folder_;
+    DbFile file_;
+    QString table_;
+    QStringList columns_;
+    QString where_;
+    QVariantList params_;
+    std::vector<qint64> rows_;
+    int pos_ = -1;
+    int afterRemove_ = -1; // index of the row that followed a deleted one
+    bool adding_ = false;
+    QHash<int, QString> pending_;
+    mutable QHash<qint64, QStringList> cache_;
+    mutable QString error_;
+};
+
+} // namespace mq

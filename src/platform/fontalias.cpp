@@ -1,0 +1,88 @@
+#include "fontalias.h"
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace mq {
+
+namespace {
+
+enum class Face { Song, Hei, FangSong, Kai };
+
+struct Alias {
+    const char *name; // UTF-8
+    Face face;
+};
+
+constexpr Alias kAliases[] = {
+    {"宋体", Face::Song},          {"SimSun", Face::Song},       {"新宋体", Face::Song},
+    {"NSimSun", Face::Song},       {"黑体", Face::Hei},          {"SimHei", Face::Hei},
+    {"仿宋_GB2312", Face::FangSong}, {"仿宋", Face::FangSong},     {"FangSong", Face::FangSong},
+    {"FangSong_GB2312", Face::FangSong}, {"楷体_GB2312", Face::Kai}, {"楷体", Face::Kai},
+    {"KaiTi", Face::Kai},          {"KaiTi_GB2312", Face::Kai},
+};
+
+// Installed faces that stand for each kind, best first. The last entry of each
+// list is used when nothing of the list is installed (or no font database is
+// available, as in a program without a GUI).
+QStringList candidates(Face face)
+{
+    switch (face) {
+    case Face::Song:
+        return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")};
+    case Face::Hei:
+        return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
+    case Face::FangSong:
+        return {QStringLiteral("FangSong"), QStringLiteral("AR PL UMing CN")};
+    case Face::Kai:
+        return {QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
+    }
+    return {};
+}
+
+bool fontDatabaseAvailable() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+QString firstInstalled(const QStringList &names)
+{
+    if (!fontDatabaseAvailable())
+        return QString();
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &n : names)
+        for (const QString &i : installed)
+            if (i.compare(n, Qt::CaseInsensitive) == 0)
+                return i;
+    return QString();
+}
+
+QString songFace()
+{
+    const QStringList names = candidates(Face::Song);
+    const QString f = firstInstalled(names);
+    return f.isEmpty() ? names.first() : f;
+}
+
+QString faceFor(Face face)
+{
+    if (face == Face::Song)
+        return songFace();
+    const QStringList names = candidates(face);
+    const QString f = firstInstalled(names);
+    if (!f.isEmpty())
+        return f;
+    // The nearest installed face: a Hei face is a sans face, the others are brush faces closest to Song.
+    return face == Face::Hei ? names.first() : songFace();
+}
+
+} // namespace
+
+QString resolveFontFamily(const QString &name)
+{
+    if (name.isEmpty())
+        return songFace();
+    for (const Alias &a : kAliases)
+        if (name.compare(QString::fromUtf8(a.name), Qt::CaseInsensitive) == 0)
+            return faceFor(a.face);
+    return name;
+}
+
+} // namespace mq

@@ -1,0 +1,7 @@
+#include "modalrunner.h"
+
+namespace mq {
+
+ModalRunner::~ModalRunner() = default;
+
+} // namespace mq

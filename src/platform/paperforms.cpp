@@ -1,0 +1,7 @@
+#include "paperforms.h"
+
+namespace mq {
+
+PaperFormBackend::~PaperFormBackend() = default;
+
+} // namespace mq

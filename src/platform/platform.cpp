@@ -1,0 +1,56 @@
+#include "platform.h"
+#include "clock.h"
+#include "desktopshell.h"
+#include "dialogs.h"
+#include "execmodalrunner.h"
+#include "modalrunner.h"
+#include "paperforms.h"
+#include "printer.h"
+#include "qtdialogs.h"
+#include "qtpaperforms.h"
+#include "qtprinter.h"
+#include "shell.h"
+#include "systemclock.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace mq {
+
+Platform::Platform(QString programFolder, std::unique_ptr<Printer> printer, std::unique_ptr<Dialogs> dialogs,
+                   std::unique_ptr<ModalRunner> modal, std::unique_ptr<Shell> shell,
+                   std::unique_ptr<PaperFormBackend> paperForms, std::unique_ptr<Clock> clock)
+    : folder_(std::move(programFolder)), printer_(std::move(printer)), dialogs_(std::move(dialogs)),
+      modal_(std::move(modal)), shell_(std::move(shell)), paperForms_(std::move(paperForms)), clock_(std::move(clock))
+{
+}
+
+Platform::~Platform() = default;
+
+QString Platform::filePath(const QString &fileName) const
+{
+    return QDir(folder_).filePath(fileName);
+}
+
+QString Platform::defaultProgramFolder()
+{
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeFolder).isWritable())
+        return exeFolder; // a portable installation
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
+std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    return std::make_unique<Platform>(programFolder,
+                                      std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出"))),
+                                      std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
+                                      std::make_unique<DesktopShell>(), std::make_unique<QtPaperForms>(programFolder),
+                                      std::make_unique<SystemClock>());
+}
+
+} // namespace mq

@@ -1,0 +1,122 @@
+#include "printer.h"
+#include "fontalias.h"
+#include "twips.h"
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+namespace mq {
+
+Printer::~Printer() = default;
+
+void Printer::setOrientation(Orientation o)
+{
+    if (o == orientation_)
+        return;
+    endDoc(); // each job has one page setup
+    orientation_ = o;
+    pageSetupChanged();
+}
+
+void Printer::setPageSize(double widthTwips, double heightTwips)
+{
+    if (widthTwips == pageW_ && heightTwips == pageH_)
+        return;
+    endDoc();
+    pageW_ = widthTwips;
+    pageH_ = heightTwips;
+    pageSetupChanged();
+}
+
+void Printer::resetPageSize()
+{
+    setPageSize(0, 0);
+}
+
+double Printer::width() const
+{
+    const double w = hasCustomPageSize() ? pageW_ : defaultPageWidth();
+    const double h = hasCustomPageSize() ? pageH_ : defaultPageHeight();
+    return orientation_ == Orientation::Landscape ? h : w;
+}
+
+double Printer::height() const
+{
+    const double w = hasCustomPageSize() ? pageW_ : defaultPageWidth();
+    const double h = hasCustomPageSize() ? pageH_ : defaultPageHeight();
+    return orientation_ == Orientation::Landscape ? w : h;
+}
+
+void Printer::ensureOutput()
+{
+    if (!jobOpen_) {
+        jobOpen_ = true;
+        pagePending_ = false;
+        page_ = 1;
+        beginJob();
+    } else if (pagePending_) {
+        pagePending_ = false;
+        ++page_;
+        beginPage();
+    }
+}
+
+void Printer::print(const QString &text)
+{
+    const QFont font = resolvedFont();
+    if (!text.isEmpty()) {
+        ensureOutput();
+        drawText(x_, y_, font, text);
+    }
+    x_ = 0;
+    y_ += lineHeight(font);
+}
+
+void Printer::line(double x1, double y1, double x2, double y2)
+{
+    ensureOutput();
+    drawLine(x1, y1, x2, y2);
+    x_ = x2;
+    y_ = y2;
+}
+
+void Printer::newPage()
+{
+    // Without an open job the next output starts one on its first page anyway.
+    if (jobOpen_)
+        pagePending_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+void Printer::endDoc()
+{
+    if (!jobOpen_)
+        return;
+    finishJob();
+    jobOpen_ = false;
+    pagePending_ = false;
+    page_ = 0;
+    x_ = 0;
+    y_ = 0;
+}
+
+QFont Printer::resolvedFont() const
+{
+    QFont f(resolveFontFamily(fontName_));
+    f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 9);
+    f.setBold(bold_);
+    return f;
+}
+
+double Printer::lineHeight(const QFont &font) const
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return font.pointSizeF() * 1.2 * kTwipsPerPoint;
+    // Measured on a large pixel size so that no screen resolution enters.
+    constexpr int kEm = 1000;
+    QFont big(font);
+    big.setPixelSize(kEm);
+    return QFontMetricsF(big).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+}
+
+} // namespace mq

@@ -1,0 +1,87 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+namespace mq {
+
+enum class Orientation { Portrait = 1, Landscape = 2 };
+
+// The one current printer of the process. Positions are twips from the top left
+// of the printable area; the top-left corner of a printed text sits at the current
+// position. The logical job begins at the first output after start or after
+// endDoc(); newPage() is deferred until the next output, so newPage() followed by
+// endDoc() adds no blank page. newPage() and endDoc() put the current position
+// back at the top left; line() leaves it at the line's end point. Subclasses draw;
+// this class keeps the state and the job rules, so every implementation behaves alike.
+class Printer {
+public:
+    virtual ~Printer();
+
+    void setCurrentX(double twips) { x_ = twips; }
+    void setCurrentY(double twips) { y_ = twips; }
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+
+    void setFontName(const QString &name) { fontName_ = name; }
+    QString fontName() const { return fontName_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    double fontSize() const { return fontSize_; }
+    void setFontBold(bool bold) { bold_ = bold; }
+    bool fontBold() const { return bold_; }
+
+    // Page setup. A change while a job is open ends that job first.
+    void setOrientation(Orientation o);
+    Orientation orientation() const { return orientation_; }
+    void setPageSize(double widthTwips, double heightTwips);
+    void resetPageSize();
+    bool hasCustomPageSize() const { return pageW_ > 0 && pageH_ > 0; }
+    // Page width and height in twips (the set size, else the device's default page).
+    double width() const;
+    double height() const;
+    // Height of the printable area in twips, without starting a job.
+    virtual double scaleHeight() const = 0;
+    virtual QString deviceName() const = 0;
+
+    // Prints one line of text; an empty text draws nothing. Afterwards the current
+    // X is 0 and the current Y moves down one line.
+    void print(const QString &text);
+    void line(double x1, double y1, double x2, double y2);
+    void newPage();
+    void endDoc();
+
+    bool jobOpen() const { return jobOpen_; }
+    int pagesInJob() const { return page_; }
+
+    // The font a name and size stand for on this system (through the alias table).
+    QFont resolvedFont() const;
+
+protected:
+    virtual void beginJob() = 0;
+    virtual void beginPage() = 0; // called before the first output of every page but the first
+    virtual void drawText(double x, double y, const QFont &font, const QString &text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void finishJob() = 0;
+    virtual double defaultPageWidth() const = 0;
+    virtual double defaultPageHeight() const = 0;
+    // Height of one printed line in twips. The default measures the font at the
+    // screen's resolution, or takes 1.2 times its size where no font database is
+    // available (a program without a GUI).
+    virtual double lineHeight(const QFont &font) const;
+    // Called after the page size or the orientation changed.
+    virtual void pageSetupChanged() {}
+
+private:
+    void ensureOutput();
+
+    double x_ = 0, y_ = 0;
+    QString fontName_;
+    double fontSize_ = 9;
+    bool bold_ = false;
+    Orientation orientation_ = Orientation::Portrait;
+    double pageW_ = 0, pageH_ = 0;
+    bool jobOpen_ = false;
+    bool pagePending_ = false;
+    int page_ = 0;
+};
+
+} // namespace mq

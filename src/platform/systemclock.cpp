@@ -1,0 +1,10 @@
+#include "systemclock.h"
+
+namespace mq {
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace mq

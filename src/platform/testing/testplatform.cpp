@@ -1,0 +1,205 @@
+#include "testplatform.h"
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace mq {
+
+// ---- RecordingPrinter ----
+
+PrintRecord RecordingPrinter::record(PrintRecord::Kind kind) const
+{
+    PrintRecord r;
+    r.kind = kind;
+    r.job = job_;
+    r.page = page_;
+    return r;
+}
+
+void RecordingPrinter::beginJob()
+{
+    ++job_;
+    page_ = 1;
+    records << record(PrintRecord::JobStart) << record(PrintRecord::PageStart);
+}
+
+void RecordingPrinter::beginPage()
+{
+    ++page_;
+    records << record(PrintRecord::PageStart);
+}
+
+void RecordingPrinter::drawText(double x, double y, const QFont &, const QString &text)
+{
+    PrintRecord r = record(PrintRecord::Text);
+    r.x = x;
+    r.y = y;
+    r.fontName = fontName();
+    r.fontSize = fontSize();
+    r.bold = fontBold();
+    r.text = text;
+    records << r;
+}
+
+void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
+{
+    PrintRecord r = record(PrintRecord::Line);
+    r.x = x1;
+    r.y = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    records << r;
+}
+
+void RecordingPrinter::finishJob()
+{
+    records << record(PrintRecord::JobEnd);
+    page_ = 0;
+}
+
+void RecordingPrinter::pageSetupChanged()
+{
+    PrintRecord r = record(PrintRecord::PageSetup);
+    r.x = width();
+    r.y = height();
+    r.text = QString::number(int(orientation()));
+    records << r;
+}
+
+QList<PrintRecord> RecordingPrinter::texts() const
+{
+    QList<PrintRecord> out;
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::Text)
+            out << r;
+    return out;
+}
+
+const PrintRecord *RecordingPrinter::findText(const QString &text) const
+{
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::Text && r.text == text)
+            return &r;
+    return nullptr;
+}
+
+int RecordingPrinter::jobCount() const
+{
+    int n = 0;
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::JobStart)
+            ++n;
+    return n;
+}
+
+// ---- ScriptedDialogs ----
+
+MsgResult ScriptedDialogs::message(QWidget *, const Message &m)
+{
+    MsgResult answer = m.defaultButton;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    shown << ShownMessage{m, answer};
+    return answer;
+}
+
+QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
+{
+    fileFilters << filter;
+    if (fileAnswers.empty())
+        return QString();
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget *parent, const QString &filter)
+{
+    return openFileName(parent, filter);
+}
+
+bool ScriptedDialogs::printDialog(QWidget *, Printer &)
+{
+    ++printDialogs;
+    return printDialogAnswer;
+}
+
+// ---- ScriptedModalRunner ----
+
+int ScriptedModalRunner::runModal(QDialog *window)
+{
+    opened << window->objectName();
+    window->show();
+    QCoreApplication::processEvents(); // what the window's own event loop would do first
+    if (!actions.empty()) {
+        const Action action = std::move(actions.front());
+        actions.pop_front();
+        action(window);
+    }
+    if (window->isVisible())
+        window->done(0);
+    return window->result();
+}
+
+// ---- RecordingShell ----
+
+bool RecordingShell::openWebAddress(const QString &address)
+{
+    addresses << address;
+    return isWebAddress(address);
+}
+
+bool RecordingShell::startCalculator(const QStringList &)
+{
+    ++calculators;
+    return true;
+}
+
+// ---- ScriptedPaperForms ----
+
+bool ScriptedPaperForms::open(const QString &printerName)
+{
+    openedPrinters << printerName;
+    isOpen = !openFails;
+    return isOpen;
+}
+
+int ScriptedPaperForms::addForm(const PaperForm &form)
+{
+    if (addError != 0)
+        return addError;
+    formList << form;
+    added << form;
+    return 0;
+}
+
+bool ScriptedPaperForms::selectForm(const QString &name, Printer &printer)
+{
+    for (const PaperForm &f : formList) {
+        if (f.name != name)
+            continue;
+        selected << name;
+        printer.setPageSize(f.widthUm * 1440.0 / 25400.0, f.heightUm * 1440.0 / 25400.0);
+        return true;
+    }
+    return false;
+}
+
+// ---- TestPlatform ----
+
+TestPlatform::TestPlatform() : TestPlatform(std::make_unique<QTemporaryDir>(), QString()) {}
+
+TestPlatform::TestPlatform(const QString &folder) : TestPlatform(nullptr, folder) {}
+
+TestPlatform::TestPlatform(std::unique_ptr<QTemporaryDir> tmp, const QString &folder)
+    : Platform(tmp ? tmp->path() : folder, std::make_unique<RecordingPrinter>(), std::make_unique<ScriptedDialogs>(),
+               std::make_unique<ScriptedModalRunner>(), std::make_unique<RecordingShell>(),
+               std::make_unique<ScriptedPaperForms>(), std::make_unique<FixedClock>()),
+      tmp_(std::move(tmp))
+{
+}
+
+TestPlatform::~TestPlatform() = default;
+
+} // namespace mq

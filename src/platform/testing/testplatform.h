@@ -1,0 +1,158 @@
+#pragma once
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/modalrunner.h"
+#include "platform/paperforms.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace mq {
+
+// ---- printer that records every call ----
+struct PrintRecord {
+    enum Kind { Text, Line, JobStart, PageStart, JobEnd, PageSetup };
+    Kind kind = Text;
+    double x = 0, y = 0, x2 = 0, y2 = 0; // twips
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false;
+    QString text;
+    int job = 0;  // 1-based
+    int page = 0; // 1-based within its job
+};
+
+// Records a JobStart (with page 1) and a PageStart for every page, a PageSetup
+// (x = page width, y = page height in twips, text "1" portrait or "2" landscape)
+// whenever the page size or orientation changes, each Text with the position, the
+// requested font name, size and bold, each Line, and a JobEnd.
+class RecordingPrinter : public Printer {
+public:
+    double scaleHeight() const override { return printableHeight; }
+    QString deviceName() const override { return name; }
+
+    QList<PrintRecord> records;
+    QString name = QStringLiteral("Test Printer");
+    double printableHeight = 15840;
+    double pageWidthDefault = 11906, pageHeightDefault = 16838;
+
+    QList<PrintRecord> texts() const;          // only the Text records
+    const PrintRecord *findText(const QString &text) const;
+    int jobCount() const;
+    void clear() { records.clear(); }
+
+protected:
+    void beginJob() override;
+    void beginPage() override;
+    void drawText(double x, double y, const QFont &font, const QString &text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void finishJob() override;
+    void pageSetupChanged() override;
+    double defaultPageWidth() const override { return pageWidthDefault; }
+    double defaultPageHeight() const override { return pageHeightDefault; }
+
+private:
+    PrintRecord record(PrintRecord::Kind kind) const;
+    int job_ = 0, page_ = 0;
+};
+
+// ---- dialogs answered from a script ----
+struct ShownMessage {
+    Message message;
+    MsgResult answer;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    MsgResult message(QWidget *parent, const Message &m) override;
+    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &filter) override;
+    bool printDialog(QWidget *parent, Printer &printer) override;
+
+    // Answers in order; with none left a box answers its default button.
+    std::deque<MsgResult> answers;
+    std::deque<QString> fileAnswers; // empty text = cancelled
+    bool printDialogAnswer = true;
+
+    QList<ShownMessage> shown;
+    QStringList fileFilters;
+    int printDialogs = 0;
+    const ShownMessage *last() const { return shown.isEmpty() ? nullptr : &shown.last(); }
+};
+
+// ---- modal runner that runs scripted actions on the child ----
+class ScriptedModalRunner : public ModalRunner {
+public:
+    using Action = std::function<void(QDialog *)>;
+    int runModal(QDialog *window) override;
+    // Actions in order, one per modal child; with none left the child is shown and closed.
+    std::deque<Action> actions;
+    QStringList opened; // objectNames of the windows run
+};
+
+// ---- shell that records ----
+class RecordingShell : public Shell {
+public:
+    bool openWebAddress(const QString &address) override;
+    bool startCalculator(const QStringList &candidates) override;
+    QStringList addresses;
+    int calculators = 0;
+};
+
+// ---- paper forms from a script ----
+class ScriptedPaperForms : public PaperFormBackend {
+public:
+    bool open(const QString &printerName) override;
+    void close() override
+    {
+        isOpen = false;
+        ++closeCount;
+    }
+    QList<PaperForm> forms() override { return formList; }
+    int addForm(const PaperForm &form) override;
+    bool selectForm(const QString &name, Printer &printer) override;
+
+    QList<PaperForm> formList;
+    bool openFails = false;
+    int addError = 0; // 0: adding succeeds
+    bool isOpen = false;
+    QStringList openedPrinters;
+    QList<PaperForm> added;
+    QStringList selected;
+    int closeCount = 0;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    QDateTime time = QDateTime(QDate(2015, 12, 6), QTime(14, 3, 25));
+};
+
+// The test platform on a fresh temporary program folder.
+class TestPlatform : public Platform {
+public:
+    TestPlatform();
+    explicit TestPlatform(const QString &folder);
+    ~TestPlatform() override;
+
+    RecordingPrinter &recorder() { return static_cast<RecordingPrinter &>(printer()); }
+    ScriptedDialogs &scripted() { return static_cast<ScriptedDialogs &>(dialogs()); }
+    ScriptedModalRunner &modalScript() { return static_cast<ScriptedModalRunner &>(modal()); }
+    RecordingShell &recordedShell() { return static_cast<RecordingShell &>(shell()); }
+    ScriptedPaperForms &forms() { return static_cast<ScriptedPaperForms &>(paperForms()); }
+    FixedClock &fixedClock() { return const_cast<FixedClock &>(static_cast<const FixedClock &>(clock())); }
+
+private:
+    TestPlatform(std::unique_ptr<QTemporaryDir> tmp, const QString &folder);
+    std::unique_ptr<QTemporaryDir> tmp_;
+};
+
+} // namespace mq

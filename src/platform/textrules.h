@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// The text and number rules every window shares.
+namespace mq {
+
+// Removes leading and trailing U+0020 only (not tabs, not U+3000).
+QString trimBlanks(const QString &s);
+
+// Length in characters: a Chinese character (any code point) counts one.
+int charLength(const QString &s);
+
+// Leading-number rule: blanks skipped, optional sign, digits, optional "." and digits
+// (".5" is 0.5), optional exponent; the longest such prefix; no number gives 0.
+double leadingNumber(const QString &s);
+
+// Written form of a number: at most 15 significant digits, no trailing zeros,
+// no point for whole numbers, "-" for negatives, never an exponent, "-0" as "0".
+QString writtenNumber(double v);
+
+// Escapes %, _ and \ for use in  LIKE ? ESCAPE '\'.
+QString likeEscape(const QString &s);
+
+} // namespace mq

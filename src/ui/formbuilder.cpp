@@ -1,0 +1,239 @@
+#include "ui/formbuilder.h"
+#include "platform/fontalias.h"
+#include "platform/twips.h"
+#include "ui/datagrid.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <limits>
+
+namespace mq {
+
+namespace {
+
+// Items of a combo box, list box or tab strip: the caption split at '|'.
+QStringList captionItems(const QString &caption)
+{
+    return caption.isEmpty() ? QStringList() : caption.split(QLatin1Char('|'));
+}
+
+QWidget *createLabel(const ControlSpec &c, QWidget *parent)
+{
+    auto *l = new QLabel(c.caption, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true); // a fixed-size label wraps its caption inside its width
+    l->setAlignment(((c.flags & AlignRight) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    return l;
+}
+
+QWidget *createTextBox(const ControlSpec &c, QWidget *parent)
+{
+    auto *e = new QLineEdit(c.caption, parent);
+    Qt::Alignment a = (c.flags & AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
+    // A multi-line box is a taller single-line box whose text starts at the top.
+    a |= (c.flags & Multiline) ? Qt::AlignTop : Qt::AlignVCenter;
+    e->setAlignment(a);
+    e->setReadOnly(c.flags & ReadOnly);
+    if (c.flags & Password)
+        e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QWidget *createButton(const ControlSpec &c, QWidget *parent)
+{
+    auto *b = new QPushButton(c.caption, parent);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QWidget *createLine(const ControlSpec &c, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(c.width >= c.height ? QFrame::HLine : QFrame::VLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QWidget *createWidget(const ControlSpec &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Label:
+        return createLabel(c, parent);
+    case Kind::TextBox:
+        return createTextBox(c, parent);
+    case Kind::Button:
+        return createButton(c, parent);
+    case Kind::CheckBox: {
+        auto *b = new QCheckBox(c.caption, parent);
+        b->setChecked(c.flags & Checked);
+        return b;
+    }
+    case Kind::Option: {
+        // Option buttons of one parent (the window, a frame or a tab page) are one
+        // exclusive group.
+        auto *b = new QRadioButton(c.caption, parent);
+        b->setAutoExclusive(true);
+        b->setChecked(c.flags & Checked);
+        return b;
+    }
+    case Kind::Frame:
+        return new QGroupBox(c.caption, parent);
+    case Kind::Grid:
+        return new DataGrid(parent);
+    case Kind::Tabs:
+        return new QTabWidget(parent); // pages are added by build()
+    case Kind::Combo: {
+        auto *b = new QComboBox(parent);
+        b->addItems(captionItems(c.caption));
+        return b;
+    }
+    case Kind::List: {
+        auto *b = new QListWidget(parent);
+        b->addItems(captionItems(c.caption));
+        return b;
+    }
+    case Kind::Progress: {
+        auto *b = new QProgressBar(parent);
+        b->setRange(0, 100);
+        b->setValue(0);
+        b->setTextVisible(false);
+        return b;
+    }
+    case Kind::Line:
+        return createLine(c, parent);
+    case Kind::Spin: {
+        auto *b = new QSpinBox(parent);
+        b->setRange(0, std::numeric_limits<int>::max());
+        b->setValue(c.caption.toInt());
+        return b;
+    }
+    case Kind::Image: {
+        auto *l = new QLabel(parent);
+        l->setScaledContents(true);
+        return l;
+    }
+    }
+    return new QWidget(parent);
+}
+
+QRect lineRect(const ControlSpec &c)
+{
+    // A line has no thickness in the table; its widget needs two pixels.
+    QRect r = FormBuilder::twipsRect(c.left, c.top, c.width, c.height);
+    if (c.width >= c.height)
+        r.setHeight(std::max(r.height(), 2));
+    else
+        r.setWidth(std::max(r.width(), 2));
+    return r;
+}
+
+} // namespace
+
+FormBuilder::FormBuilder(QWidget *client) : client_(client) {}
+
+int FormBuilder::px(double twips)
+{
+    return Twips(twips).toScreenPixels();
+}
+
+QRect FormBuilder::twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+void FormBuilder::build(ControlTable table, const QString &defaultFont, double defaultSize)
+{
+    QFont windowFont(resolveFontFamily(defaultFont));
+    windowFont.setPointSizeF(defaultSize);
+    client_->setFont(windowFont);
+
+    for (const ControlSpec &c : table) {
+        QWidget *parent = c.parent ? page(QString::fromLatin1(c.parent)) : client_;
+        if (!parent) {
+            qWarning("FormBuilder: control %s names an unknown parent %s", c.name, c.parent);
+            parent = client_;
+        }
+        QWidget *w = createWidget(c, parent);
+        const QString name = QString::fromLatin1(c.name);
+        w->setObjectName(name);
+        if (!c.caption.isEmpty())
+            w->setAccessibleName(c.caption);
+
+        QFont f(resolveFontFamily(c.font ? QString::fromUtf8(c.font) : defaultFont));
+        f.setPointSizeF(c.fontSize > 0 ? c.fontSize : defaultSize);
+        f.setBold(c.flags & Bold);
+        f.setUnderline(c.flags & Underlined);
+        w->setFont(f);
+        if (c.flags & Blue) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, Qt::blue);
+            p.setColor(QPalette::Text, Qt::blue);
+            w->setPalette(p);
+        }
+
+        w->setGeometry(c.kind == Kind::Line ? lineRect(c) : twipsRect(c.left, c.top, c.width, c.height));
+        if (c.flags & Disabled)
+            w->setEnabled(false);
+        if (c.flags & Hidden)
+            w->hide();
+        controls_.insert(name, w);
+
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            // Tab pages are named "<tabs>.<index>", counted from 0.
+            const QStringList captions = captionItems(c.caption);
+            for (int i = 0; i < captions.size(); ++i) {
+                auto *pageWidget = new QWidget;
+                pageWidget->setObjectName(name + QLatin1Char('.') + QString::number(i));
+                tabs->addTab(pageWidget, captions[i]);
+                controls_.insert(pageWidget->objectName(), pageWidget);
+            }
+        }
+    }
+}
+
+QWidget *FormBuilder::control(const QString &name) const
+{
+    return controls_.value(name);
+}
+
+QLineEdit *FormBuilder::box(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(control(name));
+}
+
+QPushButton *FormBuilder::button(const QString &name) const
+{
+    return qobject_cast<QPushButton *>(control(name));
+}
+
+QAbstractButton *FormBuilder::toggle(const QString &name) const
+{
+    QWidget *w = control(name);
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+        return static_cast<QAbstractButton *>(w);
+    return nullptr;
+}
+
+QWidget *FormBuilder::page(const QString &name) const
+{
+    QWidget *w = control(name);
+    // A tab strip itself is no container: its pages are.
+    return qobject_cast<QTabWidget *>(w) ? nullptr : w;
+}
+
+void FormBuilder::add(const QString &name, QWidget *w)
+{
+    w->setObjectName(name);
+    controls_.insert(name, w);
+}
+
+} // namespace mq

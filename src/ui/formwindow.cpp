@@ -1,0 +1,206 @@
+#include "ui/formwindow.h"
+#include "platform/dialogs.h"
+#include "platform/modalrunner.h"
+#include "platform/platform.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QSpinBox>
+
+namespace mq {
+
+namespace {
+
+bool isEnterKey(const QKeyEvent *k)
+{
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Platform &platform, const char *formName, const QString &caption, int clientWidthTwips,
+                       int clientHeightTwips, QWidget *parent)
+    : QDialog(parent), platform_(platform), builder_(this)
+{
+    setObjectName(QString::fromLatin1(formName));
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(FormBuilder::px(clientWidthTwips), FormBuilder::px(clientHeightTwips));
+}
+
+void FormWindow::build(ControlTable table, const QString &defaultFont, double defaultSize)
+{
+    builder_.build(table, defaultFont, defaultSize);
+    for (const ControlSpec &c : table) {
+        QWidget *w = builder_.control(QString::fromLatin1(c.name));
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w))
+            watch(w);
+    }
+}
+
+void FormWindow::watch(QWidget *w)
+{
+    w->installEventFilter(this); // installing twice still filters once
+}
+
+QString FormWindow::text(const QString &name) const
+{
+    QWidget *w = control(name);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *s = qobject_cast<QSpinBox *>(w))
+        return QString::number(s->value());
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    qWarning("%s: no control with a text named %s", qPrintable(objectName()), qPrintable(name));
+    return {};
+}
+
+void FormWindow::setText(const QString &name, const QString &value)
+{
+    QWidget *w = control(name);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(value);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(value);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setText(value);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setCurrentText(value);
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        s->setValue(value.toInt());
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+        g->setTitle(value);
+    else
+        qWarning("%s: no control with a text named %s", qPrintable(objectName()), qPrintable(name));
+}
+
+void FormWindow::setEnterChain(const QStringList &names)
+{
+    for (int i = 0; i + 1 < names.size(); ++i) {
+        enterNext_.insert(names[i], names[i + 1]);
+        if (QWidget *w = control(names[i]))
+            watch(w);
+    }
+}
+
+void FormWindow::moveAlongEnterChain(const QString &from)
+{
+    // Skips a disabled or hidden control of the chain: it cannot take the focus.
+    QString next = enterNext_.value(from);
+    for (int guard = 0; !next.isEmpty() && guard <= enterNext_.size(); ++guard) {
+        QWidget *w = control(next);
+        if (w && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        next = enterNext_.value(next);
+    }
+}
+
+void FormWindow::onClick(const QString &name, std::function<void()> handler)
+{
+    QWidget *w = control(name);
+    if (auto *o = qobject_cast<QRadioButton *>(w)) {
+        connect(o, &QAbstractButton::toggled, this, [handler](bool on) {
+            if (on)
+                handler();
+        });
+    } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        connect(c, &QAbstractButton::toggled, this, [handler](bool) { handler(); });
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        connect(b, &QAbstractButton::clicked, this, [handler] { handler(); });
+    } else if (qobject_cast<QLabel *>(w)) {
+        labelClicks_[w].append(std::move(handler));
+        w->setCursor(Qt::PointingHandCursor);
+        watch(w);
+    } else {
+        qWarning("%s: no clickable control named %s", qPrintable(objectName()), qPrintable(name));
+    }
+}
+
+int FormWindow::openModal(QDialog *child)
+{
+    const int result = platform_.modal().runModal(child);
+    scheduleActivate();
+    return result;
+}
+
+MsgResult FormWindow::message(const Message &m)
+{
+    return platform_.dialogs().message(this, m);
+}
+
+void FormWindow::scheduleActivate()
+{
+    // Queued, so that the handler that showed the window or opened the child
+    // finishes first; a window closed in the meantime is not activated.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                activate();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        scheduleActivate();
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Neither Enter (no default button) nor Esc (no cancel button) acts on the window.
+    if (isEnterKey(e) || e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool FormWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (isEnterKey(k)) {
+            if (auto *b = qobject_cast<QPushButton *>(o)) {
+                if (!k->isAutoRepeat() && b->isEnabled())
+                    b->click();
+                return true;
+            }
+            if (qobject_cast<QLineEdit *>(o) && enterNext_.contains(o->objectName())) {
+                moveAlongEnterChain(o->objectName());
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        auto it = labelClicks_.constFind(o);
+        if (it != labelClicks_.constEnd() && m->button() == Qt::LeftButton &&
+            static_cast<QWidget *>(o)->rect().contains(m->position().toPoint())) {
+            const auto handlers = *it; // a handler may change the table
+            for (const auto &h : handlers)
+                h();
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace mq

@@ -1,0 +1,76 @@
+#pragma once
+#include "ui/controlspec.h"
+#include "ui/formbuilder.h"
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QAbstractButton;
+
+namespace mq {
+
+class Platform;
+struct Message;
+enum class MsgResult;
+
+// A window of the program: a dialog whose controls come from a table.
+// - box(name) reaches any text box, shown or hidden; hidden boxes hold values.
+// - activate() is the window's activation step: run after it is first shown and
+//   after each modal child it opened has closed (never on the window system's
+//   activate event).
+// - Enter in a text box moves along the Enter chain or does nothing; buttons are
+//   never default buttons, Esc does not close the window.
+class FormWindow : public QDialog {
+    Q_OBJECT
+public:
+    FormWindow(Platform &platform, const char *formName, const QString &caption, int clientWidthTwips,
+               int clientHeightTwips, QWidget *parent = nullptr);
+
+    Platform &platform() { return platform_; }
+
+    QWidget *control(const QString &name) const { return builder_.control(name); }
+    QLineEdit *box(const QString &name) const { return builder_.box(name); }
+    QPushButton *button(const QString &name) const { return builder_.button(name); }
+    QAbstractButton *toggle(const QString &name) const { return builder_.toggle(name); }
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &value);
+
+    // Enter in any of these boxes moves to the next name in the list. May be
+    // called more than once: each call adds one chain.
+    void setEnterChain(const QStringList &names);
+    // Runs `handler` when the named button or label is clicked. A check box runs it
+    // whenever its state changes and an option button whenever it becomes checked,
+    // also when code changes the state (Qt's toggled signal).
+    void onClick(const QString &name, std::function<void()> handler);
+
+    // Opens a child window modally through the platform; activate() runs once the
+    // calling handler has returned (queued), as after the first show.
+    int openModal(QDialog *child);
+    // Message box through the platform's dialogs, parented to this window.
+    MsgResult message(const Message &m);
+
+    // Runs activate() once after the window is first shown.
+    virtual void activate() {}
+
+protected:
+    FormBuilder &builder() { return builder_; }
+    void build(ControlTable table, const QString &defaultFont = QStringLiteral("宋体"), double defaultSize = 9);
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void scheduleActivate();
+    void moveAlongEnterChain(const QString &from);
+    void watch(QWidget *w);
+
+    Platform &platform_;
+    FormBuilder builder_;
+    QHash<QString, QString> enterNext_; // box -> the control Enter moves to
+    QHash<QObject *, QList<std::function<void()>>> labelClicks_;
+    bool activatedOnce_ = false;
+};
+
+} // namespace mq

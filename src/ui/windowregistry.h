@@ -1,0 +1,31 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace mq {
+
+class Platform;
+
+// Which windows exist in this build, by form name ("stkd", "bssz", ...). The main
+// window opens what is registered and disables entries whose window is not.
+class WindowRegistry {
+public:
+    using Factory = std::function<QDialog *(Platform &, QWidget *parent)>;
+
+    void add(const QString &formName, Factory f) { factories_.insert(formName, std::move(f)); }
+    bool has(const QString &formName) const { return factories_.contains(formName); }
+    QDialog *create(const QString &formName, Platform &p, QWidget *parent) const
+    {
+        auto it = factories_.constFind(formName);
+        return it == factories_.constEnd() ? nullptr : (*it)(p, parent);
+    }
+
+private:
+    QHash<QString, Factory> factories_;
+};
+
+} // namespace mq

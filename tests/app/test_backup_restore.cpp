@@ -1,0 +1,203 @@
+#include "app/records/database.h"
+#include "app/records/view.h"
+#include "app/sjbf.h"
+#include "app/sjhf.h"
+#include "support/windowtest.h"
+#include <QFile>
+#include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &b)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+} // namespace
+
+class TestBackupRestore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestPlatform> p;
+    QString mainDb;
+
+    // Adds a customer so that the file differs from a fresh one.
+    void addCustomer(const QString &name)
+    {
+        View v(p->programFolder(), DbFile::Main, "khb");
+        v.queryAll();
+        v.addNew();
+        v.setField("gsmc", name);
+        QVERIFY(v.update());
+    }
+    QStringList customers()
+    {
+        View v(p->programFolder(), DbFile::Main, "khb");
+        v.queryAll();
+        QStringList out;
+        for (int r = 0; r < v.recordCount(); ++r)
+            out << v.rowField(r, 0);
+        return out;
+    }
+    void runCopy(FormWindow &w, const QString &chosen)
+    {
+        p->scripted().fileAnswers = {chosen};
+        click(w, w.objectName() == "sjbf" ? "Command2" : "Command1");
+        click(w, "Command3");
+    }
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<TestPlatform>();
+        mainDb = p->filePath("vesksjk.mdb");
+        QString err;
+        QVERIFY2(Database::connection(p->programFolder(), DbFile::Main, &err).isOpen(), qPrintable(err));
+    }
+    void cleanup()
+    {
+        Database::closeAll();
+        p.reset();
+    }
+
+    void backupWindowStartsWaiting()
+    {
+        sjbf w(*p);
+        QCOMPARE(w.windowTitle(), QString("数据备份"));
+        QVERIFY(!enabled(w, "Command3"));
+        QCOMPARE(w.text("Text1"), mainDb);
+        QCOMPARE(w.text("Text2"), QString());
+        // A dialog closed without a choice still enables the button.
+        p->scripted().fileAnswers = {QString()};
+        click(w, "Command2");
+        QVERIFY(enabled(w, "Command3"));
+        QCOMPARE(p->scripted().fileFilters.value(0), QString("文本文件(*.mdb)|*.mdb|Txt文件(*.Txt)|*.txt|ALL File(*.*)|*.*"));
+        // ...but copying with no path copies nothing and says so.
+        click(w, "Command3");
+        QVERIFY(p->scripted().last()->message.text != QString("数据备份完成!!"));
+    }
+
+    void backupToNewAndOverLongerFile()
+    {
+        addCustomer("甲");
+        const QString target = p->filePath("backup.mdb");
+        writeBytes(target, QByteArray(bytes(mainDb).size() * 3, 'x'));
+        sjbf w(*p);
+        runCopy(w, target);
+        QCOMPARE(bytes(target), bytes(mainDb));
+        const ShownMessage *m = p->scripted().last();
+        QCOMPARE(m->message.text, QString("数据备份完成!!"));
+        QCOMPARE(m->message.title, QString("穆桥快递打印"));
+        QCOMPARE(m->message.icon, MsgIcon::None);
+        QCOMPARE(w.button("Command3")->text(), QString("开始备份"));
+        QCOMPARE(w.findChild<QProgressBar *>("ProgressBar1")->value(), 10000);
+        // A second copy in a row ends the same way; a name without extension is kept.
+        const QString bare = p->filePath("nodot");
+        runCopy(w, bare);
+        QCOMPARE(bytes(bare), bytes(mainDb));
+        QCOMPARE(p->scripted().last()->message.text, QString("数据备份完成!!"));
+    }
+
+    void backupIntoMissingFolderFails()
+    {
+        sjbf w(*p);
+        runCopy(w, p->filePath("no/such/folder/b.mdb"));
+        QVERIFY(p->scripted().last()->message.text.startsWith("数据备份失败"));
+        QVERIFY(!QFile::exists(p->filePath("no/such/folder/b.mdb")));
+    }
+
+    void restoreFromBackup()
+    {
+        const QString backup = p->filePath("backup.mdb");
+        {
+            sjbf b(*p);
+            runCopy(b, backup);
+        }
+        addCustomer("备份之后");
+        View open(p->programFolder(), DbFile::Main, "khb"); // a view held across the restore
+        open.queryAll();
+        sjhf w(*p);
+        QCOMPARE(w.windowTitle(), QString("数据恢复"));
+        runCopy(w, backup);
+        QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
+        QCOMPARE(bytes(mainDb), bytes(backup));
+        QVERIFY(!customers().contains("备份之后"));
+        QVERIFY(open.refresh()); // the program goes on with the restored file
+        QCOMPARE(open.recordCount(), 1);
+    }
+
+    void restoreRefusesForeignFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text file") << QByteArray("hello, not a database\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void restoreRefusesForeignFiles()
+    {
+        QFETCH(QByteArray, content);
+        addCustomer("保留");
+        const QByteArray before = bytes(mainDb);
+        const QString foreign = p->filePath("foreign.mdb");
+        writeBytes(foreign, content);
+        sjhf w(*p);
+        runCopy(w, foreign);
+        QVERIFY(p->scripted().last()->message.text.contains("不是本程序的数据文件"));
+        QCOMPARE(bytes(mainDb), before);
+        QVERIFY(customers().contains("保留"));
+    }
+
+    void restoreRefusesOtherSqliteDatabase()
+    {
+        const QString other = p->filePath("other.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(other);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("create table t (a text)");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        const QByteArray before = bytes(mainDb);
+        sjhf w(*p);
+        runCopy(w, other);
+        QVERIFY(p->scripted().last()->message.text.contains("不是本程序的数据文件"));
+        QCOMPARE(bytes(mainDb), before);
+    }
+
+    void restoreOfMissingFile()
+    {
+        const QByteArray before = bytes(mainDb);
+        sjhf w(*p);
+        runCopy(w, p->filePath("gone.mdb"));
+        QVERIFY(p->scripted().last()->message.text.contains("找不到文件"));
+        QCOMPARE(bytes(mainDb), before);
+    }
+
+    void sourceIsTargetDoesNothing()
+    {
+        const QByteArray before = bytes(mainDb);
+        sjhf w(*p);
+        runCopy(w, mainDb);
+        QCOMPARE(bytes(mainDb), before);
+        QVERIFY(p->scripted().last()->message.text != QString("数据恢复完成!!"));
+        sjbf b(*p);
+        runCopy(b, mainDb);
+        QCOMPARE(bytes(mainDb), before);
+    }
+};
+
+QTEST_MAIN(TestBackupRestore)
+#include "test_backup_restore.moc"

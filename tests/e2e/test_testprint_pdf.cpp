@@ -1,0 +1,68 @@
+#include "app/dyjsz.h"
+#include "app/records/database.h"
+#include "app/records/view.h"
+#include "platform/qtprinter.h"
+#include "support/pdftext.h"
+#include "support/windowtest.h"
+#include <QTemporaryDir>
+
+using namespace mq;
+using namespace mq::test;
+
+// The print adjustment's test letter, printed through the real printer layer to a
+// PDF and read back from it.
+class TestTestPrintPdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void letterLandsWhereTheOffsetsSay_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<double>("expectX");
+        QTest::addColumn<double>("expectY");
+        QTest::newRow("no offset") << "0" << "0" << 1671.0 << 1685.0;
+        QTest::newRow("57 right, 28.5 down") << "57" << "28.5" << 1728.0 << 1713.0;
+        QTest::newRow("5 mm left, 10 mm up") << "-285" << "-570" << 1386.0 << 1115.0;
+    }
+
+    void letterLandsWhereTheOffsetsSay()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(double, expectX);
+        QFETCH(double, expectY);
+        QTemporaryDir dir;
+        auto printer = std::make_unique<QtPrinter>(dir.filePath("out"));
+        printer->setForcePdf(true);
+        QtPrinter *pdf = printer.get();
+        Platform p(dir.path(), std::move(printer), std::make_unique<ScriptedDialogs>(),
+                   std::make_unique<ScriptedModalRunner>(), std::make_unique<RecordingShell>(),
+                   std::make_unique<ScriptedPaperForms>(), std::make_unique<FixedClock>());
+        {
+            View v(dir.path(), DbFile::Main, "dytj");
+            v.queryAll();
+            v.setField("djpzup", x);
+            v.setField("djpzleft", y);
+            QVERIFY(v.update());
+        }
+        dyjsz w(p);
+        w.show();
+        click(w, "Command2");
+        QVERIFY(!pdf->lastPdfPath().isEmpty());
+        const PdfText t = readPdfWords(pdf->lastPdfPath());
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), 1);
+        const PdfWord *letter = t.find("T");
+        QVERIFY(letter);
+        // pdftotext boxes a word from its left edge and from the top of the font's
+        // ascent: the text's top-left corner, where the printer put it. A glyph's own
+        // side bearing and the font's line gap make up the small tolerance.
+        QVERIFY2(qAbs(letter->xTwips() - expectX) <= 40, qPrintable(QString::number(letter->xTwips())));
+        QVERIFY2(qAbs(letter->yTwips() - expectY) <= 60, qPrintable(QString::number(letter->yTwips())));
+        Database::closeAll();
+    }
+};
+
+QTEST_MAIN(TestTestPrintPdf)
+#include "test_testprint_pdf.moc"
