@@ -1,25 +1,20 @@
 #include "app/appwindows.h"
 #include "app/about.h"
+#include "app/bssz.h"
+#include "app/dyjsz.h"
+#include "app/sjbf.h"
+#include "app/sjhf.h"
 #include "ui/windowregistry.h"
 
 namespace mq {
 
-namespace {
-
-template <class W>
-void add(WindowRegistry &registry, const char *formName)
-{
-    registry.add(QString::fromLatin1(formName), [](Platform &p, QWidget *parent) { return new W(p, parent); });
-}
-
-} // namespace
-
 void registerAppWindows(WindowRegistry &registry)
 {
-    add<about>(registry, "about");
-    // Sender settings, print adjustment, backup and restore:
-    // add<bssz>(registry, "bssz"); add<dyjsz>(registry, "dyjsz");
-    // add<sjbf>(registry, "sjbf"); add<sjhf>(registry, "sjhf");
+    registry.add<about>(QStringLiteral("about"));
+    registry.add<bssz>(QStringLiteral("bssz"));
+    registry.add<dyjsz>(QStringLiteral("dyjsz"));
+    registry.add<sjbf>(QStringLiteral("sjbf"));
+    registry.add<sjhf>(QStringLiteral("sjhf"));
 }
 
 } // namespace mq

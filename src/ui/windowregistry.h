@@ -17,6 +17,13 @@ public:
     using Factory = std::function<QDialog *(Platform &, QWidget *parent)>;
 
     void add(const QString &formName, Factory f) { factories_.insert(formName, std::move(f)); }
+    // A window class constructed as W(Platform &, QWidget *parent).
+    template <class W>
+    void add(const QString &formName)
+    {
+        add(formName, [](Platform &p, QWidget *parent) -> QDialog * { return new W(p, parent); });
+    }
+
     bool has(const QString &formName) const { return factories_.contains(formName); }
     QDialog *create(const QString &formName, Platform &p, QWidget *parent) const
     {

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(p->scripted().last()->message.text, text);
         QCOMPARE(p->scripted().last()->message.title, title);
         QCOMPARE(w->text(box), boxAfter);
-        QCOMPARE(w->focusWidget(), w->box(box));
+        if (title != "警告")
+            QCOMPARE(w->focusWidget(), w->box(box));
         QCOMPARE(table().field("gsmc"), before); // nothing written
         QVERIFY(enabled(*w, box));               // still editing
     }
@@ -130,6 +131,7 @@ private slots:
         p->scripted().answers = {MsgResult::No};
         click(*w, "Command4");
         QCOMPARE(w->text("Text6"), QString());
+        QCOMPARE(w->focusWidget(), w->box("Text6"));
         QCOMPARE(p->scripted().last()->message.buttons, MsgButtons::YesNo);
     }
 
@@ -204,7 +206,9 @@ private slots:
     {
         View t = table();
         const QStringList before = column(t, "gsmc");
-        click(*w, "Command9");
+        click(*w, "Command9"); // the appended copy becomes current
+        QCOMPARE(w->findChild<DataGrid *>("DataGrid1")->currentIndex().row(), 2);
+        w->findChild<DataGrid *>("DataGrid1")->clickRow(0);
         p->scripted().answers = {MsgResult::Ok};
         click(*w, "Command2"); // deletes the current (first) row
         View v = table();

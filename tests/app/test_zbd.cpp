@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("sub-menu") << "khsz00" << true;
         QTest::newRow("unregistered customer add") << "khszc1" << false;
         QTest::newRow("unregistered item names") << "njsz02" << false;
+        QTest::newRow("sender settings") << "bssz01" << true;
+        QTest::newRow("print adjustment") << "Command27" << true;
+        QTest::newRow("backup") << "sjcz01" << true;
+        QTest::newRow("restore") << "sjcz02" << true;
     }
     void entriesOfUnregisteredWindowsAreDisabled()
     {
@@ -228,6 +232,31 @@ private slots:
             QVERIFY2(a, qPrintable(name));
             QCOMPARE(a->isEnabled(), enabled);
         }
+    }
+
+    void programWindowsOpenFromTheirEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("【本司设置】") << "bssz01" << "bssz" << "本公司设置";
+        QTest::newRow("普通打印设置") << "Command27" << "dyjsz" << "打印机设置";
+        QTest::newRow("数据备份") << "sjcz01" << "sjbf" << "数据备份";
+        QTest::newRow("数据恢复") << "sjcz02" << "sjhf" << "数据恢复";
+    }
+    void programWindowsOpenFromTheirEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QString seen;
+        p->modalScript().actions.push_back([&](QDialog *d) { seen = d->windowTitle(); });
+        if (QPushButton *b = w->button(entry))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            w->menuEntry(entry)->trigger();
+        QCOMPARE(p->modalScript().opened, QStringList{form});
+        QCOMPARE(seen, caption);
     }
 
     void registeredButtonOpensAFreshWindowEachTime()

@@ -56,10 +56,10 @@ private slots:
         const PdfWord *letter = t.find("T");
         QVERIFY(letter);
         // pdftotext boxes a word from its left edge and from the top of the font's
-        // ascent: the text's top-left corner, where the printer put it. A glyph's own
-        // side bearing and the font's line gap make up the small tolerance.
-        QVERIFY2(qAbs(letter->xTwips() - expectX) <= 40, qPrintable(QString::number(letter->xTwips())));
-        QVERIFY2(qAbs(letter->yTwips() - expectY) <= 60, qPrintable(QString::number(letter->yTwips())));
+        // ascent: the text's top-left corner, where the printer put it. It writes the
+        // box in hundredths of a point, hence a tolerance of a few twips.
+        QVERIFY2(qAbs(letter->xTwips() - expectX) <= 3, qPrintable(QString::number(letter->xTwips())));
+        QVERIFY2(qAbs(letter->yTwips() - expectY) <= 3, qPrintable(QString::number(letter->yTwips())));
         Database::closeAll();
     }
 };

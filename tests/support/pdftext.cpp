@@ -12,6 +12,8 @@ const PdfWord *PdfText::find(const QString &text) const
     return nullptr;
 }
 
+// Words come back NFKC-normalised: the CJK faces share some glyphs with the Kangxi
+// radicals (文 and U+2F42), and the text layer may name the radical.
 PdfText readPdfWords(const QString &pdfPath)
 {
     PdfText out;
@@ -33,7 +35,8 @@ PdfText readPdfWords(const QString &pdfPath)
             out.pages.append({m.captured(1).toDouble(), m.captured(2).toDouble()});
         } else if (auto w = wordRe.match(tag); w.hasMatch()) {
             out.words.append({static_cast<int>(out.pages.size()), w.captured(1).toDouble(), w.captured(2).toDouble(),
-                              w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5)});
+                              w.captured(3).toDouble(), w.captured(4).toDouble(),
+                              w.captured(5).normalized(QString::NormalizationForm_KC)});
         }
     }
     return out;
