@@ -5,6 +5,7 @@
 #include "platform/fontalias.h"
 #include "platform/platform.h"
 #include "ui/windowregistry.h"
+#include "waybill/core/waybillwindows.h"
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -33,8 +34,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    mq::WindowRegistry registry;
+    mq::WindowRegistry &registry = mq::WindowRegistry::program();
     mq::registerAppWindows(registry);
+    mq::registerWaybillCoreWindows(registry);
 
     mq::zbd mainWindow(*platform, registry);
     mainWindow.centreOnScreen();

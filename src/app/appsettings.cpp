@@ -18,6 +18,10 @@ const Setting kSettings[] = {
     {AppSettings::kHelpUrl, "https://www.kuaidi100.com/"},
     {AppSettings::kAboutUrl, "https://www.kuaidi100.com/"},
     {AppSettings::kCalculators, "gnome-calculator,kcalc,galculator,xcalc"},
+    // The web sites of the carriers, by the form name of their window.
+    {"Site.stkd", "https://www.sto.cn/"},
+    {"Site.ytsd", "https://www.yto.net.cn/"},
+    {"Site.ztsd", "https://www.zto.com/"},
 };
 
 const Setting *find(const QString &key)
@@ -51,6 +55,11 @@ QString AppSettings::value(const QString &key) const
         ProfileFile::read(path_, QString::fromLatin1(kSection), QString::fromLatin1(s->key));
     const QString v = stored ? trimBlanks(*stored) : QString();
     return v.isEmpty() ? QString::fromLatin1(s->defaultValue) : v;
+}
+
+QString AppSettings::carrierSite(const QString &formName) const
+{
+    return value(QStringLiteral("Site.") + formName);
 }
 
 QStringList AppSettings::calculators() const

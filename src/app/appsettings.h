@@ -26,6 +26,8 @@ public:
     // The file's value (blanks trimmed) when present and not empty, else the default.
     // An unknown key gives an empty text.
     QString value(const QString &key) const;
+    // The web site of a carrier, by its window's form name ("Site.stkd").
+    QString carrierSite(const QString &formName) const;
     // The calculator programs to try, in order.
     QStringList calculators() const;
 

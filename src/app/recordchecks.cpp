@@ -16,12 +16,14 @@ void focusBox(FormWindow &window, const char *name)
 
 } // namespace
 
-bool runFieldChecks(FormWindow &window, std::span<const FieldCheck> checks, const CheckTitles &titles)
+bool runFieldChecks(FormWindow &window, std::span<const FieldCheck> checks, const CheckTitles &titles,
+                    LengthUnit unit)
 {
     for (const FieldCheck &c : checks) {
         const QString name = QString::fromLatin1(c.box);
         const QString value = window.text(name);
-        if (c.maxLength > 0 && charLength(value) > c.maxLength) {
+        const qsizetype length = unit == LengthUnit::Utf16 ? value.size() : charLength(value);
+        if (c.maxLength > 0 && length > c.maxLength) {
             window.message({c.lengthName + QStringLiteral("不能大于") + QString::number(c.maxLength) + QStringLiteral("个字"),
                             titles.tooLong, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
             focusBox(window, c.box);

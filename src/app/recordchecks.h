@@ -25,11 +25,17 @@ struct CheckTitles {
     QString askToSkip = QStringLiteral("警告");
 };
 
+// How a length limit counts a box's text: by characters (a Chinese character is
+// one), or by UTF-16 code units, where a character outside the Basic Multilingual
+// Plane counts two (the customer record's limits).
+enum class LengthUnit { Characters, Utf16 };
+
 // Runs the checks; the first failing one shows its message, puts the focus into
 // its box and ends the run with false. For an optional empty box the user is asked
 // whether to leave it empty: Yes puts "暂无" into the box, No only moves the focus;
 // either answer ends the run, so the user saves again.
-bool runFieldChecks(FormWindow &window, std::span<const FieldCheck> checks, const CheckTitles &titles);
+bool runFieldChecks(FormWindow &window, std::span<const FieldCheck> checks, const CheckTitles &titles,
+                    LengthUnit unit = LengthUnit::Characters);
 
 inline constexpr const char *kNotGiven = "暂无";
 

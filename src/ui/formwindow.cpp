@@ -68,6 +68,18 @@ QString FormWindow::text(const QString &name) const
     return {};
 }
 
+void FormWindow::onChange(const QString &box, std::function<void()> hook)
+{
+    changeHooks_.insert(box, std::move(hook));
+}
+
+void FormWindow::writeBox(const QString &box, const QString &value)
+{
+    setText(box, value);
+    if (auto it = changeHooks_.constFind(box); it != changeHooks_.constEnd() && *it)
+        (*it)();
+}
+
 void FormWindow::setText(const QString &name, const QString &value)
 {
     QWidget *w = control(name);

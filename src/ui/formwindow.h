@@ -37,6 +37,11 @@ public:
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &value);
 
+    // A box's change hook: run by writeBox(), also when the text written is the same.
+    void onChange(const QString &box, std::function<void()> hook);
+    // Writes a box as another window does (a picker writing back) and runs its hook.
+    void writeBox(const QString &box, const QString &value);
+
     // Enter in any of these boxes moves to the next name in the list. May be
     // called more than once: each call adds one chain.
     void setEnterChain(const QStringList &names);
@@ -70,6 +75,7 @@ private:
     FormBuilder builder_;
     QHash<QString, QString> enterNext_; // box -> the control Enter moves to
     QHash<QObject *, QList<std::function<void()>>> labelClicks_;
+    QHash<QString, std::function<void()>> changeHooks_;
     bool activatedOnce_ = false;
 };
 

@@ -14,6 +14,14 @@ class Platform;
 // window opens what is registered and disables entries whose window is not.
 class WindowRegistry {
 public:
+    // The registry of the running program: windows that open other windows (a
+    // carrier window its pickers) look them up here.
+    static WindowRegistry &program()
+    {
+        static WindowRegistry registry;
+        return registry;
+    }
+
     using Factory = std::function<QDialog *(Platform &, QWidget *parent)>;
 
     void add(const QString &formName, Factory f) { factories_.insert(formName, std::move(f)); }

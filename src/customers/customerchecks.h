@@ -1,0 +1,38 @@
+#pragma once
+#include "app/recordchecks.h"
+#include "app/recordeditor.h"
+#include <QList>
+#include <span>
+#include <vector>
+
+namespace mq {
+
+class FormWindow;
+
+// The checks a customer record passes before it is stored, in their fixed order:
+// the six post-code digits, address, company name, contact, area code, phone,
+// province and city (required), then fax, mobile, e-mail, remarks and country
+// (optional). Lengths count UTF-16 code units. A window names the box of every
+// field, its three message titles and any "too long" words it says differently.
+class CustomerChecks {
+public:
+    // A window's own words for one field's "too long" message ("公司地址" in
+    // "公司地址不能大于50个字").
+    struct Wording {
+        const char *field;
+        QString lengthName;
+    };
+
+    CustomerChecks(std::span<const FieldBox> boxes, CheckTitles titles, QList<Wording> wording = {});
+
+    // True when every check passed; otherwise one message was shown.
+    bool run(FormWindow &window) const;
+
+    const std::vector<FieldCheck> &checks() const { return checks_; }
+
+private:
+    std::vector<FieldCheck> checks_;
+    CheckTitles titles_;
+};
+
+} // namespace mq

@@ -1,0 +1,187 @@
+#include "customers/khsz2.h"
+#include "customers/customerlist.h"
+#include "customers/pinyin.h"
+#include "customers/recordsearch.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/textrules.h"
+#include "ui/controls.h"
+#include "ui/datagrid.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mq {
+
+namespace {
+
+using namespace ctl;
+
+constexpr int kBoxH = 375;
+constexpr int kLineLeft = 120, kLineWidth = 8535;
+
+// Rows of the record block.
+constexpr int kRows[] = {1200, 1680, 2160, 2640, 3120, 3600, 4080};
+constexpr int labelTop(int row) { return kRows[row] + 60; }
+
+const ControlSpec kControls[] = {
+    {Kind::Label, "Label1", QStringLiteral("客 户 管 理"), 120, 120, 2400, 375, nullptr, nullptr, 14, Bold},
+    label("Label2", QStringLiteral("请输入收件人公司名称"), 1440, 480 + 60, 2235),
+    box("Text21", 3720, 480, 2295, kBoxH),
+    button("Command9", QStringLiteral("简码查找(&J)"), 6000, 480, 1215, kBoxH),
+    button("Command6", QStringLiteral("刷新(&R)"), 7320, 480, 1095, kBoxH),
+    {Kind::Line, "Line1_0", {}, kLineLeft, 1080, kLineWidth, 0},
+    {Kind::Line, "Line1_1", {}, kLineLeft, 1620, kLineWidth, 0},
+    {Kind::Line, "Line1_2", {}, kLineLeft, 2100, kLineWidth, 0},
+    {Kind::Line, "Line1_3", {}, kLineLeft, 2580, kLineWidth, 0},
+    {Kind::Line, "Line1_4", {}, kLineLeft, 3060, 5520, 0}, // the remarks box reaches over these two
+    {Kind::Line, "Line1_5", {}, kLineLeft, 3540, 5520, 0},
+    {Kind::Line, "Line1_6", {}, kLineLeft, 4020, kLineWidth, 0},
+    {Kind::Line, "Line1_7", {}, kLineLeft, 4560, kLineWidth, 0},
+    label("Label3", QStringLiteral("邮   编"), 120, labelTop(0), 1000),
+    box("Text8", 1200, kRows[0], 375, kBoxH), box("Text9", 1800, kRows[0], 375, kBoxH),
+    box("Text10", 2400, kRows[0], 375, kBoxH), box("Text11", 3000, kRows[0], 375, kBoxH),
+    box("Text12", 3600, kRows[0], 375, kBoxH), box("Text13", 4200, kRows[0], 375, kBoxH),
+    label("Label4", QStringLiteral("公司地址"), 120, labelTop(1), 1000),
+    box("Text3", 1200, kRows[1], 4335, kBoxH),
+    label("Label5", QStringLiteral("省/市"), 5760, labelTop(1), 1000),
+    box("Text4", 6840, kRows[1], 1455, kBoxH),
+    label("Label6", QStringLiteral("客户名称"), 120, labelTop(2), 1000),
+    box("Text1", 1200, kRows[2], 4335, kBoxH),
+    label("Label7", QStringLiteral("市/县"), 5760, labelTop(2), 1000),
+    box("Text5", 6840, kRows[2], 1455, kBoxH),
+    label("Label8", QStringLiteral("联系  人"), 120, labelTop(3), 1000),
+    box("Text6", 1200, kRows[3], 2535, kBoxH),
+    label("Label9", QStringLiteral("备  注"), 4680, labelTop(3), 1000),
+    box("Text14", 5760, kRows[3], 2535, 1335, Multiline),
+    label("Label10", QStringLiteral("区    号"), 120, labelTop(4), 1000),
+    box("Text16", 1200, kRows[4], 1215, kBoxH),
+    label("Label11", QStringLiteral("电 话"), 2640, labelTop(4), 855),
+    box("Text2", 3600, kRows[4], 1815, kBoxH),
+    label("Label12", QStringLiteral("传    真"), 120, labelTop(5), 1000),
+    box("Text7", 1200, kRows[5], 1455, kBoxH),
+    label("Label13", QStringLiteral("手 机"), 2760, labelTop(5), 735),
+    box("Text15", 3600, kRows[5], 1815, kBoxH),
+    label("Label14", QStringLiteral("电子邮件"), 120, labelTop(6), 1000),
+    box("Text17", 1200, kRows[6], 2775, kBoxH),
+    label("Label15", QStringLiteral("国 家"), 4320, labelTop(6), 1095),
+    box("Text18", 5520, kRows[6], 2775, kBoxH),
+    label("Label16", QStringLiteral("点击下表选择"), 120, 4680 + 90, 1455),
+    button("Command1", QStringLiteral("修改(&M)"), 2280, 4680, 1095, 435),
+    button("Command4", QStringLiteral("保存(&S)"), 3480, 4680, 1095, 435),
+    button("Command3", QStringLiteral("取消(&C)"), 4680, 4680, 1095, 435),
+    button("Command2", QStringLiteral("删除(&D)"), 5880, 4680, 975, 435),
+    button("Command5", QStringLiteral("退出(&X)"), 6960, 4680, 1095, 435),
+    grid("DataGrid1", 120, 5280, 8535, 2415),
+    hiddenBox("Text19"), // gsmczmjc
+};
+
+const QStringList kEnterChain = {"Text8", "Text9",  "Text10", "Text11", "Text12", "Text13", "Text3",
+                                 "Text4", "Text1",  "Text5",  "Text6",  "Text16", "Text2",  "Text7",
+                                 "Text15", "Text14", "Text17", "Text18", "Command4"};
+
+QList<FieldBox> editedBoxes()
+{
+    QList<FieldBox> boxes;
+    for (const FieldBox &fb : CustomerList::recordBoxes())
+        boxes.append(fb);
+    boxes.append({"Text19", "gsmczmjc"});
+    return boxes;
+}
+
+RecordEditor::Config editorConfig()
+{
+    RecordEditor::Config c;
+    c.boxes = editedBoxes();
+    c.disabledWhileEditing = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command5")};
+    c.minimumRows = 1;
+    c.tooFewText = QStringLiteral("客户数据库不可为空");
+    c.confirmDeleteText = QStringLiteral("是否确定删除当前客户?");
+    c.confirmDeleteTitle = QStringLiteral("客户管理,信息提示");
+    return c;
+}
+
+const QString kTitle = QStringLiteral("客户管理,信息提示");
+
+} // namespace
+
+khsz2::khsz2(Platform &platform, QWidget *parent)
+    : FormWindow(platform, "khsz2", QStringLiteral("客户管理"), 8775, 7815, parent),
+      view_(platform.programFolder(), DbFile::Main, QStringLiteral("khb")),
+      checks_(CustomerList::recordBoxes(), {kTitle, kTitle, kTitle},
+              {{"dzh", QStringLiteral("公司地址")}, {"yb6", QStringLiteral("邮编")}})
+{
+    build(kControls, QStringLiteral("宋体"), 10.5);
+    setEnterChain(kEnterChain);
+    grid_ = qobject_cast<DataGrid *>(control(QStringLiteral("DataGrid1")));
+    CustomerList::bindGrid(*grid_, view_);
+    editor_ = std::make_unique<RememberingEditor>(*this, view_, grid_, editorConfig());
+    grid_->onRowChosen = [this] { editor_->showCurrent(); };
+
+    onClick(QStringLiteral("Command1"), [this] { beginEdit(); });
+    onClick(QStringLiteral("Command4"), [this] { save(); });
+    onClick(QStringLiteral("Command3"), [this] { editor_->cancel(); });
+    onClick(QStringLiteral("Command2"), [this] { editor_->removeCurrent(); });
+    onClick(QStringLiteral("Command5"), [this] { close(); });
+    onClick(QStringLiteral("Command6"), [this] { listAll(); });
+    onClick(QStringLiteral("Command9"), [this] { searchByInitials(); });
+
+    editor_->load();
+}
+
+void khsz2::activate()
+{
+    listAll();
+    focusIfEnabled(QStringLiteral("Command5"));
+}
+
+void khsz2::listAll()
+{
+    editor_->listAll();
+}
+
+void khsz2::focusIfEnabled(const QString &name)
+{
+    if (QWidget *w = control(name); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void khsz2::beginEdit()
+{
+    editor_->beginEdit();
+    box(QStringLiteral("Text8"))->setFocus(Qt::OtherFocusReason);
+}
+
+void khsz2::save()
+{
+    // The initials come from the name as typed, blanks included; they are stored trimmed.
+    setText(QStringLiteral("Text19"), companyInitials(text(QStringLiteral("Text1"))));
+    editor_->save([this] { return checks_.run(*this); });
+}
+
+void khsz2::searchByInitials()
+{
+    const QString typed = text(QStringLiteral("Text21"));
+    if (typed.isEmpty()) {
+        message({QStringLiteral("请输入公司名称的字母简称，如穆桥软件输入mqrj"), QStringLiteral("信息提示"),
+                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        box(QStringLiteral("Text21"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (RecordSearch::contains(view_, QStringLiteral("gsmczmjc"), trimBlanks(typed))) {
+        grid_->reload();
+        editor_->showCurrent();
+        focusIfEnabled(QStringLiteral("Command1"));
+        return;
+    }
+    const MsgResult again = message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
+                                     MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
+    listAll();
+    if (again == MsgResult::Yes) {
+        setText(QStringLiteral("Text21"), QString());
+        box(QStringLiteral("Text21"))->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusIfEnabled(QStringLiteral("Command5"));
+    }
+}
+
+} // namespace mq

@@ -1,0 +1,42 @@
+#pragma once
+#include "app/records/view.h"
+#include "customers/customerworkbook.h"
+#include "ui/formwindow.h"
+
+namespace mq {
+
+class DataGrid;
+enum class MsgIcon;
+
+// "客户信息导入": adds the customers of the workbook "khb.xls" in the program
+// folder to the customer book, all rows at once or none. The workbook is opened
+// when the window is activated, and its first customer row is held in hidden
+// boxes (the work record) for the duplicate test; "开始导入(&D)" imports.
+class khxxdr : public FormWindow {
+    Q_OBJECT
+public:
+    explicit khxxdr(Platform &platform, QWidget *parent = nullptr);
+
+    void activate() override;
+
+    // The customers the grid lists at the moment.
+    View &customers() { return view_; }
+
+protected:
+    void hideEvent(QHideEvent *e) override;
+
+private:
+    bool openWorkbook();
+    void getData();
+    void clearWorkRecord();
+    void importCustomers();
+    void showAllCustomers();
+    void tell(const QString &text, MsgIcon icon);
+
+    View view_;
+    DataGrid *grid_ = nullptr;
+    CustomerWorkbook workbook_;
+    int dataRow_ = -1; // the workbook row held in the work record
+};
+
+} // namespace mq

@@ -1,0 +1,137 @@
+#include "customers/pinyin.h"
+
+#include <QtGlobal>
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+
+namespace mq {
+
+namespace {
+
+// Lower bound (GBK code) of each initial's band; a band ends where the next begins.
+struct Band {
+    unsigned code;
+    char letter;
+};
+
+constexpr Band kBands[] = {
+    {0xB0A1, 'A'}, {0xB0C5, 'B'}, {0xB2C1, 'C'}, {0xB4EE, 'D'}, {0xB6EA, 'E'}, {0xB7A2, 'F'},
+    {0xB8C1, 'G'}, {0xB9FE, 'H'}, {0xBBF7, 'J'}, {0xBFA6, 'K'}, {0xC0AC, 'L'}, {0xC2E8, 'M'},
+    {0xC4C3, 'N'}, {0xC5B6, 'O'}, {0xC5BE, 'P'}, {0xC6DA, 'Q'}, {0xC8BB, 'R'}, {0xC8F6, 'S'},
+    {0xCBFA, 'T'}, {0xCDDA, 'W'}, {0xCEF4, 'X'}, {0xD1B9, 'Y'}, {0xD4D1, 'Z'},
+};
+
+// The initial of a double-byte GBK code.
+char16_t doubleByteInitial(unsigned code)
+{
+    char16_t letter = u'0';
+    for (const Band &b : kBands) {
+        if (code < b.code)
+            break;
+        letter = char16_t(b.letter);
+    }
+    return letter;
+}
+
+// The initial of a single-byte character, or of one without a GBK code: its
+// capital when that is a Latin letter, else the character itself.
+char16_t singleByteInitial(char16_t c)
+{
+    const char16_t upper = QChar(c).toUpper().unicode();
+    return (upper >= u'A' && upper <= u'Z') ? upper : c;
+}
+
+struct IconvCloser {
+    void operator()(void *cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+
+// The GBK bytes of one UTF-16 code unit through the C library's code-page
+// conversion: 1 or 2 bytes, or 0 when GBK has no such character.
+int gbkBytes(iconv_t cd, char16_t unit, unsigned char out[4])
+{
+    char in[2];
+    in[0] = char(unit & 0xFF);
+    in[1] = char(unit >> 8);
+    char *inPtr = in;
+    size_t inLeft = sizeof in;
+    char *outPtr = reinterpret_cast<char *>(out);
+    size_t outLeft = 4;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1))
+        return 0;
+    return int(4 - outLeft);
+}
+
+// The initial of every UTF-16 code unit, worked out once from its GBK code.
+// A surrogate has no GBK code, so a character outside the Basic Multilingual
+// Plane keeps both its halves and stays itself.
+class InitialTable {
+public:
+    InitialTable()
+    {
+        std::unique_ptr<void, IconvCloser> cd(openConverter());
+        for (unsigned u = 0; u <= 0xFFFF; ++u)
+            table_[u] = initialOf(cd.get(), char16_t(u));
+    }
+
+    char16_t operator[](char16_t unit) const { return table_[unit]; }
+
+private:
+    static void *openConverter()
+    {
+        for (const char *name : {"CP936", "GBK"}) {
+            iconv_t cd = iconv_open(name, "UTF-16LE");
+            if (cd != iconv_t(-1))
+                return cd;
+        }
+        qWarning("No GBK conversion available: pinyin initials keep every character but Latin letters");
+        return nullptr;
+    }
+
+    static char16_t initialOf(void *cd, char16_t unit)
+    {
+        if (!cd || QChar::isSurrogate(unit))
+            return singleByteInitial(unit);
+        unsigned char bytes[4];
+        const int n = gbkBytes(static_cast<iconv_t>(cd), unit, bytes);
+        if (n == 2)
+            return doubleByteInitial(unsigned(bytes[0]) << 8 | bytes[1]);
+        // One byte, or no GBK code at all (taken as "?").
+        return singleByteInitial(unit);
+    }
+
+    std::array<char16_t, 0x10000> table_{};
+};
+
+const InitialTable &initials()
+{
+    static const InitialTable table;
+    return table;
+}
+
+} // namespace
+
+QString py(const QString &oneCharacter)
+{
+    if (oneCharacter.isEmpty())
+        return {};
+    // A character outside the Basic Multilingual Plane is two code units.
+    const bool pair = oneCharacter.size() > 1 && oneCharacter.at(0).isHighSurrogate() &&
+                      oneCharacter.at(1).isLowSurrogate();
+    return companyInitials(oneCharacter.left(pair ? 2 : 1));
+}
+
+QString companyInitials(const QString &companyName)
+{
+    const InitialTable &table = initials();
+    QString out(companyName.size(), Qt::Uninitialized);
+    const char16_t *in = reinterpret_cast<const char16_t *>(companyName.constData());
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < companyName.size(); ++i)
+        dst[i] = table[in[i]];
+    return out;
+}
+
+} // namespace mq

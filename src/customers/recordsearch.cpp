@@ -1,0 +1,31 @@
+#include "customers/recordsearch.h"
+#include "app/records/tableset.h"
+#include "app/records/view.h"
+#include "platform/textrules.h"
+
+namespace mq {
+
+bool RecordSearch::like(View &view, const QString &field, const QString &pattern)
+{
+    // SQLite's LIKE ignores the case of letters.
+    view.query(sqlName(field) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
+    return !view.isEmpty();
+}
+
+bool RecordSearch::contains(View &view, const QString &field, const QString &text)
+{
+    return like(view, field, QLatin1Char('%') + likeEscape(text) + QLatin1Char('%'));
+}
+
+bool RecordSearch::endsWith(View &view, const QString &field, const QString &text)
+{
+    return like(view, field, QLatin1Char('%') + likeEscape(text));
+}
+
+bool RecordSearch::equalsIgnoringCase(View &view, const QString &field, const QString &text)
+{
+    view.query(sqlName(field) + QStringLiteral(" = ? COLLATE NOCASE"), {text});
+    return !view.isEmpty();
+}
+
+} // namespace mq

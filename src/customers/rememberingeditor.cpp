@@ -1,0 +1,62 @@
+#include "customers/rememberingeditor.h"
+#include "ui/datagrid.h"
+
+namespace mq {
+
+RememberingEditor::RememberingEditor(FormWindow &window, View &view, DataGrid *grid, RecordEditor::Config config)
+    : editor_(window, view, grid, config), view_(view), grid_(grid), minimumRows_(config.minimumRows)
+{
+}
+
+void RememberingEditor::load()
+{
+    view_.moveFirst();
+    remembered_ = view_.bookmark();
+    editor_.load();
+}
+
+void RememberingEditor::listAll()
+{
+    view_.queryAll();
+    if (grid_)
+        grid_->reload();
+    editor_.showCurrent();
+}
+
+void RememberingEditor::beginEdit()
+{
+    editor_.beginEdit();
+    remembered_ = view_.bookmark();
+}
+
+bool RememberingEditor::save(const std::function<bool()> &checks)
+{
+    bool passed = false;
+    editor_.save([&] { return passed = !checks || checks(); });
+    if (passed)
+        returnToRemembered();
+    return passed;
+}
+
+void RememberingEditor::cancel()
+{
+    editor_.cancel();
+    returnToRemembered();
+}
+
+void RememberingEditor::removeCurrent()
+{
+    // A refused delete (too few rows) leaves the remembered row as it was.
+    const bool refused = view_.recordCount() <= minimumRows_;
+    editor_.removeCurrent();
+    if (!refused)
+        remembered_ = view_.bookmark();
+}
+
+void RememberingEditor::returnToRemembered()
+{
+    if (view_.setBookmark(remembered_))
+        editor_.showCurrent();
+}
+
+} // namespace mq

@@ -1,0 +1,49 @@
+#pragma once
+#include "app/recordeditor.h"
+#include "app/records/view.h"
+#include <functional>
+
+namespace mq {
+
+class DataGrid;
+class FormWindow;
+
+// The record editor of the customer and item-name manage windows: the shared
+// RecordEditor plus a remembered row, kept by its identity. Loading remembers the
+// first row, "修改(&M)" the current row and a delete (done or cancelled) the row
+// shown afterwards; "取消(&C)" and a save that passes its checks make it current
+// again. When the list no longer holds it (a search or a re-query left it out, or
+// it was deleted), the current row stays.
+class RememberingEditor {
+public:
+    RememberingEditor(FormWindow &window, View &view, DataGrid *grid, RecordEditor::Config config);
+
+    // Shows the first row, remembers it and enters the viewing state.
+    void load();
+    // Lists every row again and shows the first; the state and the remembered row stay.
+    void listAll();
+    // Shows the current row (a grid click, a search).
+    void showCurrent() { editor_.showCurrent(); }
+
+    void beginEdit();
+    // Runs the checks; when they pass, writes the trimmed boxes into the current
+    // row and returns to the remembered row. False when a check failed.
+    bool save(const std::function<bool()> &checks);
+    void cancel();
+    void removeCurrent();
+
+    bool editing() const { return editor_.editing(); }
+    View::Bookmark remembered() const { return remembered_; }
+    RecordEditor &editor() { return editor_; }
+
+private:
+    void returnToRemembered();
+
+    RecordEditor editor_;
+    View &view_;
+    DataGrid *grid_;
+    int minimumRows_;
+    View::Bookmark remembered_ = 0;
+};
+
+} // namespace mq

@@ -1,0 +1,53 @@
+#include "waybill/core/layoutfile.h"
+#include "platform/profilefile.h"
+#include "ui/formwindow.h"
+#include <QDir>
+
+namespace mq {
+
+namespace {
+const QString kReadSection = QStringLiteral("Myapp");
+const QString kWriteSection = QStringLiteral("MyApp");
+} // namespace
+
+QString holderBox(const char *key)
+{
+    QString k = QString::fromLatin1(key);
+    k[0] = k[0].toUpper();
+    return k;
+}
+
+LayoutFile::LayoutFile(QString path, std::span<const LayoutKey> keys) : path_(std::move(path)), keys_(keys) {}
+
+QString LayoutFile::pathFor(const QString &programFolder, const char *formName)
+{
+    return QDir(programFolder).filePath(QString::fromLatin1(formName) + QStringLiteral(".ini"));
+}
+
+void LayoutFile::readInto(FormWindow &window) const
+{
+    ProfileFile file(path_);
+    file.load();
+    for (const LayoutKey &k : keys_)
+        window.setText(holderBox(k.key), file.value(kReadSection, QString::fromLatin1(k.key)).value_or(QStringLiteral("0")));
+}
+
+bool LayoutFile::writeFrom(const FormWindow &window)
+{
+    ProfileFile file(path_);
+    if (!file.load()) {
+        // Never replace a file whose other lines could not be read.
+        error_ = QStringLiteral("无法读取设置文件 ") + QDir::toNativeSeparators(path_);
+        return false;
+    }
+    for (const LayoutKey &k : keys_)
+        file.setValue(kWriteSection, QString::fromLatin1(k.key), window.text(holderBox(k.key)));
+    if (!file.save()) {
+        error_ = file.errorString();
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+} // namespace mq

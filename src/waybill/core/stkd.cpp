@@ -1,0 +1,85 @@
+#include "waybill/core/stkd.h"
+
+namespace mq {
+
+namespace {
+
+using S = Source;
+const FillEntry kFill[] = {
+    {S::Sender, "lxr", "Text4"},     {S::Sender, "dhqh", "Text5"},    {S::Sender, "dh", "Text22"},
+    {S::Sender, "sj", "Text53"},     {S::Sender, "sj", "Text86"},     {S::Sender, "gsmc", "Text3"},
+    {S::Sender, "dzh", "Text30"},    {S::Sender, "hp", "Text34"},     {S::Sender, "hc", "Text35"},
+    {S::Sender, "lxr", "Text11"},    {S::Sender, "dzh", "Text12"},    {S::Sender, "gsmc", "Text13"},
+    {S::Customer, "lxr", "Text23"},  {S::Customer, "dhqh", "Text6"},  {S::Customer, "dh", "Text8"},
+    {S::Customer, "gsmc", "Text25"}, {S::Customer, "dzh", "Text2"},   {S::Customer, "sheng", "Text36"},
+    {S::Customer, "shi", "Text37"},  {S::Customer, "sj", "Text24"},   {S::Adjustment, "djpzup", "Text1"},
+    {S::Adjustment, "djpzleft", "Text31"},
+};
+
+// The sender block switches the mobile too.
+const BoxCopy kSenderBlock[] = {{"Text30", "Text12"}, {"Text3", "Text13"}, {"Text4", "Text11"}, {"Text53", "Text86"}};
+
+const PrintField kPrint[] = {
+    {"Text4", "text58", 1995, "text18", 1710, 11},   {"Text50", "text19", 4275, "text18", 1710, 11},
+    {"Text30", "text20", 1140, "text21", 2736, 11},  {"Text3", "text42", 1710, "text43", 3306, 11},
+    {"Text9", "text44", 2280, "text55", 3705, 11},   {"Text53", "text57", 3876, "text55", 3705, 11},
+    {"Text52", "text82", 5301, "text83", 3705, 11},  {"Text23", "text76", 7695, "text18", 1710, 11},
+    {"Text32", "text77", 9975, "text18", 1710, 11},  {"Text2", "text78", 6555, "text21", 2736, 11},
+    {"Text25", "text79", 7410, "text43", 3306, 11},  {"Text10", "text80", 7980, "text55", 3705, 11},
+    {"Text24", "text85", 10260, "text55", 3705, 11}, {"Text15", "text51", 1710, "text59", 4161, 11},
+    {"Text16", "text74", 2280, "text75", 6156, 9},   {"Text46", "text74", 3021, "text75", 6156, 9},
+    {"Text47", "text74", 3591, "text75", 6156, 9},   {"Text48", "text74", 4161, "text75", 6156, 9},
+    {"Text17", "text61", 2280, "text67", 5415, 9},
+};
+
+} // namespace
+
+// The keys shared by the STO and ZTO layout files, in file order.
+extern const LayoutKey kStoZtoKeys[24];
+const LayoutKey kStoZtoKeys[24] = {
+    {"text58", "Text40", Side::Sender, 0, Column::LeftRight},   {"text18", "Text54", Side::Sender, 0, Column::UpDown},
+    {"text19", "Text62", Side::Sender, 1, Column::LeftRight},   {"text20", "Text63", Side::Sender, 2, Column::LeftRight},
+    {"text21", "Text56", Side::Sender, 2, Column::UpDown},      {"text42", "Text64", Side::Sender, 3, Column::LeftRight},
+    {"text43", "Text60", Side::Sender, 3, Column::UpDown},      {"text44", "Text27", Side::Sender, 4, Column::LeftRight},
+    {"text55", "Text28", Side::Sender, 4, Column::UpDown},      {"text57", "Text66", Side::Sender, 5, Column::LeftRight},
+    {"text51", "Text68", Side::Sender, 7, Column::LeftRight},   {"text59", "Text69", Side::Sender, 7, Column::UpDown},
+    {"text61", "Text70", Side::Sender, 8, Column::LeftRight},   {"text67", "Text71", Side::Sender, 8, Column::UpDown},
+    {"text74", "Text72", Side::Sender, 9, Column::LeftRight},   {"text75", "Text73", Side::Sender, 9, Column::UpDown},
+    {"text76", "Text29", Side::Recipient, 0, Column::LeftRight}, {"text77", "Text38", Side::Recipient, 1, Column::LeftRight},
+    {"text78", "Text39", Side::Recipient, 2, Column::LeftRight}, {"text79", "Text41", Side::Recipient, 3, Column::LeftRight},
+    {"text80", "Text65", Side::Recipient, 4, Column::LeftRight}, {"text82", "Text45", Side::Sender, 6, Column::LeftRight},
+    {"text83", "Text81", Side::Sender, 6, Column::UpDown},      {"text85", "Text84", Side::Recipient, 5, Column::LeftRight},
+};
+
+namespace {
+const char *const kHidden[] = {"Text52", "Text86", "Text1", "Text31"};
+} // namespace
+
+const WaybillSpec &stkd::waybill()
+{
+    static const WaybillSpec spec{
+        .formName = "stkd",
+        .caption = QStringLiteral("申通快递"),
+        .callerTag = QStringLiteral("申通快递"),
+        .title = QStringLiteral("申通快递详情单"),
+        .usesPrintAdjustment = true,
+        .showsMobiles = true,
+        .copyMobileButton = false,
+        .refreshPhoneSeparator = QStringLiteral("--"),
+        .fill = kFill,
+        .senderBlock = kSenderBlock,
+        .print = kPrint,
+        .keys = kStoZtoKeys,
+        .overallX = "Text1",
+        .overallY = "Text31",
+        .senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "手机", "短信通知", "内件名", "寄件人", "时间"},
+        .recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话", "手机"},
+        .recipientUpDown = false,
+        .extraHidden = kHidden,
+    };
+    return spec;
+}
+
+stkd::stkd(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent) {}
+
+} // namespace mq

@@ -1,0 +1,75 @@
+#pragma once
+#include "app/records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/layoutfile.h"
+#include "waybill/core/offseteditor.h"
+#include "waybill/core/waybillspec.h"
+#include <QByteArray>
+#include <deque>
+#include <memory>
+
+namespace mq {
+
+class DataGrid;
+
+// The carrier waybill window that most carriers share: the sender from the first
+// sender record, the recipient from a customer found in the list, by a search or
+// through the pickers; the sender-block and signature switches; per-field offsets
+// in the window's layout file; printing every field of its print table.
+// A carrier is a WaybillSpec: its tables and its few stated differences.
+class WaybillForm : public FormWindow {
+    Q_OBJECT
+public:
+    WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent = nullptr);
+
+    const WaybillSpec &spec() const { return spec_; }
+    View &customers() { return customers_; }
+
+    // The activation step: after the first show and after each picker closes.
+    void activate() override;
+
+    // The lookup paths.
+    void selectCustomerRow();
+    void searchCustomersByName();
+    void searchCustomersByInitials();
+    void reloadCustomers();
+    void filterByPickedCompany();
+    void pickCompany();
+    void pickItemName();
+    void openWebEntry();
+
+    // The switches.
+    void setSenderBlock(bool on);
+    void setSignature(bool on);
+
+    void printWaybill();
+    void unlockOffsets();
+    void saveOffsets();
+
+private:
+    enum class SearchField { Name, Initials };
+    void buildControls();
+    void wireHandlers();
+    void fillFromRecords();
+    void applySenderBlockFlag(const QString &separator);
+    void deriveRecipientLines(const QString &phoneSeparator);
+    void selectCustomer(const QString &senderSeparator, const QString &phoneSeparator);
+    void search(SearchField field);
+    bool senderBlockOn() const;
+    void openPicker(const QString &formName, const char *tagLabel);
+    void toggleSmsTick();
+    void openCarrierSite();
+    QString siteAddress() const;
+
+    const WaybillSpec &spec_;
+    View senders_;
+    View customers_;
+    std::unique_ptr<View> adjustment_;
+    DataGrid *grid_ = nullptr;
+    LayoutFile layout_;
+    OffsetEditor editor_;
+    bool signatureOn_ = true;
+    std::deque<QByteArray> names_;
+};
+
+} // namespace mq
