@@ -1,17 +1,18 @@
-#include "app/appwindows.h"
+#include "program/programwindows.h"
 #include "app/records/database.h"
 #include "app/zbd.h"
 #include "platform/dialogs.h"
 #include "platform/fontalias.h"
 #include "platform/platform.h"
 #include "ui/windowregistry.h"
-#include "waybill/core/waybillwindows.h"
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char **argv)
 {
+    // The web-entry dialog's browser shares its graphics context with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("waybill-printer"));
 
@@ -35,8 +36,7 @@ int main(int argc, char **argv)
     }
 
     mq::WindowRegistry &registry = mq::WindowRegistry::program();
-    mq::registerAppWindows(registry);
-    mq::registerWaybillCoreWindows(registry);
+    mq::registerProgramWindows(registry);
 
     mq::zbd mainWindow(*platform, registry);
     mainWindow.centreOnScreen();

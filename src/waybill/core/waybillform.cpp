@@ -8,6 +8,7 @@
 #include "platform/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
+#include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include "waybill/core/printfield.h"
 #include <QAbstractButton>
@@ -334,21 +335,29 @@ void WaybillForm::search(SearchField field)
                      {QStringLiteral("%") + likeEscape(trimBlanks(searchBox->text())) + QStringLiteral("%")});
     grid_->reload();
     if (customers_.isEmpty()) {
-        const MsgResult again = message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
-                                         MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
-        customers_.queryAll();
-        grid_->reload();
-        if (again == MsgResult::Yes) {
-            searchBox->clear();
-            searchBox->setFocus(Qt::OtherFocusReason);
-        } else {
-            selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
-            button(QStringLiteral("Command7"))->setFocus(Qt::OtherFocusReason);
-        }
+        askAfterNoHit();
         return;
     }
     selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
     box(QStringLiteral("Text15"))->setFocus(Qt::OtherFocusReason);
+}
+
+// A search or a pick that found nobody: the list shows every customer again and
+// the user chooses between searching again and taking the first customer.
+void WaybillForm::askAfterNoHit()
+{
+    const MsgResult again = message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
+                                     MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
+    customers_.queryAll();
+    grid_->reload();
+    if (again == MsgResult::Yes) {
+        QLineEdit *searchBox = box(QStringLiteral("Text26"));
+        searchBox->clear();
+        searchBox->setFocus(Qt::OtherFocusReason);
+    } else {
+        selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
+        button(QStringLiteral("Command7"))->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void WaybillForm::reloadCustomers()
@@ -368,6 +377,12 @@ void WaybillForm::filterByPickedCompany()
     if (exact.query(QStringLiteral("gsmc = ?"), {name}) && exact.hasCurrent())
         customers_.setBookmark(exact.bookmark());
     grid_->reload();
+    if (customers_.isEmpty()) {
+        // A name of the other database, or one typed into the picker, that none of
+        // this window's customers bears: the recipient stays as it was.
+        askAfterNoHit();
+        return;
+    }
     selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
 }
 
@@ -375,12 +390,7 @@ void WaybillForm::filterByPickedCompany()
 
 void WaybillForm::openPicker(const QString &formName, const char *tagLabel)
 {
-    std::unique_ptr<QDialog> picker(WindowRegistry::program().create(formName, platform(), this));
-    if (!picker)
-        return;
-    if (auto *tag = picker->findChild<QLabel *>(QString::fromLatin1(tagLabel)))
-        tag->setText(spec_.callerTag);
-    openModal(picker.get());
+    PickerHost::open(*this, formName, tagLabel, spec_.callerTag);
 }
 
 void WaybillForm::pickCompany()

@@ -55,6 +55,7 @@ private:
     void deriveRecipientLines(const QString &phoneSeparator);
     void selectCustomer(const QString &senderSeparator, const QString &phoneSeparator);
     void search(SearchField field);
+    void askAfterNoHit();
     bool senderBlockOn() const;
     void openPicker(const QString &formName, const char *tagLabel);
     void toggleSmsTick();

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <span>
+
+namespace mq {
+
+// A window that opens the company pickers; the picked name goes into its `Text7`.
+struct CompanyPickerEntry {
+    const char *tag;
+    const char *window;
+};
+
+// Whether the item-name picker is unloaded after a choice or kept for the next one.
+enum class CloseMode { HideAndUnload, HideOnly };
+
+struct ItemNamePickerEntry {
+    const char *tag;
+    const char *window;
+    const char *itemBox;
+    CloseMode closeMode;
+};
+
+// Where the web-entry dialog writes each typed value in one window (nullptr: the
+// window has no such box) and which boxes it empties besides.
+struct WebEntryRow {
+    const char *tag;
+    const char *window;
+    const char *contact;
+    const char *company;
+    const char *address;
+    const char *secondLine;
+    const char *phone;
+    const char *mobile;
+    const char *itemName;
+    const char *quantity;
+    bool phoneJoinsMobile; // phone box gets phone + "/" + mobile
+    std::array<const char *, 6> alsoEmptied;
+};
+
+std::span<const CompanyPickerEntry> companyPickerEntries();        // xzgsmc
+std::span<const CompanyPickerEntry> englishCompanyPickerEntries(); // xzgsmcyw
+std::span<const ItemNamePickerEntry> itemNamePickerEntries();      // njxz
+std::span<const WebEntryRow> webEntryRows();                       // tqwy
+
+} // namespace mq

@@ -1,0 +1,17 @@
+#include "customers/pickerwindows.h"
+#include "customers/companypicker.h"
+#include "customers/njxz.h"
+#include "customers/tqwy.h"
+#include "ui/windowregistry.h"
+
+namespace mq {
+
+void registerCustomerWindows(WindowRegistry &registry)
+{
+    registry.add<xzgsmc>(QStringLiteral("xzgsmc"));
+    registry.add<xzgsmcyw>(QStringLiteral("xzgsmcyw"));
+    registry.add<njxz>(QStringLiteral("njxz"));
+    registry.add<tqwy>(QStringLiteral("tqwy"));
+}
+
+} // namespace mq

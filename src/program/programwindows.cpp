@@ -1,0 +1,15 @@
+#include "program/programwindows.h"
+#include "app/appwindows.h"
+#include "customers/pickerwindows.h"
+#include "waybill/core/waybillwindows.h"
+
+namespace mq {
+
+void registerProgramWindows(WindowRegistry &registry)
+{
+    registerAppWindows(registry);
+    registerWaybillCoreWindows(registry);
+    registerCustomerWindows(registry);
+}
+
+} // namespace mq
