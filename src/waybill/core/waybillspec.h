@@ -56,13 +56,13 @@ struct WaybillSpec {
     bool usesPrintAdjustment = true;
     bool showsMobiles = true;       // sender and recipient mobile on the form, SMS tick
     bool copyMobileButton = false;  // "电话处填手机(&T)"
-    QString refreshPhoneSeparator;  // recipient phone line after "刷新(&R)"
+    QString refreshPhoneSeparator = QStringLiteral("-"); // recipient phone line after "刷新(&R)"
     std::span<const FillEntry> fill;
     std::span<const BoxCopy> senderBlock;
     std::span<const PrintField> print;
     std::span<const LayoutKey> keys;
-    const char *overallX; // box holding the overall horizontal offset
-    const char *overallY;
+    const char *overallX = "Text1"; // box holding the overall horizontal offset
+    const char *overallY = "Text31";
     QStringList senderRows;    // offset editor row names
     QStringList recipientRows;
     bool recipientUpDown = false; // the recipient side has its own 上下 column

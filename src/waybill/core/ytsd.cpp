@@ -61,7 +61,6 @@ const WaybillSpec &ytsd::waybill()
         .usesPrintAdjustment = false,
         .showsMobiles = false,
         .copyMobileButton = true,
-        .refreshPhoneSeparator = QStringLiteral("-"),
         .fill = kFill,
         .senderBlock = kSenderBlock,
         .print = kPrint,

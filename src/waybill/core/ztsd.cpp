@@ -1,8 +1,7 @@
 #include "waybill/core/ztsd.h"
+#include "waybill/core/stoztolayout.h"
 
 namespace mq {
-
-extern const LayoutKey kStoZtoKeys[24];
 
 namespace {
 
@@ -44,19 +43,12 @@ const WaybillSpec &ztsd::waybill()
         .caption = QStringLiteral("中通速递"),
         .callerTag = QStringLiteral("中通速递"),
         .title = QStringLiteral("中通速递详情单"),
-        .usesPrintAdjustment = true,
-        .showsMobiles = true,
-        .copyMobileButton = false,
-        .refreshPhoneSeparator = QStringLiteral("-"),
         .fill = kFill,
         .senderBlock = kSenderBlock,
         .print = kPrint,
-        .keys = kStoZtoKeys,
-        .overallX = "Text1",
-        .overallY = "Text31",
-        .senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "手机", "短信通知", "内件名", "寄件人", "时间"},
-        .recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话", "手机"},
-        .recipientUpDown = false,
+        .keys = stoZtoKeys(),
+        .senderRows = stoZtoSenderRows(),
+        .recipientRows = stoZtoRecipientRows(),
         .extraHidden = kHidden,
     };
     return spec;
