@@ -1,7 +1,6 @@
 #include "customers/importedcustomer.h"
 
 #include "customers/pinyin.h"
-#include "platform/textrules.h"
 
 namespace mq {
 
@@ -51,8 +50,9 @@ QStringList ImportedCustomer::fields(const QStringList &cells)
 
 ImportedCustomer::OverLong ImportedCustomer::firstOverLong(const QStringList &fields)
 {
+    // Lengths count UTF-16 code units, as the checks of a customer typed by hand do.
     for (const Limit &l : kLimits) {
-        if (charLength(fields.value(kFieldOfColumn[l.column])) > l.limit)
+        if (fields.value(kFieldOfColumn[l.column]).size() > l.limit)
             return {l.column, QString::fromUtf16(l.word), l.limit};
     }
     return {};

@@ -23,9 +23,10 @@ QString boxName(int index)
 }
 
 // A box that opens holding a text.
-ControlSpec boxWith(const char *name, const QString &text, int left, int top, int width, int height = 315)
+ControlSpec boxWith(const char *name, const QString &text, int left, int top, int width, int height = 315,
+                    unsigned flags = 0)
 {
-    ControlSpec c = box(name, left, top, width, height);
+    ControlSpec c = box(name, left, top, width, height, flags);
     c.caption = text;
     return c;
 }

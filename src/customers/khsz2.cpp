@@ -1,10 +1,9 @@
 #include "customers/khsz2.h"
 #include "customers/customerlist.h"
 #include "customers/pinyin.h"
-#include "customers/recordsearch.h"
+#include "customers/initialssearch.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
 #include <QLineEdit>
@@ -84,7 +83,7 @@ QList<FieldBox> editedBoxes()
     QList<FieldBox> boxes;
     for (const FieldBox &fb : CustomerList::recordBoxes())
         boxes.append(fb);
-    boxes.append({"Text19", "gsmczmjc"});
+    boxes.append(FieldBox{"Text19", "gsmczmjc"});
     return boxes;
 }
 
@@ -160,27 +159,22 @@ void khsz2::save()
 
 void khsz2::searchByInitials()
 {
-    const QString typed = text(QStringLiteral("Text21"));
-    if (typed.isEmpty()) {
-        message({QStringLiteral("请输入公司名称的字母简称，如穆桥软件输入mqrj"), QStringLiteral("信息提示"),
-                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        box(QStringLiteral("Text21"))->setFocus(Qt::OtherFocusReason);
+    switch (InitialsSearch::run(*this, view_, *grid_, QStringLiteral("Text21"))) {
+    case InitialsSearch::Outcome::NoText:
         return;
-    }
-    if (RecordSearch::contains(view_, QStringLiteral("gsmczmjc"), trimBlanks(typed))) {
-        grid_->reload();
+    case InitialsSearch::Outcome::Found:
         editor_->showCurrent();
         focusIfEnabled(QStringLiteral("Command1"));
         return;
-    }
-    const MsgResult again = message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
-                                     MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
-    listAll();
-    if (again == MsgResult::Yes) {
+    case InitialsSearch::Outcome::SearchAgain:
+        listAll();
         setText(QStringLiteral("Text21"), QString());
         box(QStringLiteral("Text21"))->setFocus(Qt::OtherFocusReason);
-    } else {
+        return;
+    case InitialsSearch::Outcome::GiveUp:
+        listAll();
         focusIfEnabled(QStringLiteral("Command5"));
+        return;
     }
 }
 

@@ -27,7 +27,8 @@ protected:
 
 private:
     bool openWorkbook();
-    void getData();
+    void releaseWorkbook();
+    bool getData();
     void clearWorkRecord();
     void importCustomers();
     void showAllCustomers();

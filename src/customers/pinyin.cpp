@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 #include <array>
-#include <cerrno>
 #include <iconv.h>
 #include <memory>
 

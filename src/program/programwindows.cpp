@@ -1,6 +1,6 @@
 #include "program/programwindows.h"
 #include "app/appwindows.h"
-#include "customers/pickerwindows.h"
+#include "customers/customerwindows.h"
 #include "waybill/core/waybillwindows.h"
 
 namespace mq {

@@ -1,0 +1,348 @@
+#include "waybillfixture.h"
+#include "platform/dialogs.h"
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+QStringList editorBoxes(const WaybillForm &w)
+{
+    QStringList out;
+    for (const LayoutKey &k : w.spec().keys)
+        if (k.editor)
+            out << QString::fromLatin1(k.editor);
+    return out;
+}
+
+QString editorOf(const WaybillForm &w, const QString &key)
+{
+    for (const LayoutKey &k : w.spec().keys)
+        if (key == QLatin1String(k.key))
+            return k.editor ? QString::fromLatin1(k.editor) : QString();
+    return {};
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void showSettingsTab(WaybillForm &w)
+{
+    w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+}
+
+} // namespace
+
+// The carrier windows' layout files and their offset editor.
+class TestLayoutOffsets : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestPlatform> p;
+    std::unique_ptr<WaybillForm> w;
+
+    void open(const QString &form)
+    {
+        w = openWindow(*p, form);
+        QVERIFY(w);
+    }
+
+    void formColumn()
+    {
+        QTest::addColumn<QString>("form");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerFakePickers();
+    }
+    void init()
+    {
+        p = seededPlatform();
+    }
+    void cleanup()
+    {
+        w.reset();
+        Database::closeAll();
+        p.reset();
+    }
+
+    void noFileShowsZeroAndSaveWritesEveryKey_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<int>("editorCount");
+        QTest::newRow("stkd") << "stkd" << 24 << 24;
+        QTest::newRow("ytsd") << "ytsd" << 29 << 28;
+        QTest::newRow("ztsd") << "ztsd" << 24 << 24;
+    }
+    void noFileShowsZeroAndSaveWritesEveryKey()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, keyCount);
+        QFETCH(int, editorCount);
+        open(form);
+        const QStringList keys = layoutKeys(*w);
+        QCOMPARE(keys.size(), keyCount);
+        QCOMPARE(editorBoxes(*w).size(), editorCount);
+        for (const QString &e : editorBoxes(*w))
+            QCOMPARE(w->text(e), QString("0"));
+        for (const QString &k : keys)
+            QCOMPARE(w->text(holderBox(k.toLatin1().constData())), QString("0"));
+        QVERIFY(!QFileInfo::exists(layoutPath(*p, form)));
+
+        click(*w, "Command13");
+        QStringList expected{"[MyApp]"};
+        for (const QString &k : keys)
+            expected << k + "=0";
+        QCOMPARE(fileLines(layoutPath(*p, form)), expected);
+        QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    void storedValueShownAndSavedBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<double>("counted"); // twips
+        QTest::newRow("whole millimetres") << "285" << "5" << "285" << 285.0;
+        QTest::newRow("half millimetre") << "142.5" << "2.5" << "142.5" << 142.5;
+        QTest::newRow("negative") << "-171" << "-3" << "-171" << -171.0;
+        QTest::newRow("100 twips") << "100" << "1.75438596491228" << "100" << 100.0;
+        QTest::newRow("number then letters") << "12abc" << "0.210526315789474" << "12" << 12.0;
+        QTest::newRow("no number") << "abc" << "0" << "0" << 0.0;
+        QTest::newRow("exponent") << "1E3" << "17.5438596491228" << "1000" << 1000.0;
+    }
+    void storedValueShownAndSavedBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, saved);
+        QFETCH(double, counted);
+        QVERIFY(writeFile(layoutPath(*p, "stkd"), {"[MyApp]", "text58=" + stored}));
+        open("stkd");
+        QCOMPARE(w->text("Text58"), stored); // held as read
+        QCOMPARE(w->text("Text40"), shown);
+
+        // The print counts the leading number of what was read.
+        click(*w, "Command3");
+        const PrintRecord *contact = p->recorder().findText(kSender.lxr);
+        QVERIFY(contact);
+        QCOMPARE(contact->x, 1995 + counted);
+
+        click(*w, "Command13");
+        QCOMPARE(ProfileFile::read(layoutPath(*p, "stkd"), "Myapp", "text58"), std::optional<QString>(saved));
+        QCOMPARE(w->text("Text58"), saved);
+    }
+
+    void missingKeyIsZeroAndWrittenOnSave()
+    {
+        QVERIFY(writeFile(layoutPath(*p, "stkd"), {"[MyApp]", "text58=57", "text20=114"}));
+        open("stkd");
+        QCOMPARE(w->text("Text40"), QString("1"));
+        QCOMPARE(w->text("Text63"), QString("2"));
+        QCOMPARE(w->text("Text19"), QString("0"));
+        QCOMPARE(w->text("Text62"), QString("0"));
+        click(*w, "Command13");
+        ProfileFile f(layoutPath(*p, "stkd"));
+        QVERIFY(f.load());
+        // The two keys already there keep their lines; the others are added.
+        QStringList keys = f.keys("MyApp");
+        QCOMPARE(keys.mid(0, 2), (QStringList{"text58", "text20"}));
+        QStringList expected = layoutKeys(*w);
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(f.value("MyApp", "text19"), std::optional<QString>("0"));
+        QCOMPARE(f.value("MyApp", "text58"), std::optional<QString>("57"));
+        QCOMPARE(f.value("MyApp", "text20"), std::optional<QString>("114"));
+    }
+
+    void sectionNameInAnyCase_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("as written") << "MyApp";
+        QTest::newRow("as read") << "Myapp";
+        QTest::newRow("small letters") << "myapp";
+        QTest::newRow("capitals") << "MYAPP";
+    }
+    void sectionNameInAnyCase()
+    {
+        QFETCH(QString, section);
+        QVERIFY(writeFile(layoutPath(*p, "ytsd"), {"[" + section + "]", "text58=285", "TEXT83=-57"}));
+        open("ytsd");
+        QCOMPARE(w->text("Text40"), QString("5"));
+        QCOMPARE(w->text("Text81"), QString("-1"));
+    }
+
+    void longValueReadAsFirst255Characters()
+    {
+        const QString value = "12" + QString(298, QLatin1Char('a'));
+        QVERIFY(writeFile(layoutPath(*p, "ztsd"), {"[MyApp]", "text51=" + value}));
+        open("ztsd");
+        QCOMPARE(w->text("Text51"), value.left(255));
+        QCOMPARE(w->text("Text68"), QString("0.210526315789474"));
+    }
+
+    void foreignKeysKeptAfterSave()
+    {
+        QVERIFY(writeFile(layoutPath(*p, "stkd"),
+                          {"[Other]", "foo=1", "[MyApp]", "text58=57", "extra=keep me", "[Last]", "text58=9"}));
+        open("stkd");
+        click(*w, "Command12");
+        type(*w, "Text40", "2");
+        click(*w, "Command13");
+        ProfileFile f(layoutPath(*p, "stkd"));
+        QVERIFY(f.load());
+        QCOMPARE(f.value("Other", "foo"), std::optional<QString>("1"));
+        QCOMPARE(f.value("MyApp", "extra"), std::optional<QString>("keep me"));
+        QCOMPARE(f.value("MyApp", "text58"), std::optional<QString>("114"));
+        QCOMPARE(f.value("Last", "text58"), std::optional<QString>("9"));
+        QCOMPARE(f.keys("MyApp").size(), 25);
+    }
+
+    void typedMillimetresSaved_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("5 mm") << "stkd" << "text58" << "5" << "285";
+        QTest::newRow("2.5 mm") << "stkd" << "text21" << "2.5" << "142.5";
+        QTest::newRow("-3 mm") << "stkd" << "text18" << "-3" << "-171";
+        QTest::newRow("letters") << "stkd" << "text58" << "abc" << "0";
+        QTest::newRow("empty") << "stkd" << "text85" << "" << "0";
+        QTest::newRow("5mm") << "ytsd" << "text89" << "5mm" << "285";
+        QTest::newRow("1.5 mm") << "ztsd" << "text51" << "1.5" << "85.5";
+        QTest::newRow("-2 mm") << "ztsd" << "text18" << "-2" << "-114";
+    }
+    void typedMillimetresSaved()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QVERIFY(writeFile(layoutPath(*p, form), {"[MyApp]", key + "=57"}));
+        open(form);
+        const QString editor = editorOf(*w, key);
+        const QString holder = holderBox(key.toLatin1().constData());
+        showSettingsTab(*w);
+        click(*w, "Command12");
+        type(*w, editor, typed);
+        QCOMPARE(w->text(holder), QString("57")); // not before the save
+        click(*w, "Command13");
+        QCOMPARE(w->text(holder), stored);
+        QCOMPARE(ProfileFile::read(layoutPath(*p, form), "MyApp", key), std::optional<QString>(stored));
+        QCOMPARE(w->text(editor), typed); // the box keeps what was typed
+        QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    void ytoKeyWithoutEditorSurvivesSaves()
+    {
+        QVERIFY(writeFile(layoutPath(*p, "ytsd"), {"[MyApp]", "text57=285"}));
+        open("ytsd");
+        QCOMPARE(w->text("Text57"), QString("285"));
+        for (const QString &e : editorBoxes(*w))
+            QCOMPARE(w->text(e), QString("0"));
+        click(*w, "Command13");
+        click(*w, "Command12");
+        type(*w, "Text40", "1");
+        click(*w, "Command13");
+        QCOMPARE(ProfileFile::read(layoutPath(*p, "ytsd"), "MyApp", "text57"), std::optional<QString>("285"));
+        QCOMPARE(ProfileFile::read(layoutPath(*p, "ytsd"), "MyApp", "text58"), std::optional<QString>("57"));
+        w.reset();
+        open("ytsd");
+        QCOMPARE(w->text("Text57"), QString("285"));
+        QCOMPARE(w->text("Text40"), QString("1"));
+    }
+
+    void lockedAtActivationUnlockedByModify_data()
+    {
+        formColumn();
+        QTest::newRow("stkd") << "stkd";
+        QTest::newRow("ytsd") << "ytsd";
+        QTest::newRow("ztsd") << "ztsd";
+    }
+    void lockedAtActivationUnlockedByModify()
+    {
+        QFETCH(QString, form);
+        open(form);
+        const QStringList boxes = editorBoxes(*w);
+        for (const QString &b : boxes)
+            QVERIFY2(!enabled(*w, b), qPrintable(b));
+        QVERIFY(enabled(*w, "Command12"));
+        QVERIFY(enabled(*w, "Command13"));
+
+        click(*w, "Command12");
+        for (const QString &b : boxes) {
+            QVERIFY2(enabled(*w, b), qPrintable(b));
+            QCOMPARE(w->text(b), QString("0")); // nothing refilled
+        }
+        click(*w, "Command13");
+        for (const QString &b : boxes)
+            QVERIFY2(!enabled(*w, b), qPrintable(b));
+    }
+
+    void activationLocksAgainAndKeepsTheEdit()
+    {
+        open("stkd");
+        click(*w, "Command12");
+        type(*w, "Text39", "1");
+        p->modalScript().actions.push_back(confirmCompany(kCustomers[1].gsmc));
+        click(*w, "Command4");
+        settle();
+        QVERIFY(!enabled(*w, "Text39"));
+        QCOMPARE(w->text("Text39"), QString("1"));
+        QCOMPARE(w->text("Text78"), QString("0"));
+
+        // The unsaved edit does not move the print; the save stores it.
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().findText(kCustomers[1].dzh)->x, 6555.0);
+        click(*w, "Command13");
+        QCOMPARE(w->text("Text78"), QString("57"));
+        p->recorder().clear();
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().findText(kCustomers[1].dzh)->x, 6555.0 + 57);
+    }
+
+    void failedWriteIsReportedWithTheFileName()
+    {
+        // A folder in the place of the file: it can be neither read nor replaced.
+        const QString path = layoutPath(*p, "stkd");
+        QVERIFY(QDir().mkpath(path));
+        open("stkd");
+        QCOMPARE(w->text("Text40"), QString("0"));
+        click(*w, "Command12");
+        type(*w, "Text40", "5");
+        click(*w, "Command13");
+
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().shown.first().message;
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        QCOMPARE(m.title, QString("申通快递"));
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+        // The window goes on with the new value until it closes.
+        QCOMPARE(w->text("Text58"), QString("285"));
+        QCOMPARE(w->text("Text40"), QString("5"));
+        QVERIFY(!enabled(*w, "Text40"));
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0 + 285);
+    }
+
+};
+
+QTEST_MAIN(TestLayoutOffsets)
+#include "test_layout_offsets.moc"

@@ -1,0 +1,389 @@
+#include "waybillfixture.h"
+#include <QCheckBox>
+#include <QTabWidget>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+// What the printer received for each box of the window's print table, matched in
+// print order (an empty box prints nothing and has no record).
+QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer, const WaybillForm &w)
+{
+    QHash<QString, PrintRecord> out;
+    const QList<PrintRecord> texts = printer.texts();
+    qsizetype i = 0;
+    for (const PrintField &f : w.spec().print) {
+        const QString box = QString::fromLatin1(f.box);
+        if (w.text(box).isEmpty())
+            continue;
+        if (i < texts.size())
+            out.insert(box, texts.at(i++));
+    }
+    return out;
+}
+
+QString editorOf(const WaybillForm &w, const QString &key)
+{
+    for (const LayoutKey &k : w.spec().keys)
+        if (key == QLatin1String(k.key))
+            return QString::fromLatin1(k.editor);
+    return {};
+}
+
+} // namespace
+
+// Printing a carrier waybill: where each field lands, moved by its keys and by the
+// window's overall offset, and how the pages of the open job follow one another.
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestPlatform> p;
+    std::unique_ptr<WaybillForm> w;
+
+    // Every printed box filled: a chosen customer, an item name, the SMS tick.
+    void openFilled(const QString &form)
+    {
+        w = openWindow(*p, form);
+        QVERIFY(w);
+        gridOf(*w)->clickRow(1);
+        enter(*w, "Text15", "文件");
+        if (w->spec().showsMobiles)
+            click(*w, "Check8");
+        p->recorder().clear();
+    }
+
+    // Offsets typed into the editor in millimetres and saved.
+    void saveOffset(const QString &key, const QString &millimetres)
+    {
+        click(*w, "Command12");
+        type(*w, editorOf(*w, key), millimetres);
+        click(*w, "Command13");
+    }
+
+    void formColumn()
+    {
+        QTest::addColumn<QString>("form");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerFakePickers();
+    }
+    void init()
+    {
+        p = seededPlatform();
+    }
+    void cleanup()
+    {
+        w.reset();
+        Database::closeAll();
+        p.reset();
+    }
+
+    void anchorsWithoutOffsets_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("size");
+        QTest::newRow("STO sender contact") << "stkd" << "Text4" << 1995.0 << 1710.0 << 11.0;
+        QTest::newRow("STO recipient mobile") << "stkd" << "Text24" << 10260.0 << 3705.0 << 11.0;
+        QTest::newRow("STO hour") << "stkd" << "Text48" << 4161.0 << 6156.0 << 9.0;
+        QTest::newRow("STO SMS tick") << "stkd" << "Text52" << 5301.0 << 3705.0 << 11.0;
+        QTest::newRow("STO signature") << "stkd" << "Text17" << 2280.0 << 5415.0 << 9.0;
+        QTest::newRow("YTO sender contact") << "ytsd" << "Text4" << 2280.0 << 1710.0 << 11.0;
+        QTest::newRow("YTO item name") << "ytsd" << "Text15" << 3990.0 << 4560.0 << 11.0;
+        QTest::newRow("YTO year") << "ytsd" << "Text16" << 1710.0 << 5985.0 << 9.0;
+    }
+    void anchorsWithoutOffsets()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, size);
+        openFilled(form);
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        QVERIFY(at.contains(box));
+        QCOMPARE(at[box].text, w->text(box));
+        QCOMPARE(at[box].x, x);
+        QCOMPARE(at[box].y, y);
+        QCOMPARE(at[box].fontSize, size);
+    }
+
+    void ztoPrintTable()
+    {
+        openFilled("ztsd");
+        click(*w, "Command3");
+        const struct {
+            const char *box;
+            double x, y, size;
+        } expected[] = {
+            {"Text4", 1995, 1710, 11},  {"Text50", 4275, 1710, 11},  {"Text30", 1140, 2565, 11},
+            {"Text3", 1710, 3135, 11},  {"Text9", 2280, 3705, 11},   {"Text53", 3705, 3705, 11},
+            {"Text52", 3705, 3705, 11}, {"Text23", 7695, 1710, 11},  {"Text32", 9975, 1710, 11},
+            {"Text2", 6555, 2565, 11},  {"Text25", 7410, 3135, 11},  {"Text10", 7980, 3705, 11},
+            {"Text24", 10260, 3705, 11}, {"Text15", 1710, 4275, 11}, {"Text16", 2280, 5985, 9},
+            {"Text46", 3021, 5985, 9},  {"Text47", 3591, 5985, 9},   {"Text48", 4161, 5985, 9},
+            {"Text17", 1710, 5700, 9},
+        };
+        const QList<PrintRecord> texts = p->recorder().texts();
+        QCOMPARE(texts.size(), 19);
+        for (int i = 0; i < 19; ++i) {
+            const auto &e = expected[i];
+            const PrintRecord &r = texts[i];
+            const QString box = QString::fromLatin1(e.box);
+            QVERIFY2(!w->text(box).isEmpty(), e.box);
+            QCOMPARE(r.text, w->text(box));
+            QCOMPARE(r.x, e.x);
+            QCOMPARE(r.y, e.y);
+            QCOMPARE(r.fontSize, e.size);
+        }
+    }
+
+    void keysMoveTheirFields_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("millimetres");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<QStringList>("moved");
+        const QStringList firstRow{"Text4", "Text50", "Text23", "Text32"};
+        const QStringList date{"Text16", "Text46", "Text47", "Text48"};
+        QTest::newRow("STO first row") << "stkd" << "text18" << "2" << 0.0 << 114.0 << firstRow;
+        QTest::newRow("STO first row up") << "stkd" << "text18" << "-3" << 0.0 << -171.0 << firstRow;
+        QTest::newRow("ZTO first row") << "ztsd" << "text18" << "-2" << 0.0 << -114.0 << firstRow;
+        QTest::newRow("YTO sender contact only") << "ytsd" << "text18" << "2" << 0.0 << 114.0 << QStringList{"Text4"};
+        QTest::newRow("STO date") << "stkd" << "text74" << "-1" << -57.0 << 0.0 << date;
+        QTest::newRow("YTO date") << "ytsd" << "text74" << "-1" << -57.0 << 0.0 << date;
+        QTest::newRow("ZTO date down") << "ztsd" << "text75" << "1" << 0.0 << 57.0 << date;
+        QTest::newRow("STO addresses") << "stkd" << "text21" << "1" << 0.0 << 57.0 << QStringList{"Text30", "Text2"};
+        QTest::newRow("STO phone row") << "stkd" << "text55" << "1" << 0.0 << 57.0
+                                       << QStringList{"Text9", "Text53", "Text10", "Text24"};
+        QTest::newRow("STO recipient address") << "stkd" << "text78" << "1" << 57.0 << 0.0 << QStringList{"Text2"};
+        QTest::newRow("STO SMS tick") << "stkd" << "text82" << "1" << 57.0 << 0.0 << QStringList{"Text52"};
+        QTest::newRow("ZTO item name") << "ztsd" << "text51" << "1.5" << 85.5 << 0.0 << QStringList{"Text15"};
+        QTest::newRow("YTO recipient address") << "ytsd" << "text89" << "2" << 0.0 << 114.0 << QStringList{"Text2"};
+        QTest::newRow("YTO origin") << "ytsd" << "text86" << "1" << 0.0 << 57.0 << QStringList{"Text50"};
+    }
+    void keysMoveTheirFields()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        QFETCH(QString, millimetres);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(QStringList, moved);
+        openFilled(form);
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> before = printedByBox(p->recorder(), *w);
+        QCOMPARE(before.size(), w->spec().print.size());
+
+        saveOffset(key, millimetres);
+        p->recorder().clear();
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> after = printedByBox(p->recorder(), *w);
+        QCOMPARE(after.size(), before.size());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const bool m = moved.contains(it.key());
+            QVERIFY2(after[it.key()].x == it->x + (m ? dx : 0), qPrintable(it.key()));
+            QVERIFY2(after[it.key()].y == it->y + (m ? dy : 0), qPrintable(it.key()));
+        }
+    }
+
+    void unsavedOffsetDoesNotMoveThePrint()
+    {
+        openFilled("stkd");
+        click(*w, "Command12");
+        type(*w, "Text40", "5");
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().texts().first().x, 1995.0);
+        click(*w, "Command13");
+        p->recorder().clear();
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().texts().first().x, 1995.0 + 285);
+    }
+
+    void overallOffset_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("STO half down to even") << "stkd" << "28.5" << "28.5" << 28.5 << 28.0;
+        QTest::newRow("STO half up to even") << "stkd" << "0" << "29.5" << 0.0 << 30.0;
+        QTest::newRow("STO negative half") << "stkd" << "0" << "-28.5" << 0.0 << -28.0;
+        QTest::newRow("STO leading number") << "stkd" << "12abc" << "abc" << 12.0 << 0.0;
+        QTest::newRow("ZTO 10.5") << "ztsd" << "10.5" << "10.5" << 10.5 << 10.0;
+        QTest::newRow("ZTO 11.5") << "ztsd" << "-0.25" << "11.5" << -0.25 << 12.0;
+        QTest::newRow("YTO own keys") << "ytsd" << "28.5" << "28.5" << 28.5 << 28.0;
+        QTest::newRow("YTO own keys up") << "ytsd" << "0" << "-28.5" << 0.0 << -28.0;
+    }
+    void overallOffset()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        if (form == "ytsd")
+            QVERIFY(writeFile(layoutPath(*p, form), {"[MyApp]", "text82=" + x, "text83=" + y}));
+        else
+            QVERIFY(seedAdjustment(p->programFolder(), x, y));
+        openFilled(form);
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        QCOMPARE(at.size(), w->spec().print.size());
+        for (const PrintField &f : w->spec().print) {
+            const PrintRecord &r = at[QString::fromLatin1(f.box)];
+            QVERIFY2(r.x == f.x + dx, f.box);
+            QVERIFY2(r.y == f.y + dy, f.box);
+        }
+    }
+
+    void printAdjustmentMovesStoAndZtoOnly_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("stkd") << "stkd" << 1995.0 + 57 << 1710.0 + 114;
+        QTest::newRow("ztsd") << "ztsd" << 1995.0 + 57 << 1710.0 + 114;
+        QTest::newRow("ytsd") << "ytsd" << 2280.0 << 1710.0;
+    }
+    void printAdjustmentMovesStoAndZtoOnly()
+    {
+        QFETCH(QString, form);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QVERIFY(seedAdjustment(p->programFolder(), "57", "114"));
+        openFilled(form);
+        click(*w, "Command3");
+        const PrintRecord contact = printedByBox(p->recorder(), *w).value("Text4");
+        QCOMPARE(contact.text, kSender.lxr);
+        QCOMPARE(contact.x, x);
+        QCOMPARE(contact.y, y);
+    }
+
+    void ytoWholeRowMovesEveryField()
+    {
+        openFilled("ytsd");
+        click(*w, "Command12");
+        type(*w, "Text45", "1");
+        type(*w, "Text81", "-1");
+        click(*w, "Command13");
+        QCOMPARE(w->text("Text82"), QString("57"));
+        QCOMPARE(w->text("Text83"), QString("-57"));
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        QCOMPARE(at.size(), 16);
+        for (const PrintField &f : w->spec().print) {
+            const PrintRecord &r = at[QString::fromLatin1(f.box)];
+            QVERIFY2(r.x == f.x + 57, f.box);
+            QVERIFY2(r.y == f.y - 57, f.box);
+        }
+    }
+
+    void twoPressesTwoPagesOfOneOpenJob_data()
+    {
+        formColumn();
+        QTest::newRow("stkd") << "stkd";
+        QTest::newRow("ytsd") << "ytsd";
+        QTest::newRow("ztsd") << "ztsd";
+    }
+    void twoPressesTwoPagesOfOneOpenJob()
+    {
+        QFETCH(QString, form);
+        openFilled(form);
+        click(*w, "Command3");
+        click(*w, "Command3");
+        const QList<PrintRecord> &rec = p->recorder().records;
+        QCOMPARE(p->recorder().jobCount(), 1);
+        int pageStarts = 0;
+        for (const PrintRecord &r : rec) {
+            QVERIFY(r.kind != PrintRecord::JobEnd);
+            pageStarts += r.kind == PrintRecord::PageStart;
+        }
+        QCOMPARE(pageStarts, 2);
+        const QList<PrintRecord> texts = p->recorder().texts();
+        const qsizetype n = w->spec().print.size();
+        QCOMPARE(texts.size(), 2 * n);
+        for (qsizetype i = 0; i < n; ++i) {
+            QCOMPARE(texts[i].page, 1);
+            QCOMPARE(texts[n + i].page, 2);
+            QCOMPARE(texts[n + i].text, texts[i].text);
+            QCOMPARE(texts[n + i].x, texts[i].x);
+            QCOMPARE(texts[n + i].y, texts[i].y);
+        }
+        QVERIFY(p->printer().jobOpen());
+    }
+
+    void emptyBoxesPrintNothing()
+    {
+        // Freshly opened: no destination, recipient phone, item name or SMS tick yet.
+        w = openWindow(*p, "stkd");
+        click(*w, "Command3");
+        const QList<PrintRecord> texts = p->recorder().texts();
+        QCOMPARE(texts.size(), 15);
+        for (const PrintRecord &r : texts)
+            QVERIFY(!r.text.isEmpty());
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        for (const char *box : {"Text32", "Text10", "Text15", "Text52"})
+            QVERIFY(!at.contains(box));
+        QCOMPARE(at["Text24"].x, 10260.0);
+        QCOMPARE(at["Text48"].y, 6156.0);
+    }
+
+    void senderBlockOffPrintsNoSender()
+    {
+        openFilled("stkd");
+        click(*w, "Option2");
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        for (const char *box : {"Text4", "Text3", "Text30", "Text9", "Text50", "Text53"})
+            QVERIFY2(!at.contains(box), box);
+        QCOMPARE(p->recorder().texts().size(), 13);
+        QCOMPARE(at["Text23"].x, 7695.0);
+        QCOMPARE(at["Text17"].text, kSender.lxr);
+    }
+
+    void smsTickPrintsTickThenBlank()
+    {
+        w = openWindow(*p, "stkd");
+        QVERIFY(!p->recorder().findText(" "));
+        click(*w, "Check8");
+        click(*w, "Command3");
+        const PrintRecord *tick = p->recorder().findText("√");
+        QVERIFY(tick);
+        QCOMPARE(tick->x, 5301.0);
+        QCOMPARE(tick->y, 3705.0);
+        p->recorder().clear();
+        click(*w, "Check8");
+        click(*w, "Command3");
+        QVERIFY(!p->recorder().findText("√"));
+        const PrintRecord *blank = p->recorder().findText(" ");
+        QVERIFY(blank);
+        QCOMPARE(blank->x, 5301.0);
+    }
+
+    void datePrintsWithoutLeadingZeros()
+    {
+        p->fixedClock().time = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
+        openFilled("stkd");
+        click(*w, "Command3");
+        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
+        QCOMPARE(at["Text16"].text, QString("2026"));
+        QCOMPARE(at["Text46"].text, QString("3"));
+        QCOMPARE(at["Text47"].text, QString("7"));
+        QCOMPARE(at["Text48"].text, QString("9"));
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
