@@ -99,7 +99,7 @@ void RecordEditor::removeCurrent()
         view_.moveFirst();
     const View::Bookmark current = view_.bookmark();
     const MsgResult answer = window_.message({config_.confirmDeleteText, config_.confirmDeleteTitle,
-                                              MsgIcon::Question, MsgButtons::OkCancel, MsgResult::Cancel});
+                                              config_.confirmDeleteIcon, MsgButtons::OkCancel, MsgResult::Cancel});
     if (answer != MsgResult::Ok) {
         view_.setBookmark(current);
         showCurrent();

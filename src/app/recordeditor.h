@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/dialogs.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ public:
         QString tooFewTitle = QStringLiteral("警告");
         QString confirmDeleteText;              // "是否确定删除当前记录?"
         QString confirmDeleteTitle = QStringLiteral("信息提示");
+        MsgIcon confirmDeleteIcon = MsgIcon::Question;
         // Remember the current row at "修改(&M)" and return to it at "取消(&C)".
         bool returnToEditedRow = false;
     };

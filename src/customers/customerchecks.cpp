@@ -36,6 +36,14 @@ bool sameField(const char *a, const char *b)
 
 } // namespace
 
+const FieldCheck *CustomerChecks::rule(const QString &field)
+{
+    for (const FieldCheck &c : kByField)
+        if (field == QLatin1String(c.box))
+            return &c;
+    return nullptr;
+}
+
 CustomerChecks::CustomerChecks(std::span<const FieldBox> boxes, CheckTitles titles, QList<Wording> wording)
     : titles_(std::move(titles))
 {

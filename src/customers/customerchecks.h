@@ -30,6 +30,10 @@ public:
 
     const std::vector<FieldCheck> &checks() const { return checks_; }
 
+    // The record's rule for one field of `khb` (its `box` names the field), or
+    // nullptr for a field without one.
+    static const FieldCheck *rule(const QString &field);
+
 private:
     std::vector<FieldCheck> checks_;
     CheckTitles titles_;

@@ -16,54 +16,27 @@ namespace {
 using namespace ctl;
 
 constexpr int kBoxH = 375;
+const QString kTitle = QStringLiteral("客户管理,信息提示");
 constexpr int kLineLeft = 120, kLineWidth = 8535;
 
-// Rows of the record block.
-constexpr int kRows[] = {1200, 1680, 2160, 2640, 3120, 3600, 4080};
-constexpr int labelTop(int row) { return kRows[row] + 60; }
-
-const ControlSpec kControls[] = {
+const ControlSpec kTop[] = {
     {Kind::Label, "Label1", QStringLiteral("客 户 管 理"), 120, 120, 2400, 375, nullptr, nullptr, 14, Bold},
     label("Label2", QStringLiteral("请输入收件人公司名称"), 1440, 480 + 60, 2235),
     box("Text21", 3720, 480, 2295, kBoxH),
     button("Command9", QStringLiteral("简码查找(&J)"), 6000, 480, 1215, kBoxH),
     button("Command6", QStringLiteral("刷新(&R)"), 7320, 480, 1095, kBoxH),
+    // The rules of the record block; the remarks box reaches over the two short ones.
     {Kind::Line, "Line1_0", {}, kLineLeft, 1080, kLineWidth, 0},
     {Kind::Line, "Line1_1", {}, kLineLeft, 1620, kLineWidth, 0},
     {Kind::Line, "Line1_2", {}, kLineLeft, 2100, kLineWidth, 0},
     {Kind::Line, "Line1_3", {}, kLineLeft, 2580, kLineWidth, 0},
-    {Kind::Line, "Line1_4", {}, kLineLeft, 3060, 5520, 0}, // the remarks box reaches over these two
+    {Kind::Line, "Line1_4", {}, kLineLeft, 3060, 5520, 0},
     {Kind::Line, "Line1_5", {}, kLineLeft, 3540, 5520, 0},
     {Kind::Line, "Line1_6", {}, kLineLeft, 4020, kLineWidth, 0},
     {Kind::Line, "Line1_7", {}, kLineLeft, 4560, kLineWidth, 0},
-    label("Label3", QStringLiteral("邮   编"), 120, labelTop(0), 1000),
-    box("Text8", 1200, kRows[0], 375, kBoxH), box("Text9", 1800, kRows[0], 375, kBoxH),
-    box("Text10", 2400, kRows[0], 375, kBoxH), box("Text11", 3000, kRows[0], 375, kBoxH),
-    box("Text12", 3600, kRows[0], 375, kBoxH), box("Text13", 4200, kRows[0], 375, kBoxH),
-    label("Label4", QStringLiteral("公司地址"), 120, labelTop(1), 1000),
-    box("Text3", 1200, kRows[1], 4335, kBoxH),
-    label("Label5", QStringLiteral("省/市"), 5760, labelTop(1), 1000),
-    box("Text4", 6840, kRows[1], 1455, kBoxH),
-    label("Label6", QStringLiteral("客户名称"), 120, labelTop(2), 1000),
-    box("Text1", 1200, kRows[2], 4335, kBoxH),
-    label("Label7", QStringLiteral("市/县"), 5760, labelTop(2), 1000),
-    box("Text5", 6840, kRows[2], 1455, kBoxH),
-    label("Label8", QStringLiteral("联系  人"), 120, labelTop(3), 1000),
-    box("Text6", 1200, kRows[3], 2535, kBoxH),
-    label("Label9", QStringLiteral("备  注"), 4680, labelTop(3), 1000),
-    box("Text14", 5760, kRows[3], 2535, 1335, Multiline),
-    label("Label10", QStringLiteral("区    号"), 120, labelTop(4), 1000),
-    box("Text16", 1200, kRows[4], 1215, kBoxH),
-    label("Label11", QStringLiteral("电 话"), 2640, labelTop(4), 855),
-    box("Text2", 3600, kRows[4], 1815, kBoxH),
-    label("Label12", QStringLiteral("传    真"), 120, labelTop(5), 1000),
-    box("Text7", 1200, kRows[5], 1455, kBoxH),
-    label("Label13", QStringLiteral("手 机"), 2760, labelTop(5), 735),
-    box("Text15", 3600, kRows[5], 1815, kBoxH),
-    label("Label14", QStringLiteral("电子邮件"), 120, labelTop(6), 1000),
-    box("Text17", 1200, kRows[6], 2775, kBoxH),
-    label("Label15", QStringLiteral("国 家"), 4320, labelTop(6), 1095),
-    box("Text18", 5520, kRows[6], 2775, kBoxH),
+};
+
+const ControlSpec kBottom[] = {
     label("Label16", QStringLiteral("点击下表选择"), 120, 4680 + 90, 1455),
     button("Command1", QStringLiteral("修改(&M)"), 2280, 4680, 1095, 435),
     button("Command4", QStringLiteral("保存(&S)"), 3480, 4680, 1095, 435),
@@ -73,6 +46,9 @@ const ControlSpec kControls[] = {
     grid("DataGrid1", 120, 5280, 8535, 2415),
     hiddenBox("Text19"), // gsmczmjc
 };
+
+const std::vector<ControlSpec> kControls = CustomerList::withRecordBlock(
+    kTop, 1200, {QStringLiteral("联系  人"), QStringLiteral("区    号"), QStringLiteral("传    真")}, kBottom);
 
 const QStringList kEnterChain = {"Text8", "Text9",  "Text10", "Text11", "Text12", "Text13", "Text3",
                                  "Text4", "Text1",  "Text5",  "Text6",  "Text16", "Text2",  "Text7",
@@ -89,17 +65,13 @@ QList<FieldBox> editedBoxes()
 
 RecordEditor::Config editorConfig()
 {
-    RecordEditor::Config c;
+    RecordEditor::Config c = RememberingEditor::baseConfig();
     c.boxes = editedBoxes();
-    c.disabledWhileEditing = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command5")};
-    c.minimumRows = 1;
     c.tooFewText = QStringLiteral("客户数据库不可为空");
     c.confirmDeleteText = QStringLiteral("是否确定删除当前客户?");
-    c.confirmDeleteTitle = QStringLiteral("客户管理,信息提示");
+    c.confirmDeleteTitle = kTitle;
     return c;
 }
-
-const QString kTitle = QStringLiteral("客户管理,信息提示");
 
 } // namespace
 

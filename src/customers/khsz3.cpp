@@ -16,12 +16,10 @@ namespace {
 using namespace ctl;
 
 constexpr int kBoxH = 375;
-constexpr int kRows[] = {4200, 4680, 5160, 5640, 6120, 6600, 7080};
-constexpr int labelTop(int row) { return kRows[row] + 60; }
 
 const QString kCompanyEntry = QStringLiteral("公司名称");
 
-const ControlSpec kControls[] = {
+const ControlSpec kTop[] = {
     {Kind::Label, "Label1", QStringLiteral("客 户 查 询"), 3480, 120, 2400, 375, nullptr, nullptr, 14, Bold},
     label("Label2", QStringLiteral("请选择"), 120, 600 + 60, 735),
     {Kind::Combo, "Combo1", QStringLiteral("公司名称|联系人|区号|电话号码|手机号码"), 840, 600, 1455, kBoxH},
@@ -31,35 +29,10 @@ const ControlSpec kControls[] = {
     button("Command2", QStringLiteral("重新查找(&R)"), 4920, 1080, 2175, kBoxH),
     button("Command5", QStringLiteral("退出(&X)"), 7200, 1080, 1455, kBoxH),
     grid("DataGrid1", 120, 1620, 8535, 2415),
-    label("Label3", QStringLiteral("邮   编"), 120, labelTop(0), 1000),
-    box("Text8", 1200, kRows[0], 375, kBoxH), box("Text9", 1800, kRows[0], 375, kBoxH),
-    box("Text10", 2400, kRows[0], 375, kBoxH), box("Text11", 3000, kRows[0], 375, kBoxH),
-    box("Text12", 3600, kRows[0], 375, kBoxH), box("Text13", 4200, kRows[0], 375, kBoxH),
-    label("Label4", QStringLiteral("公司地址"), 120, labelTop(1), 1000),
-    box("Text3", 1200, kRows[1], 4335, kBoxH),
-    label("Label5", QStringLiteral("省/市"), 5760, labelTop(1), 1000),
-    box("Text4", 6840, kRows[1], 1455, kBoxH),
-    label("Label6", QStringLiteral("客户名称"), 120, labelTop(2), 1000),
-    box("Text1", 1200, kRows[2], 4335, kBoxH),
-    label("Label7", QStringLiteral("市/县"), 5760, labelTop(2), 1000),
-    box("Text5", 6840, kRows[2], 1455, kBoxH),
-    label("Label8", QStringLiteral("联系 人"), 120, labelTop(3), 1000),
-    box("Text6", 1200, kRows[3], 2535, kBoxH),
-    label("Label9", QStringLiteral("备  注"), 4680, labelTop(3), 1000),
-    box("Text14", 5760, kRows[3], 2535, 1335, Multiline),
-    label("Label10", QStringLiteral("区   号"), 120, labelTop(4), 1000),
-    box("Text16", 1200, kRows[4], 1215, kBoxH),
-    label("Label11", QStringLiteral("电 话"), 2640, labelTop(4), 855),
-    box("Text2", 3600, kRows[4], 1815, kBoxH),
-    label("Label12", QStringLiteral("传   真"), 120, labelTop(5), 1000),
-    box("Text7", 1200, kRows[5], 1455, kBoxH),
-    label("Label13", QStringLiteral("手 机"), 2760, labelTop(5), 735),
-    box("Text15", 3600, kRows[5], 1815, kBoxH),
-    label("Label14", QStringLiteral("电子邮件"), 120, labelTop(6), 1000),
-    box("Text17", 1200, kRows[6], 2775, kBoxH),
-    label("Label15", QStringLiteral("国 家"), 4320, labelTop(6), 1095),
-    box("Text18", 5520, kRows[6], 2775, kBoxH),
 };
+
+const std::vector<ControlSpec> kControls = CustomerList::withRecordBlock(
+    kTop, 4200, {QStringLiteral("联系 人"), QStringLiteral("区   号"), QStringLiteral("传   真")});
 
 // One entry of the field chooser: the field searched, how it matches, the prompt
 // for an empty search box and the notice when nothing matches.

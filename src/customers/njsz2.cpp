@@ -26,13 +26,12 @@ const ControlSpec kControls[] = {
 
 RecordEditor::Config editorConfig()
 {
-    RecordEditor::Config c;
+    RecordEditor::Config c = RememberingEditor::baseConfig();
     c.boxes = {{"Text1", "njmc"}};
-    c.disabledWhileEditing = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command5")};
-    c.minimumRows = 1;
     c.tooFewText = QStringLiteral("内件名称不可为空，至少保留一条");
     c.confirmDeleteText = QStringLiteral("是否确定删除?");
     c.confirmDeleteTitle = QStringLiteral("删除当前");
+    c.confirmDeleteIcon = MsgIcon::None;
     return c;
 }
 

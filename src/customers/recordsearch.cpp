@@ -7,8 +7,9 @@ namespace mq {
 
 bool RecordSearch::like(View &view, const QString &field, const QString &pattern)
 {
-    // SQLite's LIKE ignores the case of letters.
-    view.query(sqlName(field) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
+    // SQLite's LIKE ignores the case of letters; a field without a value reads as
+    // the empty text, which every search text of blanks alone finds.
+    view.query(QStringLiteral("COALESCE(%1, '') LIKE ? ESCAPE '\\'").arg(sqlName(field)), {pattern});
     return !view.isEmpty();
 }
 

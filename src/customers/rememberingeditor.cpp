@@ -8,6 +8,14 @@ RememberingEditor::RememberingEditor(FormWindow &window, View &view, DataGrid *g
 {
 }
 
+RecordEditor::Config RememberingEditor::baseConfig()
+{
+    RecordEditor::Config c;
+    c.disabledWhileEditing = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command5")};
+    c.minimumRows = 1;
+    return c;
+}
+
 void RememberingEditor::load()
 {
     view_.moveFirst();

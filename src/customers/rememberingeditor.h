@@ -18,6 +18,10 @@ class RememberingEditor {
 public:
     RememberingEditor(FormWindow &window, View &view, DataGrid *grid, RecordEditor::Config config);
 
+    // What the manage windows share: "删除(&D)" (`Command2`) is disabled while
+    // editing along with "修改(&M)" and "退出(&X)", and the list keeps one row.
+    static RecordEditor::Config baseConfig();
+
     // Shows the first row, remembers it and enters the viewing state.
     void load();
     // Lists every row again and shows the first; the state and the remembered row stay.

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QSpinBox>
 
@@ -108,15 +109,29 @@ void FormWindow::setEnterChain(const QStringList &names)
     }
 }
 
+void FormWindow::bringPageForward(QWidget *w)
+{
+    for (QWidget *page = w; page && page != this; page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
+            if (const int i = tabs->indexOf(page); i >= 0)
+                tabs->setCurrentIndex(i);
+    }
+}
+
 void FormWindow::moveAlongEnterChain(const QString &from)
 {
     // Skips a disabled or hidden control of the chain: it cannot take the focus.
+    // A control on a tab page that is not in front brings its page forward.
     QString next = enterNext_.value(from);
     for (int guard = 0; !next.isEmpty() && guard <= enterNext_.size(); ++guard) {
         QWidget *w = control(next);
-        if (w && w->isEnabled() && w->isVisibleTo(this)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
+        if (w && w->isEnabled() && !w->isHidden()) {
+            bringPageForward(w);
+            if (w->isVisibleTo(this)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
         }
         next = enterNext_.value(next);
     }

@@ -69,6 +69,7 @@ protected:
 private:
     void scheduleActivate();
     void moveAlongEnterChain(const QString &from);
+    void bringPageForward(QWidget *w);
     void watch(QWidget *w);
 
     Platform &platform_;

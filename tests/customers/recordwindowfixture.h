@@ -56,6 +56,19 @@ inline QStringList gridColumn(FormWindow &w, int column = 0)
     return out;
 }
 
+// Those of the named controls that are enabled, in the order given.
+inline QStringList enabledOf(FormWindow &w, const QStringList &names)
+{
+    QStringList out;
+    for (const QString &n : names)
+        if (enabled(w, n))
+            out << n;
+    return out;
+}
+
+// The five buttons of a manage window: 修改, 删除, 取消, 保存, 退出.
+inline const QStringList kManageButtons = {"Command1", "Command2", "Command3", "Command4", "Command5"};
+
 inline DataGrid *gridOf(FormWindow &w)
 {
     return w.findChild<DataGrid *>(QStringLiteral("DataGrid1"));

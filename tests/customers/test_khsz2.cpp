@@ -63,9 +63,8 @@ private slots:
         QCOMPARE(gridOf(*w)->model()->headerData(6, Qt::Horizontal).toString(), QString("手机"));
         for (int i = 1; i <= 18; ++i)
             QVERIFY(!enabled(*w, QStringLiteral("Text%1").arg(i)));
-        for (const char *b : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command9"})
-            QVERIFY(enabled(*w, b));
-        QVERIFY(enabled(*w, "Text21"));
+        QCOMPARE(enabledOf(*w, kManageButtons), kManageButtons);
+        QCOMPARE(enabledOf(*w, {"Text21", "Command9", "Command6"}).size(), 3);
         QCOMPARE(w->focusWidget(), w->button("Command5"));
     }
 
@@ -74,12 +73,8 @@ private slots:
         open();
         click(*w, "Command1");
         QVERIFY(editing());
-        QVERIFY(!enabled(*w, "Command1"));
-        QVERIFY(!enabled(*w, "Command2"));
-        QVERIFY(!enabled(*w, "Command5"));
-        QVERIFY(enabled(*w, "Command4"));
-        QVERIFY(enabled(*w, "Command3"));
-        QVERIFY(enabled(*w, "Command9"));
+        QCOMPARE(enabledOf(*w, kManageButtons), (QStringList{"Command3", "Command4"}));
+        QCOMPARE(enabledOf(*w, {"Text21", "Command9", "Command6", "DataGrid1"}).size(), 4);
         QCOMPARE(w->focusWidget(), w->box("Text8"));
     }
 

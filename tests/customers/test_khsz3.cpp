@@ -12,8 +12,11 @@ const QString kSeed = QStringLiteral("示例客户（可删除）"); // 021, 李
 Fields customer(const QString &name, const QString &areaCode, const QString &contact, const QString &phone,
                 const QString &mobile, const QString &initials)
 {
-    return {{"gsmc", name}, {"dhqh", areaCode}, {"lxr", contact}, {"dh", phone}, {"sj", mobile},
-            {"dzh", name + "地址"}, {"gsmczmjc", initials}, {"yb1", "1"}, {"yb6", "6"}, {"bzh", "备注"}};
+    Fields f = {{"gsmc", name}, {"dhqh", areaCode}, {"lxr", contact}, {"dh", phone},
+                {"dzh", name + "地址"}, {"gsmczmjc", initials}, {"yb1", "1"}, {"yb6", "6"}, {"bzh", "备注"}};
+    if (!mobile.isEmpty())
+        f.insert("sj", mobile); // otherwise the field has no value at all
+    return f;
 }
 
 } // namespace
@@ -82,6 +85,7 @@ private slots:
         QTest::newRow("phone, percent itself") << "电话号码" << "%" << QStringList{"Acme_广州"};
         QTest::newRow("mobile at the end") << "手机号码" << "139000" << QStringList{"上海科技"};
         QTest::newRow("blanks find everyone") << "区号" << "  " << QStringList{};
+        QTest::newRow("blanks find a field without a value") << "手机号码" << " " << QStringList{};
     }
 
     void searchByField()

@@ -39,8 +39,7 @@ private slots:
         QCOMPARE(gridColumn(*w), names());
         QCOMPARE(gridOf(*w)->model()->headerData(0, Qt::Horizontal).toString(), QString("内件名称"));
         QVERIFY(!editing());
-        for (const char *b : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-            QVERIFY(enabled(*w, b));
+        QCOMPARE(enabledOf(*w, kManageButtons), kManageButtons);
     }
 
     void editingLocksModifyDeleteAndExit()
@@ -48,11 +47,7 @@ private slots:
         open();
         click(*w, "Command1");
         QVERIFY(editing());
-        QVERIFY(!enabled(*w, "Command1"));
-        QVERIFY(!enabled(*w, "Command2"));
-        QVERIFY(!enabled(*w, "Command5"));
-        QVERIFY(enabled(*w, "Command3"));
-        QVERIFY(enabled(*w, "Command4"));
+        QCOMPARE(enabledOf(*w, kManageButtons), (QStringList{"Command3", "Command4"}));
     }
 
     void saveTrimsAndAcceptsANameInUse()

@@ -2,6 +2,7 @@
 #include "app/records/database.h"
 #include "app/records/view.h"
 #include "platform/qtprinter.h"
+#include "support/pdfplatform.h"
 #include "support/pdftext.h"
 #include "support/windowtest.h"
 #include <QTemporaryDir>
@@ -32,15 +33,11 @@ private slots:
         QFETCH(QString, y);
         QFETCH(double, expectX);
         QFETCH(double, expectY);
-        QTemporaryDir dir;
-        auto printer = std::make_unique<QtPrinter>(dir.filePath("out"));
-        printer->setForcePdf(true);
-        QtPrinter *pdf = printer.get();
-        Platform p(dir.path(), std::move(printer), std::make_unique<ScriptedDialogs>(),
-                   std::make_unique<ScriptedModalRunner>(), std::make_unique<RecordingShell>(),
-                   std::make_unique<ScriptedPaperForms>(), std::make_unique<FixedClock>());
+        PdfPlatform p;
+        QtPrinter *pdf = &p.pdfPrinter();
+        const QString folder = p.programFolder();
         {
-            View v(dir.path(), DbFile::Main, "dytj");
+            View v(folder, DbFile::Main, "dytj");
             v.queryAll();
             v.setField("djpzup", x);
             v.setField("djpzleft", y);

@@ -3,6 +3,7 @@
 #include "app/zbd.h"
 #include "waybill/core/waybillwindows.h"
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -265,7 +266,6 @@ private slots:
         QFETCH(QString, to);
         QFETCH(bool, settingsTab);
         open(form);
-        QTest::qWaitForWindowActive(w.get());
         enter(*w, "Text26", "北京");
         if (settingsTab) {
             w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(1);
@@ -274,6 +274,7 @@ private slots:
         w->box(from)->setFocus();
         QTest::keyClick(w->box(from), Qt::Key_Return);
         QCOMPARE(focusName(*w), to);
+        QVERIFY(w->control(to)->isVisible()); // its tab is in front
         QTest::keyClick(w->box(from), Qt::Key_Enter, Qt::ShiftModifier);
         QCOMPARE(focusName(*w), to);
         // Nothing was pressed: no search, no print, no picker.
@@ -295,6 +296,19 @@ private slots:
         QVERIFY(p->recorder().records.isEmpty());
         QTest::keyClick(w->button("Command3"), Qt::Key_Return);
         QVERIFY(p->recorder().findText(kCustomers[1].gsmc));
+    }
+
+    void exitClosesWithoutWriting()
+    {
+        open("ztsd");
+        click(*w, "Command12");
+        type(*w, "Text40", "5");
+        click(*w, "Command7");
+        QVERIFY(!w->isVisible());
+        QVERIFY(!QFileInfo::exists(layoutPath(*p, "ztsd")));
+        w.reset();
+        open("ztsd");
+        QCOMPARE(w->text("Text40"), QString("0"));
     }
 
     void carrierSiteLabel_data()

@@ -34,6 +34,14 @@ constexpr int row(int n) { return kRowTop + (n - 1) * kRowStep; }
 const char *const kCommonHidden[] = {"Text7",  "Text49", "Text11", "Text12", "Text13", "Text33", "Text34",
                                      "Text35", "Text5",  "Text22", "Text6",  "Text8",  "Text36", "Text37"};
 
+// Where Enter moves the focus. Two offset boxes of the settings tab lead to
+// buttons of the waybill tab, which then comes to the front.
+struct EnterStep {
+    const char *from, *to;
+};
+const EnterStep kEnterSteps[] = {
+    {"Text26", "Command10"}, {"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
+
 const QString kPickerCustomer = QStringLiteral("xzgsmc");
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
@@ -185,10 +193,8 @@ void WaybillForm::wireHandlers()
         onClick(QStringLiteral("Command6"), [this] { setText(QStringLiteral("Text10"), text(QStringLiteral("Text24"))); });
     onChange(QStringLiteral("Text7"), [this] { filterByPickedCompany(); });
 
-    setEnterChain({QStringLiteral("Text26"), QStringLiteral("Command10")});
-    setEnterChain({QStringLiteral("Text15"), QStringLiteral("Command3")});
-    setEnterChain({QStringLiteral("Text40"), QStringLiteral("Command3")});
-    setEnterChain({QStringLiteral("Text41"), QStringLiteral("Command2")});
+    for (const EnterStep &s : kEnterSteps)
+        setEnterChain({QString::fromLatin1(s.from), QString::fromLatin1(s.to)});
 
     // Pickers that this build does not have leave their buttons disabled.
     const WindowRegistry &windows = WindowRegistry::program();
