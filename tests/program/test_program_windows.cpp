@@ -1,0 +1,101 @@
+#include "app/records/database.h"
+#include "app/zbd.h"
+#include "program/programwindows.h"
+#include "support/windowtest.h"
+#include "ui/windowregistry.h"
+#include <QAbstractItemView>
+#include <QAction>
+#include "app/records/view.h"
+
+using namespace mq;
+using namespace mq::test;
+
+// The main window of the whole program: every entry whose window is built opens
+// it, the others wait disabled.
+class TestProgramWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestPlatform> p;
+    std::unique_ptr<zbd> w;
+
+private slots:
+    void initTestCase() { registerProgramWindows(WindowRegistry::program()); }
+    void init()
+    {
+        p = std::make_unique<TestPlatform>();
+        w = std::make_unique<zbd>(*p, WindowRegistry::program());
+        w->show();
+    }
+    void cleanup()
+    {
+        w.reset();
+        Database::closeAll();
+        p.reset();
+    }
+
+    void entriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("申通快递") << "Command44" << "stkd" << "申通快递";
+        QTest::newRow("圆通速递") << "Command22" << "ytsd" << "圆通速递";
+        QTest::newRow("中通速递") << "Command18" << "ztsd" << "中通速递";
+        QTest::newRow("客户添加") << "khszc1" << "khsz1" << "客户添加";
+        QTest::newRow("客户管理") << "khszc2" << "khsz2" << "客户管理";
+        QTest::newRow("客户查询") << "kfszc3" << "khsz3" << "客户查询";
+        QTest::newRow("客户信息导入") << "sjcz03" << "khxxdr" << "客户信息导入";
+        QTest::newRow("数据清空") << "sjc04" << "sjqk" << "清空客户所有数据";
+        QTest::newRow("内件名称添加") << "njsz01" << "njsz1" << "内件名称添加";
+        QTest::newRow("内件名称管理") << "njsz02" << "njsz2" << "内件名称管理";
+    }
+    void entriesOpenTheirWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QString seen;
+        p->modalScript().actions.push_back([&](QDialog *d) { seen = d->windowTitle(); });
+        if (QPushButton *b = w->button(entry)) {
+            QVERIFY(b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+        } else {
+            QAction *a = w->menuEntry(entry);
+            QVERIFY2(a && a->isEnabled(), qPrintable(entry));
+            a->trigger();
+        }
+        QCOMPARE(p->modalScript().opened, QStringList{form});
+        QCOMPARE(seen, caption);
+    }
+
+    void carriersNotBuiltYetStayDisabled()
+    {
+        for (const char *name : {"Command8", "Command11", "Command39", "Command4", "Command25"})
+            QVERIFY2(!w->button(name)->isEnabled(), name);
+    }
+
+    // A customer added through its window is listed by a carrier window opened afterwards.
+    void customerAddedShowsInACarrierWindowOpenedLater()
+    {
+        int before = -1, after = -1;
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            before = static_cast<FormWindow *>(d)->findChild<QAbstractItemView *>("DataGrid1")->model()->rowCount();
+        });
+        QTest::mouseClick(w->button("Command44"), Qt::LeftButton);
+        {
+            View v(p->programFolder(), DbFile::Main, "khb");
+            v.queryAll();
+            v.addNew();
+            v.setField("gsmc", "新客户");
+            QVERIFY(v.update());
+        }
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            after = static_cast<FormWindow *>(d)->findChild<QAbstractItemView *>("DataGrid1")->model()->rowCount();
+        });
+        QTest::mouseClick(w->button("Command44"), Qt::LeftButton);
+        QCOMPARE(after, before + 1);
+    }
+};
+
+QTEST_MAIN(TestProgramWindows)
+#include "test_program_windows.moc"
