@@ -33,10 +33,8 @@ const PrintField kPrint[] = {
     {"Text17", "text61", 2280, "text67", 5415, 9},
 };
 
-} // namespace
-
-namespace {
 const char *const kHidden[] = {"Text52", "Text86", "Text1", "Text31"};
+
 } // namespace
 
 const WaybillSpec &stkd::waybill()
