@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fontalias.h"
 #include "platform/platform.h"
+#include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QApplication>
 #include <QLibraryInfo>
@@ -41,5 +42,8 @@ int main(int argc, char **argv)
     mq::zbd mainWindow(*platform, registry);
     mainWindow.centreOnScreen();
     mainWindow.show();
-    return app.exec();
+    const int result = app.exec();
+    // Pickers kept loaded between openings go before the platform they use.
+    mq::PickerHost::discardKept();
+    return result;
 }
