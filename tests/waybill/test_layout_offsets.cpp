@@ -45,38 +45,10 @@ void showSettingsTab(WaybillForm &w)
 } // namespace
 
 // The carrier windows' layout files and their offset editor.
-class TestLayoutOffsets : public QObject {
+class TestLayoutOffsets : public WaybillTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<WaybillForm> w;
-
-    void open(const QString &form)
-    {
-        w = openWindow(*p, form);
-        QVERIFY(w);
-    }
-
-    void formColumn()
-    {
-        QTest::addColumn<QString>("form");
-    }
-
 private slots:
-    void initTestCase()
-    {
-        registerFakePickers();
-    }
-    void init()
-    {
-        p = seededPlatform();
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
 
     void noFileShowsZeroAndSaveWritesEveryKey_data()
     {

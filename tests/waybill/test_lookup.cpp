@@ -6,17 +6,8 @@ using namespace mq::test;
 
 // Finding and choosing the recipient: grid rows, searches by name and by initials,
 // the customer picker, the refresh; what each path writes into the boxes.
-class TestLookup : public QObject {
+class TestLookup : public WaybillTest {
     Q_OBJECT
-
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<WaybillForm> w;
-
-    void open(const QString &form)
-    {
-        w = openWindow(*p, form);
-        QVERIFY(w);
-    }
 
     // Makes a customer the recipient by one of the paths; `index` is the customer
     // the path ends on.
@@ -51,14 +42,6 @@ class TestLookup : public QObject {
         }
     }
 
-    void formColumn()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::newRow("stkd") << "stkd";
-        QTest::newRow("ytsd") << "ytsd";
-        QTest::newRow("ztsd") << "ztsd";
-    }
-
     void compareRecipient(const CustomerRow &c)
     {
         QCOMPARE(w->text("Text23"), c.lxr);
@@ -68,20 +51,6 @@ class TestLookup : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerFakePickers();
-    }
-    void init()
-    {
-        p = seededPlatform();
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
 
     void pathsDeriveLinesWithTheirSeparators_data()
     {

@@ -36,11 +36,8 @@ QString editorOf(const WaybillForm &w, const QString &key)
 
 // Printing a carrier waybill: where each field lands, moved by its keys and by the
 // window's overall offset, and how the pages of the open job follow one another.
-class TestPrinting : public QObject {
+class TestPrinting : public WaybillTest {
     Q_OBJECT
-
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<WaybillForm> w;
 
     // Every printed box filled: a chosen customer, an item name, the SMS tick.
     void openFilled(const QString &form)
@@ -62,26 +59,7 @@ class TestPrinting : public QObject {
         click(*w, "Command13");
     }
 
-    void formColumn()
-    {
-        QTest::addColumn<QString>("form");
-    }
-
 private slots:
-    void initTestCase()
-    {
-        registerFakePickers();
-    }
-    void init()
-    {
-        p = seededPlatform();
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
 
     void anchorsWithoutOffsets_data()
     {

@@ -13,17 +13,8 @@ using namespace mq::test;
 
 // What a carrier window shows after opening and after each activation, its
 // switches, the small handlers around them and the Enter keys.
-class TestSwitches : public QObject {
+class TestSwitches : public WaybillTest {
     Q_OBJECT
-
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<WaybillForm> w;
-
-    void open(const QString &form)
-    {
-        w = openWindow(*p, form);
-        QVERIFY(w);
-    }
 
     QStringList marked()
     {
@@ -42,34 +33,16 @@ class TestSwitches : public QObject {
         settle();
     }
 
-    void formColumn()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::newRow("stkd") << "stkd";
-        QTest::newRow("ytsd") << "ytsd";
-        QTest::newRow("ztsd") << "ztsd";
-    }
-
 private slots:
-    void initTestCase()
-    {
-        registerFakePickers();
-    }
     void init()
     {
-        p = seededPlatform();
+        WaybillTest::init();
         p->fixedClock().time = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
     }
 
     void openingState_data()
     {
-        formColumn();
+        formColumn(true);
     }
     void openingState()
     {
@@ -165,7 +138,7 @@ private slots:
 
     void activationKeepsTheSwitchesInForce_data()
     {
-        formColumn();
+        formColumn(true);
     }
     void activationKeepsTheSwitchesInForce()
     {

@@ -240,4 +240,40 @@ inline std::unique_ptr<TestPlatform> seededPlatform()
     return p;
 }
 
+
+// The frame of every waybill window test: a seeded test platform for each test
+// function and the window under test.
+class WaybillTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TestPlatform> p;
+    std::unique_ptr<WaybillForm> w;
+
+    void open(const QString &form)
+    {
+        w = openWindow(*p, form);
+        QVERIFY(w);
+    }
+
+    // The column of a table-driven test that runs in all three windows.
+    static void formColumn(bool withRows = false)
+    {
+        QTest::addColumn<QString>("form");
+        if (withRows)
+            for (const char *form : {"stkd", "ytsd", "ztsd"})
+                QTest::newRow(form) << form;
+    }
+
+protected slots:
+    void initTestCase() { registerFakePickers(); }
+    void init() { p = seededPlatform(); }
+    void cleanup()
+    {
+        w.reset();
+        Database::closeAll();
+        p.reset();
+    }
+};
+
 } // namespace mq::test
