@@ -52,6 +52,7 @@ void Printer::ensureOutput()
         jobOpen_ = true;
         pagePending_ = false;
         page_ = 1;
+        ++jobNumber_;
         beginJob();
     } else if (pagePending_) {
         pagePending_ = false;
@@ -77,6 +78,12 @@ void Printer::line(double x1, double y1, double x2, double y2)
     drawLine(x1, y1, x2, y2);
     x_ = x2;
     y_ = y2;
+}
+
+void Printer::windowClosed(int printedJob)
+{
+    if (jobOpen_ && printedJob == jobNumber_ && jobEndsWithItsWindow())
+        endDoc();
 }
 
 void Printer::newPage()

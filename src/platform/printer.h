@@ -50,6 +50,12 @@ public:
     void endDoc();
 
     bool jobOpen() const { return jobOpen_; }
+    // Jobs begun since start; the open job, if any, is the last.
+    int jobNumber() const { return jobNumber_; }
+    // A window that printed into job `printedJob` is closing. Output that the user
+    // only sees once its job ends (a PDF file) ends that job now; on a printer the
+    // job stays open for the next window.
+    void windowClosed(int printedJob);
     int pagesInJob() const { return page_; }
 
     // The font a name and size stand for on this system (through the alias table).
@@ -69,6 +75,7 @@ protected:
     virtual double lineHeight(const QFont &font) const;
     // Called after the page size or the orientation changed.
     virtual void pageSetupChanged() {}
+    virtual bool jobEndsWithItsWindow() const { return false; }
 
 private:
     void ensureOutput();
@@ -80,6 +87,7 @@ private:
     Orientation orientation_ = Orientation::Portrait;
     double pageW_ = 0, pageH_ = 0;
     bool jobOpen_ = false;
+    int jobNumber_ = 0;
     bool pagePending_ = false;
     int page_ = 0;
 };

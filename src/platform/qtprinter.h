@@ -40,6 +40,7 @@ protected:
     double defaultPageWidth() const override;
     double defaultPageHeight() const override;
     double lineHeight(const QFont &font) const override;
+    bool jobEndsWithItsWindow() const override { return toPdf(); }
 
 private:
     void configure(QPrinter &p) const;

@@ -1,4 +1,5 @@
 #include "ui/formwindow.h"
+#include "platform/printer.h"
 #include "platform/dialogs.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -67,6 +68,18 @@ QString FormWindow::text(const QString &name) const
         return g->title();
     qWarning("%s: no control with a text named %s", qPrintable(objectName()), qPrintable(name));
     return {};
+}
+
+void FormWindow::notePrinted()
+{
+    printedJob_ = platform_.printer().jobNumber();
+}
+
+void FormWindow::done(int result)
+{
+    if (printedJob_)
+        platform_.printer().windowClosed(printedJob_);
+    QDialog::done(result);
 }
 
 void FormWindow::onChange(const QString &box, std::function<void()> hook)

@@ -56,6 +56,11 @@ public:
     // Message box through the platform's dialogs, parented to this window.
     MsgResult message(const Message &m);
 
+    // Call after printing: when this window closes, a job it printed into that only
+    // shows once it ends (a PDF file) is ended.
+    void notePrinted();
+    void done(int result) override;
+
     // Runs activate() once after the window is first shown.
     virtual void activate() {}
 
@@ -78,6 +83,7 @@ private:
     QHash<QObject *, QList<std::function<void()>>> labelClicks_;
     QHash<QString, std::function<void()>> changeHooks_;
     bool activatedOnce_ = false;
+    int printedJob_ = 0;
 };
 
 } // namespace mq

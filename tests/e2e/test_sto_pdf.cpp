@@ -80,6 +80,43 @@ private slots:
         }
         Database::closeAll();
     }
+
+    // Without a printer the waybills of one window go into one PDF file, finished
+    // when the window closes so that the user can open it.
+    void closingTheWindowFinishesItsPdf()
+    {
+        PdfPlatform p;
+        {
+            stkd w(p);
+            w.show();
+            QCoreApplication::processEvents();
+            click(w, "Command3");
+            click(w, "Command3");
+            QVERIFY(p.printer().jobOpen());
+            click(w, "Command7"); // 退出(&X)
+        }
+        QVERIFY(!p.printer().jobOpen());
+        const PdfText t = readPdfWords(p.pdfPrinter().lastPdfPath());
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), 2);
+        Database::closeAll();
+    }
+
+    // On a printer the job stays open across windows until an end of document.
+    void onAPrinterTheJobOutlivesTheWindow()
+    {
+        TestPlatform p;
+        {
+            stkd w(p);
+            w.show();
+            QCoreApplication::processEvents();
+            click(w, "Command3");
+            click(w, "Command7");
+        }
+        QVERIFY(p.printer().jobOpen());
+        QCOMPARE(p.recorder().jobCount(), 1);
+        Database::closeAll();
+    }
 };
 
 QTEST_MAIN(TestStoPdf)

@@ -428,6 +428,7 @@ void WaybillForm::printWaybill()
     Printer &p = platform().printer();
     printFields(p, *this, spec_.print, spec_.overallX, spec_.overallY);
     p.newPage();
+    notePrinted();
 }
 
 void WaybillForm::unlockOffsets()
