@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fontalias.h"
 #include "platform/platform.h"
+#include "platform/terminationsignals.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("waybill-printer"));
+    // Logout, Ctrl+C and kill end the program as its exit does: nothing printed is lost.
+    mq::endEventLoopsOnTerminationSignals();
 
     // Message-box buttons read 是/否/确定/取消.
     QTranslator qtTranslation;

@@ -24,9 +24,17 @@ Platform::Platform(QString programFolder, std::unique_ptr<Printer> printer, std:
     : folder_(std::move(programFolder)), printer_(std::move(printer)), dialogs_(std::move(dialogs)),
       modal_(std::move(modal)), shell_(std::move(shell)), paperForms_(std::move(paperForms)), clock_(std::move(clock))
 {
+    printer_->setNoticeHandler([this](const QString &text) {
+        dialogs_->message(nullptr, {text, QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation});
+    });
 }
 
-Platform::~Platform() = default;
+Platform::~Platform()
+{
+    // The printer finishes its pages while the rest still stands; nothing more is shown.
+    printer_->setNoticeHandler(nullptr);
+    printer_.reset();
+}
 
 QString Platform::filePath(const QString &fileName) const
 {
@@ -46,8 +54,9 @@ QString Platform::defaultProgramFolder()
 std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
 {
     const QDir folder(programFolder);
-    return std::make_unique<Platform>(programFolder,
-                                      std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出"))),
+    auto printer = std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出")));
+    printer->refreshStatus(); // known before the first print
+    return std::make_unique<Platform>(programFolder, std::move(printer),
                                       std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
                                       std::make_unique<DesktopShell>(), std::make_unique<QtPaperForms>(programFolder),
                                       std::make_unique<SystemClock>());

@@ -89,8 +89,10 @@ void Printer::windowClosed(int printedJob)
 void Printer::newPage()
 {
     // Without an open job the next output starts one on its first page anyway.
-    if (jobOpen_)
+    if (jobOpen_ && !pagePending_) {
         pagePending_ = true;
+        finishPage();
+    }
     x_ = 0;
     y_ = 0;
 }
@@ -105,6 +107,14 @@ void Printer::endDoc()
     page_ = 0;
     x_ = 0;
     y_ = 0;
+}
+
+void Printer::notify(const QString &text) const
+{
+    if (notice_)
+        notice_(text);
+    else
+        qWarning("%s", qPrintable(text));
 }
 
 QFont Printer::resolvedFont() const

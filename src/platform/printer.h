@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <functional>
 
 namespace mq {
 
@@ -9,8 +10,9 @@ enum class Orientation { Portrait = 1, Landscape = 2 };
 // The one current printer of the process. Positions are twips from the top left
 // of the printable area; the top-left corner of a printed text sits at the current
 // position. The logical job begins at the first output after start or after
-// endDoc(); newPage() is deferred until the next output, so newPage() followed by
-// endDoc() adds no blank page. newPage() and endDoc() put the current position
+// endDoc(). A page is finished at newPage() and at endDoc(); only the start of the
+// next page waits for its first output, so newPage() followed by endDoc() adds no
+// blank page. newPage() and endDoc() put the current position
 // back at the top left; line() leaves it at the line's end point. Subclasses draw;
 // this class keeps the state and the job rules, so every implementation behaves alike.
 class Printer {
@@ -61,9 +63,15 @@ public:
     // The font a name and size stand for on this system (through the alias table).
     QFont resolvedFont() const;
 
+    // Where the printer tells the user what became of a print (a page the print
+    // system refused, output that went to a file). Called on the GUI thread, never
+    // in the middle of a print.
+    void setNoticeHandler(std::function<void(const QString &text)> handler) { notice_ = std::move(handler); }
+
 protected:
     virtual void beginJob() = 0;
     virtual void beginPage() = 0; // called before the first output of every page but the first
+    virtual void finishPage() {}  // the current page is complete (newPage() after output)
     virtual void drawText(double x, double y, const QFont &font, const QString &text) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void finishJob() = 0;
@@ -76,6 +84,8 @@ protected:
     // Called after the page size or the orientation changed.
     virtual void pageSetupChanged() {}
     virtual bool jobEndsWithItsWindow() const { return false; }
+    void notify(const QString &text) const;
+    bool hasNoticeHandler() const { return bool(notice_); }
 
 private:
     void ensureOutput();
@@ -90,6 +100,7 @@ private:
     int jobNumber_ = 0;
     bool pagePending_ = false;
     int page_ = 0;
+    std::function<void(const QString &)> notice_;
 };
 
 } // namespace mq

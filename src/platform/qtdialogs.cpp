@@ -105,8 +105,7 @@ bool QtDialogs::printDialog(QWidget *parent, Printer &printer)
     QPrintDialog dialog(&qt->qprinter(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (qt->qprinter().outputFormat() == QPrinter::NativeFormat && !qt->qprinter().printerName().isEmpty())
-        qt->setSystemPrinterName(qt->qprinter().printerName());
+    qt->adoptDialogChoice();
     return true;
 }
 

@@ -1,59 +1,86 @@
 #include "qtprinter.h"
+#include "cupsprintsystem.h"
+#include "pdfnames.h"
+#include "pdfpagewriter.h"
 #include "twips.h"
-#include <QDateTime>
+#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPen>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QtDebug>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 namespace mq {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kLineWidthPoints = 0.5;
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+// At the first print of a run the printer's status may still be on its way.
+constexpr int kFirstStatusWaitMs = 1000;
 
-double twipsFromMillimetres(double mm) { return mm * kTwipsPerInch / kMillimetresPerInch; }
+QPageSize exactPoints(QSizeF pt)
+{
+    return QPageSize(pt, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+QSizeF a4Points()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
 
 } // namespace
 
-QtPrinter::QtPrinter(QString outputFolder)
-    : folder_(std::move(outputFolder)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
+    : folder_(std::move(outputFolder)),
+      queue_(std::make_unique<PrintQueue>(system ? std::move(system) : std::make_unique<CupsPrintSystem>(), folder_)),
+      writer_(std::make_unique<PdfPageWriter>())
 {
     forcePdf_ = qEnvironmentVariable("MQ_FORCE_PDF") == QLatin1String("1");
+    queue_->onOutcome = [this](const PrintQueue::Outcome &o) { onOutcome(o); };
 }
 
 QtPrinter::~QtPrinter()
 {
-    endDoc(); // program end ends the open job
+    shutdown();
 }
 
-QString QtPrinter::systemPrinterName() const
+void QtPrinter::shutdown()
 {
-    if (!printerName_.isEmpty()) {
-        const QPrinterInfo chosen = QPrinterInfo::printerInfo(printerName_);
-        if (!chosen.isNull())
-            return chosen.printerName();
+    if (shutDown_)
+        return;
+    endDoc(); // program end ends the open job
+    shutDown_ = true;
+    queue_->shutdown(queue_->exitWaitMs());
+}
+
+void QtPrinter::refreshStatus()
+{
+    if (!forcePdf_)
+        queue_->requestStatus(printerName_);
+}
+
+PrinterStatus QtPrinter::printerStatus() const
+{
+    if (!queue_->statusKnown() && !waitedForStatus_) {
+        waitedForStatus_ = true; // once a run, however long the service keeps silent
+        const_cast<QtPrinter *>(this)->refreshStatus();
+        queue_->waitForStatus(kFirstStatusWaitMs);
     }
-    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    return def.isNull() ? QString() : def.printerName();
+    if (!queue_->statusKnown())
+        return {false, {}, QStringLiteral("打印服务没有回应"), {}, {}};
+    return queue_->status();
 }
 
 bool QtPrinter::toPdf() const
 {
-    return forcePdf_ || systemPrinterName().isEmpty();
+    return forcePdf_ || printerStatus().name.isEmpty();
 }
 
 QString QtPrinter::deviceName() const
 {
-    return toPdf() ? QStringLiteral("PDF") : systemPrinterName();
+    return toPdf() ? QStringLiteral("PDF") : printerStatus().name;
 }
 
 void QtPrinter::setSystemPrinterName(const QString &name)
@@ -62,169 +89,224 @@ void QtPrinter::setSystemPrinterName(const QString &name)
         return;
     endDoc(); // a job goes to one device
     printerName_ = name;
+    refreshStatus();
 }
 
 QPrinter &QtPrinter::qprinter()
 {
-    if (!jobOpen())
-        configure(*printer_);
-    return *printer_;
+    if (!dialogPrinter_) {
+        dialogPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!printerName_.isEmpty())
+            dialogPrinter_->setPrinterName(printerName_);
+    }
+    return *dialogPrinter_;
 }
 
-QPageSize QtPrinter::nativePageSize() const
+void QtPrinter::adoptDialogChoice()
 {
-    if (customSizeApplied_) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(systemPrinterName());
-        if (!info.isNull() && info.defaultPageSize().isValid())
-            return info.defaultPageSize();
-        return QPageSize(QPageSize::A4);
+    if (!dialogPrinter_ || dialogPrinter_->outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QPageLayout layout = dialogPrinter_->pageLayout();
+    dialogPaper_ = layout.pageSize();
+    dialogMarginsPt_ = layout.minimumMargins();
+    if (layout.units() != QPageLayout::Point) {
+        const double k = QPageLayout(layout.pageSize(), layout.orientation(), layout.minimumMargins(), layout.units())
+                             .fullRect(QPageLayout::Point)
+                             .width() /
+                         layout.fullRect().width();
+        dialogMarginsPt_ = layout.minimumMargins() * k;
     }
-    return printer_->pageLayout().pageSize(); // the printer's own, or the print dialog's choice
+    const QString name = dialogPrinter_->printerName();
+    if (!name.isEmpty() && name != printerName_)
+        setSystemPrinterName(name);
 }
 
-void QtPrinter::configure(QPrinter &p) const
+// ---- page geometry ----
+
+QSizeF QtPrinter::printerPaperPt() const
 {
-    const bool pdf = toPdf();
-    if (pdf) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        p.setOutputFormat(QPrinter::NativeFormat);
-        p.setPrinterName(systemPrinterName());
-    }
+    if (dialogPaper_.isValid())
+        return dialogPaper_.size(QPageSize::Point);
+    const QSizeF s = printerStatus().pageSizePt;
+    return s.isEmpty() ? a4Points() : s;
+}
 
-    // The size as set, before the orientation turns it.
-    const bool landscape = orientation() == Orientation::Landscape;
-    QPageSize size;
-    if (hasCustomPageSize()) {
-        const double w = landscape ? height() : width();
-        const double h = landscape ? width() : height();
-        size = QPageSize(QSizeF(w / kTwipsPerPoint, h / kTwipsPerPoint), QPageSize::Point);
-    } else {
-        size = pdf ? QPageSize(QPageSize::A4) : nativePageSize();
-    }
-    p.setPageSize(size);
-    customSizeApplied_ = hasCustomPageSize();
-    p.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-
-    if (pdf) {
-        // Zero margins: the printable area is the whole page.
-        p.setFullPage(true);
-        p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    } else {
-        // The origin is the top left of the area the printer can print on.
-        p.setFullPage(false);
-        p.setPageMargins(p.pageLayout().minimumMargins(), p.pageLayout().units());
-    }
+QMarginsF QtPrinter::printerMarginsPt() const
+{
+    return dialogPaper_.isValid() ? dialogMarginsPt_ : printerStatus().marginsPt;
 }
 
 double QtPrinter::defaultPageWidth() const
 {
-    const QPageSize size = toPdf() ? QPageSize(QPageSize::A4) : nativePageSize();
-    return twipsFromMillimetres(size.size(QPageSize::Millimeter).width());
+    const QSizeF pt = toPdf() ? a4Points() : printerPaperPt();
+    return pt.width() * kTwipsPerPoint;
 }
 
 double QtPrinter::defaultPageHeight() const
 {
-    const QPageSize size = toPdf() ? QPageSize(QPageSize::A4) : nativePageSize();
-    return twipsFromMillimetres(size.size(QPageSize::Millimeter).height());
+    const QSizeF pt = toPdf() ? a4Points() : printerPaperPt();
+    return pt.height() * kTwipsPerPoint;
+}
+
+QSizeF QtPrinter::paperAsSetPt() const
+{
+    const bool landscape = orientation() == Orientation::Landscape;
+    const double w = landscape ? height() : width();
+    const double h = landscape ? width() : height();
+    return QSizeF(w, h) / kTwipsPerPoint;
 }
 
 double QtPrinter::scaleHeight() const
 {
     if (toPdf())
         return height(); // the whole page
-    if (!jobOpen())
-        configure(*printer_);
-    return printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
-}
-
-QString QtPrinter::nextPdfPath()
-{
-    const QDir dir(folder_);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path;
-    do {
-        path = dir.filePath(QStringLiteral("打印-%1-%2.pdf").arg(stamp).arg(++jobCounter_));
-    } while (QFileInfo::exists(path));
-    return path;
-}
-
-void QtPrinter::startPainter()
-{
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        qWarning() << "cannot start printing on" << deviceName() << printer_->outputFileName();
-        painter_.reset();
-    }
-}
-
-void QtPrinter::endPainter()
-{
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
-}
-
-void QtPrinter::beginJob()
-{
-    configure(*printer_);
-    jobToPdf_ = toPdf();
-    if (jobToPdf_) {
-        QDir().mkpath(folder_);
-        lastPdf_ = nextPdfPath();
-        printer_->setOutputFileName(lastPdf_);
-    } else {
-        printer_->setOutputFileName(QString());
-    }
-    startPainter();
-}
-
-void QtPrinter::beginPage()
-{
-    if (jobToPdf_) {
-        if (painter_)
-            printer_->newPage();
-    } else {
-        // The finished page leaves as a job of its own, so the paper comes out now.
-        endPainter();
-        startPainter();
-    }
-}
-
-void QtPrinter::finishJob()
-{
-    endPainter();
-}
-
-double QtPrinter::deviceUnits(double twips) const
-{
-    return twips * printer_->resolution() / kTwipsPerInch;
-}
-
-void QtPrinter::drawText(double x, double y, const QFont &font, const QString &text)
-{
-    if (!painter_)
-        return;
-    painter_->setFont(font);
-    const QFontMetricsF metrics(font, printer_.get());
-    painter_->drawText(QPointF(deviceUnits(x), deviceUnits(y) + metrics.ascent()), text);
-}
-
-void QtPrinter::drawLine(double x1, double y1, double x2, double y2)
-{
-    if (!painter_)
-        return;
-    QPen pen(Qt::black);
-    pen.setWidthF(deviceUnits(kLineWidthPoints * kTwipsPerPoint));
-    painter_->setPen(pen);
-    painter_->drawLine(QPointF(deviceUnits(x1), deviceUnits(y1)), QPointF(deviceUnits(x2), deviceUnits(y2)));
+    const QMarginsF m = printerMarginsPt();
+    return height() - (m.top() + m.bottom()) * kTwipsPerPoint;
 }
 
 double QtPrinter::lineHeight(const QFont &font) const
 {
-    const QFontMetricsF metrics(font, printer_.get());
-    return metrics.height() * kTwipsPerInch / printer_->resolution();
+    if (!metrics_) {
+        metrics_ = std::make_unique<QPdfWriter>(QString());
+        metrics_->setResolution(PdfPageWriter::kResolution);
+    }
+    const QFontMetricsF metrics(font, metrics_.get());
+    return metrics.height() * kTwipsPerInch / PdfPageWriter::kResolution;
+}
+
+// ---- jobs and pages ----
+
+QString QtPrinter::windowTitleNow() const
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (w && !w->windowTitle().isEmpty())
+        return w->windowTitle();
+    return QStringLiteral("穆桥快递打印");
+}
+
+void QtPrinter::beginJob()
+{
+    jobToPdf_ = toPdf();
+    jobPrinter_ = jobToPdf_ ? QString() : printerStatus().name;
+    refreshStatus(); // the next job sees the printer as it is then
+    if (!jobToPdf_) {
+        openPage();
+        return;
+    }
+    QDir().mkpath(folder_);
+    lastPdf_ = uniquePdfPath(folder_);
+    const QPageLayout layout(exactPoints(paperAsSetPt()),
+                             orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF());
+    if (!writer_->open(lastPdf_, layout, QPointF(), windowTitleNow()))
+        notify(QStringLiteral("打印内容不能写入文件：\n%1").arg(QDir::toNativeSeparators(lastPdf_)));
+    if (!forcePdf_)
+        tellPdfFolderOnce();
+}
+
+void QtPrinter::tellPdfFolderOnce()
+{
+    if (toldPdfFolder_)
+        return;
+    toldPdfFolder_ = true;
+    QString why = printerStatus().reason;
+    if (why.isEmpty())
+        why = QStringLiteral("没有找到打印机");
+    const QString text = QStringLiteral("没有可用的打印机（%1）。\n打印内容保存为PDF文件，在文件夹：\n%2")
+                             .arg(why, QDir::toNativeSeparators(folder_));
+    QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
+}
+
+void QtPrinter::openPage()
+{
+    if (!spool_)
+        spool_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("mq-print-XXXXXX")));
+    const QString file = uniquePdfPath(spool_->path());
+    const QMarginsF m = printerMarginsPt();
+    const QPageLayout layout(exactPoints(paperAsSetPt()),
+                             orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF());
+    if (!writer_->open(file, layout, QPointF(m.left(), m.top()), windowTitleNow()))
+        notify(QStringLiteral("打印内容不能写入临时文件：\n%1").arg(QDir::toNativeSeparators(file)));
+}
+
+void QtPrinter::submitPage()
+{
+    if (!writer_->isOpen())
+        return;
+    const QString file = writer_->path();
+    const bool written = writer_->close();
+    if (!written)
+        return; // told when it was opened
+    Submission s;
+    s.printer = jobPrinter_;
+    s.file = file;
+    s.title = windowTitleNow();
+    s.pageSizePt = paperAsSetPt();
+    s.customPaper = hasCustomPageSize();
+    queue_->submit(s);
+}
+
+void QtPrinter::beginPage()
+{
+    if (jobToPdf_)
+        writer_->newPage();
+    else
+        openPage();
+}
+
+void QtPrinter::finishPage()
+{
+    if (!jobToPdf_)
+        submitPage(); // the paper comes out now
+}
+
+void QtPrinter::finishJob()
+{
+    if (!jobToPdf_) {
+        submitPage();
+        return;
+    }
+    if (!writer_->close())
+        notify(QStringLiteral("打印内容不能写入文件：\n%1").arg(QDir::toNativeSeparators(lastPdf_)));
+}
+
+void QtPrinter::drawText(double x, double y, const QFont &font, const QString &text)
+{
+    writer_->drawText(x, y, font, text);
+}
+
+void QtPrinter::drawLine(double x1, double y1, double x2, double y2)
+{
+    writer_->drawLine(x1, y1, x2, y2);
+}
+
+// ---- what became of the pages ----
+
+void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
+{
+    refreshStatus();
+    if (o.result.ok)
+        return;
+    failures_ << o;
+    if (failures_.size() == 1)
+        QTimer::singleShot(0, queue_.get(), [this] { reportFailures(); });
+}
+
+void QtPrinter::reportFailures()
+{
+    if (failures_.isEmpty())
+        return;
+    const PrintQueue::Outcome first = failures_.first();
+    QStringList files;
+    for (const PrintQueue::Outcome &o : std::as_const(failures_))
+        files << QDir::toNativeSeparators(o.savedPdf);
+    const QString pages = failures_.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failures_.size());
+    failures_.clear();
+    notify(QStringLiteral("打印机“%1”没有打印%2：%3\n已保存为PDF文件：\n%4")
+               .arg(first.job.printer, pages, first.result.reason, files.join(QLatin1Char('\n'))));
 }
 
 } // namespace mq

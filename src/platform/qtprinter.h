@@ -1,23 +1,33 @@
 #pragma once
 #include "printer.h"
+#include "printqueue.h"
+#include <QMarginsF>
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPrinter;
-class QPainter;
-class QPageSize;
+class QPdfWriter;
+class QTemporaryDir;
 
 namespace mq {
 
-// The real printer: the system's current printer through QPrinter/QPainter, or,
-// when the system has no printer, one PDF file per logical job in outputFolder.
-// On a system printer every completed page is sent at once (each page is a job of
-// the print system). PDF pages have zero margins: the printable area is the whole
-// page. The environment variable MQ_FORCE_PDF=1 forces PDF output.
+class PdfPageWriter;
+
+// The real printer. Every page is drawn into a PDF file by one renderer.
+// - With a system printer, each finished page is a print job of its own, handed
+//   to the print system at once, off the GUI thread, titled with the caption of
+//   the window that printed it; the origin is the top left of the area the
+//   printer can print on. A page the print system refuses or cannot take goes to
+//   a PDF file in outputFolder, and the user is told.
+// - Without one (none installed, the print service unreachable, or MQ_FORCE_PDF=1),
+//   each logical job is one PDF file in outputFolder with zero margins; the first
+//   such job of a run tells the user where the files go (not when forced).
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(QString outputFolder);
-    ~QtPrinter() override;
+    explicit QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system = nullptr);
+    ~QtPrinter() override; // shutdown()
 
     double scaleHeight() const override;
     QString deviceName() const override;
@@ -29,37 +39,57 @@ public:
     void setSystemPrinterName(const QString &name);
     // Forces PDF output (tests, machines without a print system).
     void setForcePdf(bool on) { forcePdf_ = on; }
+    // The printer object the print dialog edits, and taking over what was chosen there.
     QPrinter &qprinter();
+    void adoptDialogChoice();
+    // Asks the print system about the printer now, in the background.
+    void refreshStatus();
+    PrintQueue &queue() { return *queue_; }
+    // Program end: ends the open job and waits a few seconds at most for pages
+    // still on their way; what does not reach the printer is saved as PDF.
+    void shutdown();
 
 protected:
     void beginJob() override;
     void beginPage() override;
+    void finishPage() override;
     void drawText(double x, double y, const QFont &font, const QString &text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void finishJob() override;
     double defaultPageWidth() const override;
     double defaultPageHeight() const override;
     double lineHeight(const QFont &font) const override;
-    bool jobEndsWithItsWindow() const override { return toPdf(); }
+    bool jobEndsWithItsWindow() const override { return jobToPdf_; }
 
 private:
-    void configure(QPrinter &p) const;
-    void startPainter();
-    void endPainter();
-    QString systemPrinterName() const;
-    QPageSize nativePageSize() const;
-    QString nextPdfPath();
-    double deviceUnits(double twips) const;
+    PrinterStatus printerStatus() const;
+    QSizeF printerPaperPt() const;
+    QMarginsF printerMarginsPt() const;
+    QSizeF paperAsSetPt() const;
+    void openPage();
+    void submitPage();
+    void onOutcome(const PrintQueue::Outcome &o);
+    void reportFailures();
+    void tellPdfFolderOnce();
+    QString windowTitleNow() const;
 
     QString folder_;
     QString printerName_;
     bool forcePdf_ = false;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PrintQueue> queue_;
+    std::unique_ptr<PdfPageWriter> writer_;
+    std::unique_ptr<QTemporaryDir> spool_;
+    std::unique_ptr<QPrinter> dialogPrinter_;
+    mutable std::unique_ptr<QPdfWriter> metrics_;
+    QPageSize dialogPaper_;
+    QMarginsF dialogMarginsPt_;
+    bool jobToPdf_ = false;
+    QString jobPrinter_;
     QString lastPdf_;
-    int jobCounter_ = 0;
-    bool jobToPdf_ = false;               // the open job writes a PDF file
-    mutable bool customSizeApplied_ = false; // the QPrinter holds a size set by setPageSize
+    bool toldPdfFolder_ = false;
+    mutable bool waitedForStatus_ = false;
+    bool shutDown_ = false;
+    QList<PrintQueue::Outcome> failures_; // not yet told
 };
 
 } // namespace mq

@@ -1,0 +1,161 @@
+#include "printqueue.h"
+#include "pdfnames.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QtDebug>
+
+namespace mq {
+
+PrintQueue::PrintQueue(std::unique_ptr<PrintSystem> system, QString fallbackFolder)
+    : system_(std::move(system)), fallback_(std::move(fallbackFolder))
+{
+}
+
+PrintQueue::~PrintQueue()
+{
+    shutdown(exitWaitMs_);
+}
+
+void PrintQueue::requestStatus(const QString &chosenPrinter)
+{
+    std::lock_guard lock(mutex_);
+    if (closing_)
+        return;
+    for (Task &t : tasks_) {
+        if (t.isStatus) { // one question waiting is enough: it asks about the latest choice
+            t.chosen = chosenPrinter;
+            return;
+        }
+    }
+    tasks_.push_back({true, chosenPrinter, {}});
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { run(); });
+    changed_.notify_all();
+}
+
+void PrintQueue::submit(Submission job)
+{
+    std::unique_lock lock(mutex_);
+    if (closing_) {
+        lock.unlock();
+        Outcome o{job, {false, 0, QStringLiteral("程序正在结束")}, saveAsPdf(job.file)};
+        post(o);
+        return;
+    }
+    tasks_.push_back({false, {}, std::move(job)});
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { run(); });
+    changed_.notify_all();
+}
+
+PrinterStatus PrintQueue::status() const
+{
+    std::lock_guard lock(mutex_);
+    return status_;
+}
+
+bool PrintQueue::statusKnown() const
+{
+    std::lock_guard lock(mutex_);
+    return statusKnown_;
+}
+
+bool PrintQueue::waitForStatus(int ms)
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return statusKnown_; });
+}
+
+bool PrintQueue::idle() const
+{
+    std::lock_guard lock(mutex_);
+    return !busy_ && tasks_.empty();
+}
+
+void PrintQueue::shutdown(int ms)
+{
+    {
+        std::unique_lock lock(mutex_);
+        closing_ = true;
+        changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !busy_ && tasks_.empty(); });
+        stop_ = true; // what still waits is given up
+        changed_.notify_all();
+    }
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void PrintQueue::run()
+{
+    for (;;) {
+        Task task;
+        {
+            std::unique_lock lock(mutex_);
+            busy_ = false;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return !tasks_.empty() || closing_; });
+            if (tasks_.empty())
+                return; // closing, nothing left
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+            busy_ = true;
+        }
+        if (task.isStatus) {
+            if (stop_)
+                continue;
+            const Patience patience(stop_, QDeadlineTimer(submitPatienceMs_));
+            PrinterStatus s = system_->status(task.chosen, patience);
+            std::lock_guard lock(mutex_);
+            status_ = std::move(s);
+            statusKnown_ = true;
+            changed_.notify_all();
+        } else {
+            post(hand(task.job));
+        }
+    }
+}
+
+PrintQueue::Outcome PrintQueue::hand(const Submission &job)
+{
+    Outcome o{job, {}, {}};
+    const Patience patience(stop_, QDeadlineTimer(submitPatienceMs_));
+    if (stop_)
+        o.result.reason = patience.reason();
+    else
+        o.result = system_->submit(job, patience);
+    if (o.result.ok)
+        QFile::remove(job.file);
+    else
+        o.savedPdf = saveAsPdf(job.file);
+    return o;
+}
+
+QString PrintQueue::saveAsPdf(const QString &file) const
+{
+    QDir().mkpath(fallback_);
+    const QString target = uniquePdfPath(fallback_);
+    if (QFile::rename(file, target))
+        return target;
+    if (QFile::copy(file, target)) {
+        QFile::remove(file);
+        return target;
+    }
+    qWarning() << "cannot save the page in" << target << "; it stays in" << file;
+    return file;
+}
+
+void PrintQueue::post(const Outcome &o)
+{
+    if (!o.result.ok)
+        qWarning().noquote() << "print to" << o.job.printer << "failed:" << o.result.reason << "- saved as" << o.savedPdf;
+    QMetaObject::invokeMethod(
+        this, [this, o] {
+            if (onOutcome)
+                onOutcome(o);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace mq

@@ -1,0 +1,81 @@
+#pragma once
+#include "printsystem.h"
+#include <QObject>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace mq {
+
+// Hands finished pages to the print system on a thread of its own, one after
+// another in the order they were finished, so that no window waits for the
+// print service. A page the service refuses, cannot take or does not take in
+// time is moved into the fallback folder as a PDF file. Outcomes and the
+// printer's status come back on the thread that made the queue.
+class PrintQueue : public QObject {
+    Q_OBJECT
+public:
+    struct Outcome {
+        Submission job;
+        SubmitResult result;
+        QString savedPdf; // where a page that did not reach the printer now lies
+    };
+
+    PrintQueue(std::unique_ptr<PrintSystem> system, QString fallbackFolder);
+    ~PrintQueue() override; // shutdown(exitWaitMs())
+
+    // How long a submission may wait on a print service that does not answer
+    // before the page is saved instead; how long program end waits for pending pages.
+    void setSubmitPatienceMs(int ms) { submitPatienceMs_ = ms; }
+    void setExitWaitMs(int ms) { exitWaitMs_ = ms; }
+    int exitWaitMs() const { return exitWaitMs_; }
+
+    // Asks the print service (in the background) about the printer jobs go to.
+    void requestStatus(const QString &chosenPrinter);
+    // The last answer; statusKnown() is false until the first one came.
+    PrinterStatus status() const;
+    bool statusKnown() const;
+    // Waits at most `ms` for the first answer; true when there is one.
+    bool waitForStatus(int ms);
+
+    void submit(Submission job);
+    // No page waits or is being handed over.
+    bool idle() const;
+    // Waits at most `ms` for pending pages to be handed over; then gives up on the
+    // rest, saving them as PDF files. Afterwards the queue takes nothing more.
+    void shutdown(int ms);
+
+    // Called on the queue's own thread's event loop with every outcome.
+    std::function<void(const Outcome &)> onOutcome;
+
+private:
+    struct Task {
+        bool isStatus = false;
+        QString chosen;
+        Submission job;
+    };
+    void run();
+    Outcome hand(const Submission &job);
+    QString saveAsPdf(const QString &file) const;
+    void post(const Outcome &o);
+
+    std::unique_ptr<PrintSystem> system_;
+    QString fallback_;
+    int submitPatienceMs_ = 60000;
+    int exitWaitMs_ = 3000;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Task> tasks_;
+    bool busy_ = false;
+    bool closing_ = false; // no new work
+    std::atomic<bool> stop_{false};
+    bool statusKnown_ = false;
+    PrinterStatus status_;
+    std::thread thread_;
+};
+
+} // namespace mq

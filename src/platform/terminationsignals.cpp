@@ -1,0 +1,43 @@
+#include "terminationsignals.h"
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace mq {
+
+namespace {
+
+int wakeFds[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int sig)
+{
+    const char c = char(sig);
+    [[maybe_unused]] const ssize_t n = ::write(wakeFds[0], &c, 1); // only async-signal-safe calls here
+}
+
+} // namespace
+
+void endEventLoopsOnTerminationSignals()
+{
+    if (wakeFds[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        char c = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wakeFds[1], &c, 1);
+        notifier->setEnabled(false);
+        // exit() leaves every running event loop, modal ones included, without
+        // asking the windows (no exit question when the session ends the program).
+        QCoreApplication::exit(128 + c);
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onTerminationSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+} // namespace mq

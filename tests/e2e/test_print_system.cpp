@@ -1,0 +1,256 @@
+#include "app/records/database.h"
+#include "platform/printqueue.h"
+#include "support/pdftext.h"
+#include "platform/testing/spoolplatform.h"
+#include "support/windowtest.h"
+#include "waybill/core/stkd.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace mq;
+using namespace mq::test;
+using Answer = ScriptedPrintSystem::Answer;
+
+namespace {
+
+// Presses "打印(&P)" on an open STO window and tells how long the press took.
+qint64 pressPrint(stkd &w)
+{
+    QElapsedTimer t;
+    t.start();
+    click(w, "Command3");
+    return t.elapsed();
+}
+
+PdfText wordsOf(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("page.pdf"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {{}, {}, "cannot write"};
+    f.close();
+    return readPdfWords(f.fileName());
+}
+
+} // namespace
+
+// The real printer layer on a print system that takes, refuses, cannot be
+// reached or hangs, as each case says.
+class TestPrintSystem : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+private slots:
+    void cleanup() { Database::closeAll(); }
+
+    // A waybill reaches the printer when print is pressed: its page is handed
+    // over at once, titled with the window's caption, drawn from the top left of
+    // the printer's printable area.
+    void aWaybillIsHandedOverWhenPrintIsPressed()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().setStatus({true, "窄边打印机", {}, QSizeF(595.28, 841.89), QMarginsF(18, 36, 18, 36)});
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        pressPrint(w);
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        const Submission s = p.system().taken().first();
+        QCOMPARE(s.printer, QString("窄边打印机"));
+        QCOMPARE(s.title, QString("申通快递"));
+        QTRY_VERIFY(!QFile::exists(s.file)); // the spool file goes once the printer has it
+        QVERIFY(p.scripted().shown.isEmpty());
+        QVERIFY(p.savedPdfs().isEmpty());
+
+        // The recipient contact of the fresh window's first customer lies at its
+        // place on the form, moved by the printer's margins (18 pt, 36 pt).
+        const PdfText t = wordsOf(p.system().takenPdfs().first());
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), 1);
+        QVERIFY(!t.words.isEmpty());
+        double minX = 1e9, minY = 1e9;
+        for (const PdfWord &word : t.words) {
+            minX = qMin(minX, word.xMin);
+            minY = qMin(minY, word.yMin);
+        }
+        QVERIFY2(minX >= 18 && minY >= 36, qPrintable(QString("%1 %2").arg(minX).arg(minY)));
+    }
+
+    void positionsMoveByTheMargins()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().setStatus({true, "窄边打印机", {}, QSizeF(595.28, 841.89), QMarginsF(18, 36, 18, 36)});
+        Printer &pr = p.printer();
+        pr.setCurrentX(1671);
+        pr.setCurrentY(1686);
+        pr.setFontSize(20);
+        pr.print("T");
+        pr.newPage();
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        const PdfText t = wordsOf(p.system().takenPdfs().first());
+        const PdfWord *word = t.find("T");
+        QVERIFY2(word, qPrintable(t.error));
+        QVERIFY2(qAbs(word->xTwips() - (1671 + 360)) <= 3, qPrintable(QString::number(word->xTwips())));
+        QVERIFY2(qAbs(word->yTwips() - (1686 + 720)) <= 3, qPrintable(QString::number(word->yTwips())));
+        QCOMPARE(pr.scaleHeight(), 841.89 * 20 - 72 * 20);
+    }
+
+    // Each failure: the page lands in one PDF in 打印输出, and one message says
+    // which printer, why, and where the file is.
+    void aPageThePrinterDoesNotTakeIsSavedAndTold_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("patienceMs");
+        QTest::newRow("refused") << int(Answer::Refuse) << "Destination \"q\" is not accepting jobs." << 60000;
+        QTest::newRow("unreachable") << int(Answer::Unreachable) << "无法连接打印服务 /run/cups/cups.sock：Connection refused"
+                                     << 60000;
+        QTest::newRow("hangs past its patience") << int(Answer::Hang) << "打印服务长时间没有回应" << 300;
+    }
+
+    void aPageThePrinterDoesNotTakeIsSavedAndTold()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, reason);
+        QFETCH(int, patienceMs);
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.realPrinter().queue().setSubmitPatienceMs(patienceMs);
+        p.system().script({{Answer(answer), reason, 0}});
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        pressPrint(w);
+        QTRY_COMPARE(p.scripted().shown.size(), 1);
+        QCOMPARE(p.savedPdfs().size(), 1);
+        const ShownMessage &m = p.scripted().shown.first();
+        QCOMPARE(m.message.title, QString("穆桥快递打印"));
+        QVERIFY2(m.message.text.contains("测试打印机"), qPrintable(m.message.text));
+        QVERIFY2(m.message.text.contains(reason), qPrintable(m.message.text));
+        QVERIFY2(m.message.text.contains(p.savedPdfs().first()), qPrintable(m.message.text));
+        const PdfText t = readPdfWords(QDir(p.outputFolder()).filePath(p.savedPdfs().first()));
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), 1);
+
+        // The next waybill goes to the printer again.
+        pressPrint(w);
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        QCOMPARE(p.scripted().shown.size(), 1);
+    }
+
+    // A print service that hangs never holds up the window: the press returns
+    // at once, the event loop runs on, later pages queue behind in order.
+    void aHangingServiceNeverFreezesTheWindow()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().script({{Answer::HangThenTake, {}, 1500}});
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        QVERIFY(pressPrint(w) < 500);
+        QTRY_COMPARE(p.system().hanging(), 1);
+
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        QVERIFY(pressPrint(w) < 500); // queues behind the first
+        QTRY_VERIFY(ticks >= 5);
+        QCOMPARE(p.system().seen().size(), 1); // the second waits its turn
+        QTRY_COMPARE_WITH_TIMEOUT(p.system().taken().size(), 2, 5000);
+        QVERIFY(p.scripted().shown.isEmpty());
+        QVERIFY(p.savedPdfs().isEmpty());
+    }
+
+    void pagesReachThePrinterInTheOrderPrinted()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().script({{Answer::Hang, {}, 0}});
+        Printer &pr = p.printer();
+        for (const char *text : {"一", "二", "三"}) {
+            pr.print(QString::fromUtf8(text));
+            pr.newPage();
+        }
+        QTRY_COMPARE(p.system().hanging(), 1);
+        p.system().release();
+        QTRY_COMPARE(p.system().taken().size(), 3);
+        QStringList order;
+        for (const QByteArray &pdf : p.system().takenPdfs())
+            order << wordsOf(pdf).words.value(0).text;
+        QCOMPARE(order, (QStringList{"一", "二", "三"}));
+    }
+
+    // Program end waits a little for a hanging service, then saves what it
+    // holds: the page in flight and the one queued behind it.
+    void programEndSavesWhatAHangingServiceHolds()
+    {
+        QTemporaryDir dir;
+        QElapsedTimer t;
+        {
+            SpoolPlatform p(dir.path());
+            p.realPrinter().queue().setExitWaitMs(300);
+            p.system().script({{Answer::Hang, {}, 0}});
+            Printer &pr = p.printer();
+            pr.print("甲");
+            pr.newPage();
+            pr.print("乙"); // still open: program end finishes it
+            QTRY_COMPARE(p.system().hanging(), 1);
+            t.start();
+        }
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        const QStringList saved = QDir(QDir(dir.path()).filePath("打印输出")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(saved.size(), 2);
+        QStringList words;
+        for (const QString &f : saved)
+            words << readPdfWords(QDir(QDir(dir.path()).filePath("打印输出")).filePath(f)).words.value(0).text;
+        words.sort();
+        QCOMPARE(words, (QStringList{"乙", "甲"}));
+    }
+
+    void programEndDeliversWhatAnAnsweringServiceHolds()
+    {
+        QTemporaryDir dir;
+        {
+            SpoolPlatform p(dir.path());
+            p.system().script({{Answer::HangThenTake, {}, 200}});
+            p.printer().print("甲");
+            p.printer().newPage();
+            QTRY_COMPARE(p.system().hanging(), 1);
+            QCOMPARE(p.system().taken().size(), 0);
+            p.realPrinter().shutdown();
+            QCOMPARE(p.system().taken().size(), 1);
+        }
+        QVERIFY(!QDir(QDir(dir.path()).filePath("打印输出")).exists());
+    }
+
+    // No printer: output goes to PDF, and the first PDF job of the run says where.
+    void withoutAPrinterTheFirstPdfJobTellsTheFolder()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().setStatus({true, {}, "系统中没有安装打印机", {}, {}});
+        Printer &pr = p.printer();
+        for (int i = 0; i < 2; ++i) {
+            pr.print("x");
+            pr.endDoc();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(p.savedPdfs().size(), 2);
+        QCOMPARE(p.scripted().shown.size(), 1);
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains("系统中没有安装打印机") && text.contains(QDir::toNativeSeparators(p.outputFolder())),
+                 qPrintable(text));
+        QCOMPARE(p.scripted().shown.first().message.title, QString("穆桥快递打印"));
+        QVERIFY(p.system().seen().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPrintSystem)
+#include "test_print_system.moc"
