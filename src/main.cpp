@@ -1,10 +1,10 @@
 #include "program/programwindows.h"
-#include "app/records/database.h"
+#include "app/startupcheck.h"
 #include "app/zbd.h"
-#include "platform/dialogs.h"
 #include "platform/fontalias.h"
 #include "platform/platform.h"
 #include "platform/terminationsignals.h"
+#include "platform/programfolder.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QApplication>
@@ -29,15 +29,10 @@ int main(int argc, char **argv)
     font.setPointSizeF(9);
     QApplication::setFont(font);
 
-    std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(mq::Platform::defaultProgramFolder());
-
-    // A fresh program folder gets its database files here, once.
-    QString error;
-    if (!mq::Database::connection(platform->programFolder(), mq::DbFile::Main, &error).isOpen()) {
-        platform->dialogs().message(nullptr, {QStringLiteral("数据库文件不能打开：") + error,
-                                              QStringLiteral("穆桥快递打印"), mq::MsgIcon::Critical});
+    const mq::ProgramFolder where = mq::ProgramFolder::locate();
+    std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path());
+    if (!mq::StartupCheck(*platform).run(where))
         return 1;
-    }
 
     mq::WindowRegistry &registry = mq::WindowRegistry::program();
     mq::registerProgramWindows(registry);

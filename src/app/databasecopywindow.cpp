@@ -1,5 +1,7 @@
 #include "app/databasecopywindow.h"
+#include "app/fileerrortext.h"
 #include "app/records/database.h"
+#include "app/records/databasecheck.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include <QFile>
@@ -94,6 +96,11 @@ void DatabaseCopyWindow::start()
             fail(QStringLiteral("所选文件不是本程序的数据文件，未恢复：") + source + QStringLiteral("\n") + reason);
             return;
         }
+        const DatabaseCheck::Result check = DatabaseCheck::examine(source, DbFile::Main, DatabaseCheck::Depth::Full);
+        if (check.condition != DatabaseCheck::Condition::Sound) {
+            fail(QStringLiteral("所选文件已损坏，未恢复，原数据库未改变：") + source + QStringLiteral("\n") + check.reason);
+            return;
+        }
         // Nothing of the program may hold the file while it is replaced.
         Database::closeAll();
     }
@@ -117,26 +124,29 @@ void DatabaseCopyWindow::start()
 QString DatabaseCopyWindow::copyFile(const QString &source, const QString &target,
                                      const std::function<void(int)> &progress)
 {
+    const auto why = [](const QString &text) { return QStringLiteral("（") + text + QStringLiteral("）"); };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("无法读取 ") + source + QStringLiteral("（") + in.errorString() + QStringLiteral("）");
+        return QStringLiteral("无法读取 ") + source + why(FileErrorText::reading(in.error(), source));
+    const qint64 total = in.size();
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法写入 ") + target + QStringLiteral("（") + out.errorString() + QStringLiteral("）");
-    const qint64 total = in.size();
+        return QStringLiteral("无法写入 ") + target + why(FileErrorText::writing(out.error(), target, total));
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return QStringLiteral("读取 ") + source + QStringLiteral(" 时出错（") + in.errorString() + QStringLiteral("）");
+            return QStringLiteral("读取 ") + source + QStringLiteral(" 时出错") +
+                   why(FileErrorText::reading(in.error(), source));
         if (out.write(chunk) != chunk.size())
-            return QStringLiteral("写入 ") + target + QStringLiteral(" 时出错（") + out.errorString() + QStringLiteral("）");
+            return QStringLiteral("写入 ") + target + QStringLiteral(" 时出错") +
+                   why(FileErrorText::writing(out.error(), target, total - done));
         done += chunk.size();
         if (progress && total > 0)
             progress(static_cast<int>(done * 10000 / total));
     }
     if (!out.commit())
-        return QStringLiteral("无法完成写入 ") + target + QStringLiteral("（") + out.errorString() + QStringLiteral("）");
+        return QStringLiteral("无法完成写入 ") + target + why(FileErrorText::writing(out.error(), target, total));
     return {};
 }
 

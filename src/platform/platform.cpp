@@ -6,6 +6,7 @@
 #include "modalrunner.h"
 #include "paperforms.h"
 #include "printer.h"
+#include "programfolder.h"
 #include "qtdialogs.h"
 #include "qtpaperforms.h"
 #include "qtprinter.h"
@@ -43,12 +44,7 @@ QString Platform::filePath(const QString &fileName) const
 
 QString Platform::defaultProgramFolder()
 {
-    const QString exeFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeFolder).isWritable())
-        return exeFolder; // a portable installation
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+    return ProgramFolder::locate().path();
 }
 
 std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)

@@ -21,7 +21,8 @@ public:
 
     // The real platform: system printer (or PDF files), Qt dialogs, the system's browser.
     static std::unique_ptr<Platform> createReal(const QString &programFolder);
-    // The folder of the executable when writable, else the user's data folder.
+    // The folder of the executable when it holds vesksjk.mdb (a portable install),
+    // else the user's data folder, where a rebuild cannot delete the data.
     static QString defaultProgramFolder();
 
     const QString &programFolder() const { return folder_; }

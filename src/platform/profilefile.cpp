@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace mq {
 
@@ -51,38 +53,100 @@ QString cutValue(QStringView v)
     return v.left(i).toString();
 }
 
+const char kGb18030[] = "GB18030";
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool isUtf8(const QByteArray &data)
+{
+    QStringDecoder d(QStringDecoder::Utf8);
+    (void)QString(d.decode(data));
+    return !d.hasError();
+}
+
+// A line's bytes as text; a byte order mark inside the file stays a character.
+QString decoded(const QByteArray &bytes, ProfileFile::Encoding encoding)
+{
+    QStringDecoder d = encoding == ProfileFile::Encoding::Gb18030
+                           ? QStringDecoder(kGb18030, QStringDecoder::Flag::ConvertInitialBom)
+                           : QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return d.decode(bytes);
+}
+
+QByteArray encoded(const QString &text, ProfileFile::Encoding encoding)
+{
+    if (encoding == ProfileFile::Encoding::Gb18030) {
+        QStringEncoder e(kGb18030);
+        return e.encode(text);
+    }
+    return text.toUtf8();
+}
+
+// "<file>: <reason>".
+QString fileError(const QString &path, const QFileDevice &f)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
+
+bool ProfileFile::isTextData(const QByteArray &data)
+{
+    return !data.contains('\0') && !data.startsWith("\xFF\xFE") && !data.startsWith("\xFE\xFF");
+}
 
 bool ProfileFile::load()
 {
     lines_.clear();
     error_.clear();
-    crlf_ = false;
-    bom_ = false;
+    bom_.clear();
+    eol_ = QByteArrayLiteral("\n");
+    encoding_ = Encoding::Utf8;
+    text_ = true;
     QFile f(path_);
     if (!f.exists())
         return true;
     if (!f.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), f.errorString());
+        error_ = fileError(path_, f);
         return false;
     }
     QByteArray data = f.readAll();
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        bom_ = true;
-        data.remove(0, 3);
+    if (f.error() != QFileDevice::NoError) {
+        error_ = fileError(path_, f);
+        return false;
     }
-    if (data.isEmpty())
+    if (!isTextData(data)) {
+        text_ = false; // holds no key, and is never rewritten
         return true;
-    crlf_ = data.contains("\r\n");
-    const QString text = QString::fromUtf8(data);
-    lines_ = text.split(QLatin1Char('\n'));
-    if (lines_.last().isEmpty())
-        lines_.removeLast(); // the end of the last line, not a line of its own
-    for (QString &l : lines_)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    }
+    if (data.startsWith(kUtf8Bom)) {
+        bom_ = kUtf8Bom;
+        data.remove(0, bom_.size());
+    }
+    if (!isUtf8(data) && QStringDecoder(kGb18030).isValid())
+        encoding_ = Encoding::Gb18030;
+
+    // CR and LF are single bytes in both encodings: no character holds them.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size();) {
+        const char c = data.at(i);
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        const qsizetype endLength = (c == '\r' && i + 1 < data.size() && data.at(i + 1) == '\n') ? 2 : 1;
+        const QByteArray bytes = data.mid(start, i - start);
+        lines_.append({decoded(bytes, encoding_), bytes, data.mid(i, endLength)});
+        i += endLength;
+        start = i;
+    }
+    if (start < data.size()) {
+        const QByteArray bytes = data.mid(start);
+        lines_.append({decoded(bytes, encoding_), bytes, QByteArray()});
+    }
+    if (!lines_.isEmpty() && !lines_.first().end.isEmpty())
+        eol_ = lines_.first().end;
     return true;
 }
 
@@ -90,7 +154,7 @@ ProfileFile::Span ProfileFile::findSection(const QString &section) const
 {
     Span span;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_.at(i));
+        const auto name = sectionName(lines_.at(i).text);
         if (!name)
             continue;
         if (span.header >= 0) {
@@ -109,7 +173,7 @@ qsizetype ProfileFile::findKey(const Span &span, const QString &key) const
     if (span.header < 0)
         return -1;
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        const auto name = keyName(lines_.at(i));
+        const auto name = keyName(lines_.at(i).text);
         if (name && sameName(*name, key))
             return i;
     }
@@ -121,7 +185,7 @@ std::optional<QString> ProfileFile::value(const QString &section, const QString 
     const qsizetype i = findKey(findSection(section), key);
     if (i < 0)
         return std::nullopt;
-    const QString &line = lines_.at(i);
+    const QString &line = lines_.at(i).text;
     return cutValue(trimmedIni(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1)));
 }
 
@@ -137,7 +201,7 @@ QStringList ProfileFile::keys(const QString &section) const
     if (span.header < 0)
         return out;
     for (qsizetype i = span.header + 1; i < span.end; ++i) {
-        const auto name = keyName(lines_.at(i));
+        const auto name = keyName(lines_.at(i).text);
         if (!name)
             continue;
         const QString k = name->toString();
@@ -147,39 +211,57 @@ QStringList ProfileFile::keys(const QString &section) const
     return out;
 }
 
+ProfileFile::Line ProfileFile::newLine(const QString &text) const
+{
+    return {text, encoded(text, encoding_), eol_};
+}
+
+void ProfileFile::insertLine(qsizetype at, const QString &text)
+{
+    if (at > 0 && lines_.at(at - 1).end.isEmpty())
+        lines_[at - 1].end = eol_; // the last line had no end of its own
+    lines_.insert(at, newLine(text));
+}
+
 void ProfileFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString line = key + QLatin1Char('=') + value;
     const Span span = findSection(section);
     if (span.header < 0) {
-        lines_ << QLatin1Char('[') + section + QLatin1Char(']') << line;
+        insertLine(lines_.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(lines_.size(), line);
         return;
     }
     const qsizetype i = findKey(span, key);
     if (i >= 0) {
-        lines_[i] = line;
+        if (this->value(section, key) == value)
+            return; // the line already says so: its bytes stay as they are
+        Line &l = lines_[i];
+        l.text = line;
+        l.bytes = encoded(line, encoding_);
         return;
     }
     // After the section's last line that is not blank.
     qsizetype at = span.end;
-    while (at > span.header + 1 && trimmedIni(lines_.at(at - 1)).isEmpty())
+    while (at > span.header + 1 && trimmedIni(lines_.at(at - 1).text).isEmpty())
         --at;
-    lines_.insert(at, line);
+    insertLine(at, line);
 }
 
 bool ProfileFile::save()
 {
     error_.clear();
-    const QString eol = crlf_ ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QByteArray data;
-    if (bom_)
-        data += "\xEF\xBB\xBF";
-    for (const QString &l : lines_)
-        data += (l + eol).toUtf8();
+    if (!text_) {
+        error_ = QStringLiteral("设置文件 %1 不是文本文件，未保存。").arg(QDir::toNativeSeparators(path_));
+        return false;
+    }
+    QByteArray data = bom_;
+    for (const Line &l : lines_)
+        data += l.bytes + l.end;
 
     QSaveFile f(path_);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        error_ = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), f.errorString());
+        error_ = fileError(path_, f);
         return false;
     }
     return true;

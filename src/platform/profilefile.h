@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,11 +10,21 @@ namespace mq {
 // A settings file with the behaviour of the classic profile-string functions:
 // section and key names compare without regard to case, values are read up to
 // 255 characters, an absent key is distinct from an empty value, a write replaces
-// or appends one key and keeps every other line, the file and the section are
-// created when missing. Saving is atomic.
+// or appends one key, the file and the section are created when missing. Saving is
+// atomic.
+//
+// Every byte the writer does not change is written back as it was read; a key that
+// already holds the value keeps its line as written. The file is read as UTF-8, or
+// as GB18030 when it is not valid UTF-8 (files written by GBK systems); a changed or
+// added line is encoded in the encoding the file was read in and ends with the
+// file's first line end (LF in a file that has none). CR, LF and CR LF all end a line.
+// A file that is no text (it holds NUL bytes or starts with a UTF-16 byte order mark)
+// reads as holding no key and is never rewritten.
 class ProfileFile {
 public:
     static constexpr int kMaxValueLength = 255;
+
+    enum class Encoding { Utf8, Gb18030 };
 
     explicit ProfileFile(QString path);
 
@@ -22,13 +34,18 @@ public:
     // the file exists but cannot be read.
     bool load();
 
+    // False after loading a file that is no text; save() then refuses.
+    bool isText() const { return text_; }
+    Encoding encoding() const { return encoding_; }
+
     std::optional<QString> value(const QString &section, const QString &key) const;
     QString valueOr(const QString &section, const QString &key, const QString &fallback) const;
     void setValue(const QString &section, const QString &key, const QString &value);
     // The key names of a section in file order (each name once).
     QStringList keys(const QString &section) const;
 
-    // Writes the lines atomically; on failure returns false and sets errorString().
+    // Writes the file atomically; on failure (or for a file that is no text) returns
+    // false and sets errorString(), which names the file.
     bool save();
     QString errorString() const { return error_; }
 
@@ -37,7 +54,15 @@ public:
     static bool write(const QString &path, const QString &section, const QString &key, const QString &value,
                       QString *error = nullptr);
 
+    // Whether bytes read from a settings file are text.
+    static bool isTextData(const QByteArray &data);
+
 private:
+    struct Line {
+        QString text;     // decoded, without its line end
+        QByteArray bytes; // as stored, without its line end
+        QByteArray end;   // "\r\n", "\n", "\r", or empty for a last line without one
+    };
     struct Span {
         qsizetype header = -1; // line of "[section]", -1 when the section is missing
         qsizetype end = 0;     // one past its last line
@@ -45,12 +70,16 @@ private:
     Span findSection(const QString &section) const;
     // Index of the key's line within the span, or -1.
     qsizetype findKey(const Span &span, const QString &key) const;
+    Line newLine(const QString &text) const;
+    void insertLine(qsizetype at, const QString &text);
 
     QString path_;
-    QStringList lines_;
+    QList<Line> lines_;
     QString error_;
-    bool crlf_ = false; // the file's lines end with CR LF
-    bool bom_ = false;  // the file starts with a UTF-8 byte order mark
+    QByteArray bom_;             // a UTF-8 byte order mark the file starts with
+    QByteArray eol_ = "\n";      // the line end of added lines: the file's first one
+    Encoding encoding_ = Encoding::Utf8;
+    bool text_ = true;
 };
 
 } // namespace mq

@@ -2,7 +2,9 @@
 #include "app/records/view.h"
 #include "app/sjbf.h"
 #include "app/sjhf.h"
+#include "records/databasefiles.h"
 #include "support/windowtest.h"
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QSqlDatabase>
@@ -10,23 +12,6 @@
 
 using namespace mq;
 using namespace mq::test;
-
-namespace {
-
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &b)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
-
-} // namespace
 
 class TestBackupRestore : public QObject {
     Q_OBJECT
@@ -94,10 +79,10 @@ private slots:
     {
         addCustomer("甲");
         const QString target = p->filePath("backup.mdb");
-        writeBytes(target, QByteArray(bytes(mainDb).size() * 3, 'x'));
+        writeFileBytes(target, QByteArray(fileBytes(mainDb).size() * 3, 'x'));
         sjbf w(*p);
         runCopy(w, target);
-        QCOMPARE(bytes(target), bytes(mainDb));
+        QCOMPARE(fileBytes(target), fileBytes(mainDb));
         const ShownMessage *m = p->scripted().last();
         QCOMPARE(m->message.text, QString("数据备份完成!!"));
         QCOMPARE(m->message.title, QString("穆桥快递打印"));
@@ -107,7 +92,7 @@ private slots:
         // A second copy in a row ends the same way; a name without extension is kept.
         const QString bare = p->filePath("nodot");
         runCopy(w, bare);
-        QCOMPARE(bytes(bare), bytes(mainDb));
+        QCOMPARE(fileBytes(bare), fileBytes(mainDb));
         QCOMPARE(p->scripted().last()->message.text, QString("数据备份完成!!"));
     }
 
@@ -133,7 +118,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("数据恢复"));
         runCopy(w, backup);
         QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
-        QCOMPARE(bytes(mainDb), bytes(backup));
+        QCOMPARE(fileBytes(mainDb), fileBytes(backup));
         QVERIFY(!customers().contains("备份之后"));
         QVERIFY(open.refresh()); // the program goes on with the restored file
         QCOMPARE(open.recordCount(), 1);
@@ -149,13 +134,13 @@ private slots:
     {
         QFETCH(QByteArray, content);
         addCustomer("保留");
-        const QByteArray before = bytes(mainDb);
+        const QByteArray before = fileBytes(mainDb);
         const QString foreign = p->filePath("foreign.mdb");
-        writeBytes(foreign, content);
+        writeFileBytes(foreign, content);
         sjhf w(*p);
         runCopy(w, foreign);
         QVERIFY(p->scripted().last()->message.text.contains("不是本程序的数据文件"));
-        QCOMPARE(bytes(mainDb), before);
+        QCOMPARE(fileBytes(mainDb), before);
         QVERIFY(customers().contains("保留"));
     }
 
@@ -170,32 +155,88 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase("other");
-        const QByteArray before = bytes(mainDb);
+        const QByteArray before = fileBytes(mainDb);
         sjhf w(*p);
         runCopy(w, other);
         QVERIFY(p->scripted().last()->message.text.contains("不是本程序的数据文件"));
-        QCOMPARE(bytes(mainDb), before);
+        QCOMPARE(fileBytes(mainDb), before);
     }
 
     void restoreOfMissingFile()
     {
-        const QByteArray before = bytes(mainDb);
+        const QByteArray before = fileBytes(mainDb);
         sjhf w(*p);
         runCopy(w, p->filePath("gone.mdb"));
         QVERIFY(p->scripted().last()->message.text.contains("找不到文件"));
-        QCOMPARE(bytes(mainDb), before);
+        QCOMPARE(fileBytes(mainDb), before);
+    }
+
+    // A copy that passes every other check but whose pages are damaged: the
+    // restore refuses it and the database keeps every byte.
+    void restoreRefusesDamagedCopy_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("8 KiB of data pages") << qint64(6 * 4096) << qint64(8192);
+        QTest::newRow("middle of the customer table") << qint64(-40 * 4096) << qint64(8192);
+        QTest::newRow("last page") << qint64(-4096) << qint64(4096);
+        QTest::newRow("one page header") << qint64(10 * 4096) << qint64(12);
+    }
+    void restoreRefusesDamagedCopy()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(qint64, length);
+        Database::closeAll();
+        addCustomers(p->programFolder(), DbFile::Main, 3000);
+        const QByteArray before = fileBytes(mainDb);
+        const QString damaged = p->filePath("damaged.mdb");
+        writeFileBytes(damaged, before);
+        scramble(damaged, offset, length);
+        QVERIFY(Database::isProgramDatabase(damaged)); // today's checks alone let it through
+
+        View open(p->programFolder(), DbFile::Main, "khb");
+        open.queryAll();
+        sjhf w(*p);
+        runCopy(w, damaged);
+        const QString shown = p->scripted().last()->message.text;
+        QVERIFY2(shown.contains("已损坏") && shown.contains(damaged) && shown.contains("完整性检查未通过"),
+                 qPrintable(shown));
+        QCOMPARE(p->scripted().last()->message.title, QString("穆桥快递打印"));
+        QCOMPARE(fileBytes(mainDb), before);
+        QVERIFY(open.refresh());
+        QCOMPARE(open.recordCount(), 3001);
+    }
+
+    // A failed backup names the system's reason in Chinese, never an unknown error.
+    void backupFailureNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "no/such/folder/b.mdb" << "不存在";
+        QTest::newRow("target is a folder") << "afolder" << "已有同名的文件夹";
+    }
+    void backupFailureNamesTheReason()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(p->programFolder()).mkdir("afolder"));
+        sjbf w(*p);
+        runCopy(w, p->filePath(target));
+        const QString shown = p->scripted().last()->message.text;
+        QVERIFY2(shown.startsWith("数据备份失败") && shown.contains(reason), qPrintable(shown));
+        QVERIFY2(!shown.contains("未知错误") && !shown.contains("Unknown"), qPrintable(shown));
     }
 
     void sourceIsTargetDoesNothing()
     {
-        const QByteArray before = bytes(mainDb);
+        const QByteArray before = fileBytes(mainDb);
         sjhf w(*p);
         runCopy(w, mainDb);
-        QCOMPARE(bytes(mainDb), before);
+        QCOMPARE(fileBytes(mainDb), before);
         QVERIFY(p->scripted().last()->message.text != QString("数据恢复完成!!"));
         sjbf b(*p);
         runCopy(b, mainDb);
-        QCOMPARE(bytes(mainDb), before);
+        QCOMPARE(fileBytes(mainDb), before);
     }
 };
 

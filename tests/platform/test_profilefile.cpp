@@ -1,6 +1,7 @@
 #include "platform/profilefile.h"
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,13 @@ class TestProfileFile : public QObject {
     {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // "[MyApp]\ntext58=285\n" in UTF-16 with its byte order mark.
+    static QByteArray utf16(QStringConverter::Encoding e)
+    {
+        QStringEncoder enc(e, QStringConverter::Flag::WriteBom);
+        return enc.encode(QStringLiteral("[MyApp]\ntext58=285\n"));
     }
 
 private slots:
@@ -66,6 +74,20 @@ private slots:
         QTest::newRow("first of duplicates") << QByteArray("[Myapp]\nk=1\nk=2\n") << "Myapp" << "k" << true << "1";
         QTest::newRow("comment line") << QByteArray("[Myapp]\n;k=1\n") << "Myapp" << "k" << false << "";
         QTest::newRow("no final newline") << QByteArray("[Myapp]\nk=1") << "Myapp" << "k" << true << "1";
+        QTest::newRow("GBK value") << QByteArray("[Myapp]\nfont=\xCB\xCE\xCC\xE5\n") << "Myapp" << "font" << true
+                                   << QString::fromUtf8("宋体");
+        QTest::newRow("GB18030 four-byte value") << QByteArray("[Myapp]\nk=\x94\x39\xFC\x36\xB0\xA1\n") << "Myapp"
+                                                 << "k" << true << QString::fromUtf8("😀啊");
+        QTest::newRow("GBK comment, value after it")
+            << QByteArray("; \xC9\xEA\xCD\xA8\xBF\xEC\xB5\xDD\r\n[Myapp]\r\ntext58=285\r\n") << "Myapp" << "text58" << true
+            << "285";
+        QTest::newRow("CR only") << QByteArray("[Other]\rk=1\r[Myapp]\rk=2\r") << "Myapp" << "k" << true << "2";
+        QTest::newRow("CR only, first section") << QByteArray("[Myapp]\rk=2\r") << "Myapp" << "k" << true << "2";
+        QTest::newRow("mixed ends") << QByteArray("[A]\r\nk=1\r[Myapp]\nk=3\r\n") << "Myapp" << "k" << true << "3";
+        QTest::newRow("NUL byte: no text, no key") << QByteArrayLiteral("[Myapp]\nk=1\n\0\x01") << "Myapp" << "k" << false
+                                                   << "";
+        QTest::newRow("UTF-16 LE: no key") << utf16(QStringConverter::Utf16LE) << "Myapp" << "text58" << false << "";
+        QTest::newRow("UTF-16 BE: no key") << utf16(QStringConverter::Utf16BE) << "Myapp" << "text58" << false << "";
     }
     void reads()
     {
@@ -144,6 +166,106 @@ private slots:
         put("crlf.ini", "\xEF\xBB\xBF[MyApp]\r\nfont=宋体\r\n");
         QVERIFY(ProfileFile::write(path("crlf.ini"), "MyApp", "text1", "1"));
         QCOMPARE(bytes("crlf.ini"), QByteArray("\xEF\xBB\xBF[MyApp]\r\nfont=宋体\r\ntext1=1\r\n"));
+    }
+
+    // One key written into files of every kind of text: the changed or added line
+    // is the only difference.
+    void writeKeepsEveryOtherByte_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        // "申通快递" and "宋体" in GBK; "😀" in GB18030's four-byte form.
+        const QByteArray gbkComment = "; \xC9\xEA\xCD\xA8\xBF\xEC\xB5\xDD \x94\x39\xFC\x36\r\n";
+        QTest::newRow("GBK comment, replaced") << gbkComment + "[MyApp]\r\ntext58=1\r\ntext3=3\r\n" << "text58" << "285"
+                                               << gbkComment + "[MyApp]\r\ntext58=285\r\ntext3=3\r\n";
+        QTest::newRow("GBK comment, added") << gbkComment + "[MyApp]\r\ntext58=1\r\n" << "text18" << "-171"
+                                            << gbkComment + "[MyApp]\r\ntext58=1\r\ntext18=-171\r\n";
+        QTest::newRow("GBK file, Chinese value written in GBK")
+            << gbkComment + "[MyApp]\r\nfont=x\r\n" << "font" << QString::fromUtf8("宋体")
+            << gbkComment + "[MyApp]\r\nfont=\xCB\xCE\xCC\xE5\r\n";
+        // Bytes that are neither UTF-8 nor GB18030 stay as they were.
+        const QByteArray broken = "note=\x80\xFF\xC3(\xE4\xB8\n";
+        QTest::newRow("invalid UTF-8, replaced") << "[MyApp]\n" + broken + "text58=1\n" << "text58" << "57"
+                                                 << "[MyApp]\n" + broken + "text58=57\n";
+        QTest::newRow("invalid UTF-8, added") << "[MyApp]\n" + broken << "text58" << "57"
+                                              << "[MyApp]\n" + broken + "text58=57\n";
+        QTest::newRow("CR only, replaced") << QByteArray("[MyApp]\rtext58=1\rtext3=3\r") << "text58" << "2"
+                                           << QByteArray("[MyApp]\rtext58=2\rtext3=3\r");
+        QTest::newRow("CR only, added") << QByteArray("; c\r[MyApp]\rtext58=1\r\r[Last]\rz=9") << "text18" << "5"
+                                        << QByteArray("; c\r[MyApp]\rtext58=1\rtext18=5\r\r[Last]\rz=9");
+        QTest::newRow("CR only, new section") << QByteArray("[A]\rk=1") << "text18" << "5"
+                                              << QByteArray("[A]\rk=1\r[MyApp]\rtext18=5\r");
+        QTest::newRow("CR LF, replaced") << QByteArray("[MyApp]\r\ntext58=1\r\n") << "TEXT58" << "2"
+                                         << QByteArray("[MyApp]\r\nTEXT58=2\r\n");
+        QTest::newRow("CR LF, added") << QByteArray("[myapp]\r\n\ttext3 = 3 \r\n\r\n") << "text58" << "2"
+                                      << QByteArray("[myapp]\r\n\ttext3 = 3 \r\ntext58=2\r\n\r\n");
+        QTest::newRow("LF, replaced") << QByteArray("[MyApp]\ntext58=1\n") << "text58" << "2"
+                                      << QByteArray("[MyApp]\ntext58=2\n");
+        QTest::newRow("LF, last line without end") << QByteArray("[MyApp]\ntext58=1") << "text18" << "2"
+                                                   << QByteArray("[MyApp]\ntext58=1\ntext18=2\n");
+        QTest::newRow("same value: line kept as written") << QByteArray("[MyApp]\n  TEXT58 = 57 \n") << "text58" << "57"
+                                                          << QByteArray("[MyApp]\n  TEXT58 = 57 \n");
+        QTest::newRow("mixed ends kept") << QByteArray("[MyApp]\r\nA=1\nB=2\rC=3\r\n") << "b" << "5"
+                                         << QByteArray("[MyApp]\r\nA=1\nb=5\rC=3\r\n");
+        QTest::newRow("UTF-8 with BOM and Chinese")
+            << QByteArray("\xEF\xBB\xBF; 申通\n[MyApp]\nfont=宋体\n") << "font" << QString::fromUtf8("黑体")
+            << QByteArray("\xEF\xBB\xBF; 申通\n[MyApp]\nfont=黑体\n");
+    }
+    void writeKeepsEveryOtherByte()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        put("bytes.ini", before);
+        QString error;
+        QVERIFY2(ProfileFile::write(path("bytes.ini"), "MyApp", key, value, &error), qPrintable(error));
+        QCOMPARE(bytes("bytes.ini"), after);
+        QCOMPARE(ProfileFile::read(path("bytes.ini"), "Myapp", key), std::optional<QString>(value));
+    }
+
+    void gb18030ValueRoundTrip()
+    {
+        put("gb.ini", "; \xC9\xEA\xCD\xA8\n[MyApp]\n");
+        const QString value = QString::fromUtf8("宋体😀€");
+        QVERIFY(ProfileFile::write(path("gb.ini"), "MyApp", "font", value));
+        ProfileFile f(path("gb.ini"));
+        QVERIFY(f.load());
+        QCOMPARE(f.encoding(), ProfileFile::Encoding::Gb18030);
+        QCOMPARE(f.value("Myapp", "font"), std::optional<QString>(value));
+        QCOMPARE(bytes("gb.ini"), QByteArray("; \xC9\xEA\xCD\xA8\n[MyApp]\nfont=\xCB\xCE\xCC\xE5\x94\x39\xFC\x36\xA2\xE3\n"));
+    }
+
+    void notTextIsNeverRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        const QByteArray nul(1, '\0');
+        QTest::newRow("NUL bytes") << "[MyApp]\ntext58=285\n" + nul + "\x01\x02\xFF" + nul;
+        QTest::newRow("single NUL") << "[MyApp]\r\ntext" + nul + "58=1\r\n";
+        QTest::newRow("UTF-16 LE") << utf16(QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16 BE") << utf16(QStringConverter::Utf16BE);
+        QTest::newRow("UTF-16 LE BOM alone") << QByteArray("\xFF\xFE");
+    }
+    void notTextIsNeverRewritten()
+    {
+        QFETCH(QByteArray, before);
+        put("bin.ini", before);
+        QString error;
+        QVERIFY(!ProfileFile::write(path("bin.ini"), "MyApp", "text58", "0", &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path("bin.ini"))), qPrintable(error));
+        QVERIFY2(error.contains(QString::fromUtf8("不是文本文件")), qPrintable(error));
+        QCOMPARE(bytes("bin.ini"), before);
+
+        ProfileFile f(path("bin.ini"));
+        QVERIFY(f.load());
+        QVERIFY(!f.isText());
+        QVERIFY(f.keys("MyApp").isEmpty());
+        f.setValue("MyApp", "text58", "1");
+        QVERIFY(!f.save());
+        QCOMPARE(bytes("bin.ini"), before);
+        QCOMPARE(QDir(dir.path()).entryList({"bin.ini*"}, QDir::Files | QDir::Hidden), QStringList{"bin.ini"});
     }
 
     void manyWritesInOneObject()

@@ -44,13 +44,6 @@ private slots:
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(qAbs(p->clock().now().secsTo(now)) < 5);
     }
-
-    void programFolderIsTheWritableExecutableFolder()
-    {
-        if (!QFileInfo(QCoreApplication::applicationDirPath()).isWritable())
-            QSKIP("the test's own folder is read-only");
-        QCOMPARE(Platform::defaultProgramFolder(), QCoreApplication::applicationDirPath());
-    }
 };
 
 QTEST_MAIN(TestRealPlatform)

@@ -2,6 +2,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "records/databasefiles.h"
 #include "records/recordsfixture.h"
 
 using namespace mq;
@@ -11,22 +12,6 @@ class TestDatabase : public QObject {
     Q_OBJECT
     std::optional<ProgramFolder> dir_;
     QString folder() const { return dir_->path(); }
-
-    // Makes a plain SQLite file with the given statements, outside the program's connections.
-    static void makeSqliteFile(const QString &path, const QStringList &statements)
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            for (const QString &s : statements) {
-                QSqlQuery q(db);
-                QVERIFY2(q.exec(s), qPrintable(q.lastError().text()));
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("fixture");
-    }
 
 private slots:
     void init() { QVERIFY(dir_.emplace().isValid()); }

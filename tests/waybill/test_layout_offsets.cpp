@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStringEncoder>
 #include <QTabWidget>
 
 using namespace mq;
@@ -35,6 +36,18 @@ QStringList fileLines(const QString &path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void showSettingsTab(WaybillForm &w)
@@ -312,6 +325,72 @@ private slots:
         QVERIFY(!enabled(*w, "Text40"));
         click(*w, "Command3");
         QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0 + 285);
+    }
+
+    // A layout file that is no text holds no offsets: the print uses 0, and the save
+    // refuses to rewrite it and says so.
+    void notTextFilePrintsAtZeroAndIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("NUL bytes") << QByteArrayLiteral("[MyApp]\ntext58=285\n\0\x01\x02");
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-16 byte order mark") << QByteArray(utf16.encode(QStringLiteral("[MyApp]\r\ntext58=285\r\n")));
+    }
+    void notTextFilePrintsAtZeroAndIsKept()
+    {
+        QFETCH(QByteArray, file);
+        const QString path = layoutPath(*p, "stkd");
+        QVERIFY(writeBytes(path, file));
+        open("stkd");
+        QCOMPARE(w->text("Text58"), QString("0"));
+        QCOMPARE(w->text("Text40"), QString("0"));
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0);
+
+        click(*w, "Command12");
+        type(*w, "Text40", "5");
+        click(*w, "Command13");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().shown.first().message;
+        QCOMPARE(m.title, QString("穆桥快递打印"));
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        QVERIFY2(m.text.contains("不是文本文件"), qPrintable(m.text));
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(readBytes(path), file);
+        QCOMPARE(QDir(p->programFolder()).entryList({"stkd.ini*"}, QDir::Files | QDir::Hidden), QStringList{"stkd.ini"});
+    }
+
+    // The window's save adds its keys to a file of another encoding or line end and
+    // leaves the lines it does not own as they were.
+    void saveKeepsTheFileBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("eol");
+        // "; 申通快递" in GBK.
+        QTest::newRow("GBK comment, CR LF") << QByteArray("; \xC9\xEA\xCD\xA8\xBF\xEC\xB5\xDD\r\n[MyApp]\r\ntext58=57\r\n")
+                                            << QByteArray("\r\n");
+        QTest::newRow("CR only") << QByteArray("; note\r[MyApp]\rtext58=57\r") << QByteArray("\r");
+        QTest::newRow("invalid UTF-8, LF") << QByteArray("; \x80\xFF\n[MyApp]\ntext58=57\n") << QByteArray("\n");
+    }
+    void saveKeepsTheFileBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, eol);
+        const QString path = layoutPath(*p, "stkd");
+        QVERIFY(writeBytes(path, file));
+        open("stkd");
+        QCOMPARE(w->text("Text40"), QString("1"));
+        click(*w, "Command13");
+        QVERIFY(p->scripted().shown.isEmpty());
+
+        // The line of text58 is written as it was; the other keys follow it in key
+        // order, each with the file's line end.
+        QByteArray expected = file;
+        for (const QString &k : layoutKeys(*w))
+            if (k != QLatin1String("text58"))
+                expected += (k + "=0").toLatin1() + eol;
+        QCOMPARE(readBytes(path), expected);
+        QCOMPARE(ProfileFile::read(path, "Myapp", "text58"), std::optional<QString>("57"));
     }
 
 };

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "app/records/databasecheck.h"
 #include "app/records/tableset.h"
 
 namespace mq {
@@ -232,44 +233,38 @@ bool Database::isProgramDatabase(const QString &filePath, QString *reason)
         setError(reason, QStringLiteral("无法读取文件 %1").arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
-    static const QByteArray kHeader("SQLite format 3\0", 16);
-    if (file.read(kHeader.size()) != kHeader) {
-        setError(reason, QStringLiteral("不是本程序的数据库文件"));
+    file.close();
+    const QString notOurs = QStringLiteral("不是本程序的数据库文件");
+    if (!DatabaseCheck::hasSqliteHeader(filePath)) {
+        setError(reason, notOurs);
         return false;
     }
-    file.close();
-
-    static int serial = 0;
-    const QString name = kCheckPrefix + QString::number(++serial);
     bool ok = true;
-    {
-        QString openError;
-        QSqlDatabase db = openNamed(name, filePath, true, &openError);
-        if (!db.isOpen()) {
-            setError(reason, QStringLiteral("不是本程序的数据库文件"));
+    const bool opened = DatabaseCheck::inspect(filePath, [&](QSqlDatabase &db) {
+        const QStringList existing = db.tables();
+        if (existing.isEmpty() && db.lastError().isValid()) {
+            setError(reason, notOurs);
             ok = false;
-        } else {
-            const QStringList existing = db.tables();
-            if (existing.isEmpty() && db.lastError().isValid()) {
-                setError(reason, QStringLiteral("不是本程序的数据库文件"));
-                ok = false;
-            }
-            for (const TableDef &t : TableSet::all()) {
-                if (!ok || !t.required)
-                    continue;
-                if (!hasTable(existing, t.name)) {
-                    setError(reason, QStringLiteral("缺少数据表 %1").arg(t.name));
-                    ok = false;
-                } else if (!sameColumns(storedColumns(db, t.name), t.columns)) {
-                    setError(reason, QStringLiteral("数据表 %1 的字段不符").arg(t.name));
-                    ok = false;
-                }
-            }
-            db.close();
+            return;
         }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+        for (const TableDef &t : TableSet::all()) {
+            if (!t.required)
+                continue;
+            if (!hasTable(existing, t.name)) {
+                setError(reason, QStringLiteral("缺少数据表 %1").arg(t.name));
+                ok = false;
+                return;
+            }
+            if (!sameColumns(storedColumns(db, t.name), t.columns)) {
+                setError(reason, QStringLiteral("数据表 %1 的字段不符").arg(t.name));
+                ok = false;
+                return;
+            }
+        }
+    });
+    if (!opened)
+        setError(reason, notOurs);
+    return opened && ok;
 }
 
 const QStringList &Database::tables()

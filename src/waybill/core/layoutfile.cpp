@@ -34,15 +34,17 @@ void LayoutFile::readInto(FormWindow &window) const
 
 bool LayoutFile::writeFrom(const FormWindow &window)
 {
+    notText_ = false;
     ProfileFile file(path_);
     if (!file.load()) {
         // Never replace a file whose other lines could not be read.
-        error_ = QStringLiteral("无法读取设置文件 ") + QDir::toNativeSeparators(path_);
+        error_ = QStringLiteral("无法读取设置文件 ") + file.errorString();
         return false;
     }
     for (const LayoutKey &k : keys_)
         file.setValue(kWriteSection, QString::fromLatin1(k.key), window.text(holderBox(k.key)));
-    if (!file.save()) {
+    if (!file.save()) { // a file that is no text is refused here, untouched
+        notText_ = !file.isText();
         error_ = file.errorString();
         return false;
     }

@@ -15,17 +15,21 @@ public:
 
     static QString pathFor(const QString &programFolder, const char *formName);
 
-    // Reads every key into its holder box; an absent key gives "0".
+    // Reads every key into its holder box; an absent key gives "0", and so does
+    // every key of a file that is no text.
     void readInto(FormWindow &window) const;
-    // Writes every key from its holder box, in key order. On failure returns false
-    // and errorString() names the file.
+    // Writes every key from its holder box, in key order, keeping every other byte
+    // of the file. On failure returns false and errorString() names the file; a file
+    // that is no text is never rewritten (notText() tells that case apart).
     bool writeFrom(const FormWindow &window);
     QString errorString() const { return error_; }
+    bool notText() const { return notText_; }
 
 private:
     QString path_;
     std::span<const LayoutKey> keys_;
     QString error_;
+    bool notText_ = false;
 };
 
 } // namespace mq

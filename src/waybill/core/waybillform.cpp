@@ -439,9 +439,14 @@ void WaybillForm::unlockOffsets()
 void WaybillForm::saveOffsets()
 {
     editor_.storeIntoHolders();
-    if (!layout_.writeFrom(*this))
-        message({QStringLiteral("打印位置未能保存到设置文件：") + layout_.errorString(), spec_.caption,
-                 MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    if (!layout_.writeFrom(*this)) {
+        if (layout_.notText())
+            message({layout_.errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
+                     MsgResult::Ok});
+        else
+            message({QStringLiteral("打印位置未能保存到设置文件：") + layout_.errorString(), spec_.caption,
+                     MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    }
     editor_.setLocked(true);
 }
 

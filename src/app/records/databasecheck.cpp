@@ -1,0 +1,141 @@
+#include "app/records/databasecheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "app/records/tableset.h"
+
+namespace mq {
+
+namespace {
+
+const QByteArray kSqliteHeader("SQLite format 3\0", 16);
+
+DatabaseCheck::Result result(DatabaseCheck::Condition c, const QString &reason = {})
+{
+    return {c, reason};
+}
+
+// The names of the tables the file holds; false when they cannot be read.
+bool storedTables(QSqlDatabase &db, QStringList *names)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            *names << name;
+    }
+    return q.lastError().type() == QSqlError::NoError;
+}
+
+// Another program's file: one of our required tables is missing and it holds a
+// table that is not ours.
+bool isForeign(const QStringList &stored, DbFile file)
+{
+    bool lacksOurs = false;
+    for (const TableDef &t : TableSet::all())
+        if (t.required && t.inFile(file) && !stored.contains(t.name, Qt::CaseInsensitive))
+            lacksOurs = true;
+    if (!lacksOurs)
+        return false;
+    for (const QString &name : stored)
+        if (!TableSet::find(name))
+            return true;
+    return false;
+}
+
+// The first line of the check's answer: "ok" when the file is sound.
+QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth)
+{
+    QSqlQuery q(db);
+    const QString sql = depth == DatabaseCheck::Depth::Quick ? QStringLiteral("PRAGMA quick_check")
+                                                             : QStringLiteral("PRAGMA integrity_check");
+    if (!q.exec(sql) || !q.next())
+        return q.lastError().text();
+    return q.value(0).toString();
+}
+
+} // namespace
+
+bool DatabaseCheck::hasSqliteHeader(const QString &filePath)
+{
+    QFile f(filePath);
+    return f.open(QIODevice::ReadOnly) && f.read(kSqliteHeader.size()) == kSqliteHeader;
+}
+
+bool DatabaseCheck::inspect(const QString &filePath, const std::function<void(QSqlDatabase &)> &body, QString *error)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("mq-check:inspect:%1").arg(++serial);
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(filePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        opened = db.open();
+        if (opened) {
+            body(db);
+            db.close();
+        } else if (error) {
+            *error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return opened;
+}
+
+DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile file, Depth depth)
+{
+    const QFileInfo info(filePath);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return result(Condition::Missing);
+    if (!info.isFile())
+        return result(Condition::NotDatabase, QStringLiteral("这是一个文件夹，不是数据库文件"));
+    QFile raw(filePath);
+    if (!raw.open(QIODevice::ReadOnly))
+        return result(Condition::Unreadable, info.isReadable() ? QStringLiteral("文件无法打开")
+                                                               : QStringLiteral("没有读取这个文件的权限"));
+    raw.close();
+    if (!hasSqliteHeader(filePath))
+        return result(Condition::NotDatabase, QStringLiteral("文件不是 SQLite 数据库"));
+
+    Result found = result(Condition::Sound);
+    const bool opened = inspect(filePath, [&](QSqlDatabase &db) {
+        QStringList tables;
+        if (!storedTables(db, &tables)) {
+            found = result(Condition::Damaged, QStringLiteral("数据表目录无法读取"));
+            return;
+        }
+        if (isForeign(tables, file)) {
+            found = result(Condition::Foreign, QStringLiteral("文件中没有本程序的数据表，却有其他数据表（%1）")
+                                                   .arg(tables.mid(0, 5).join(QStringLiteral("、"))));
+            return;
+        }
+        if (checkAnswer(db, depth) != QLatin1String("ok"))
+            found = result(Condition::Damaged, QStringLiteral("数据库完整性检查未通过"));
+    });
+    if (!opened)
+        return result(Condition::Damaged, QStringLiteral("数据库无法打开"));
+    return found;
+}
+
+QString DatabaseCheck::writeProblem(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("文件夹 %1 不存在").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("文件是只读的，或没有写入它的权限");
+    // Each write also makes a journal file beside the database.
+    if (!folder.isWritable())
+        return QStringLiteral("文件夹 %1 不允许写入").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return {};
+}
+
+} // namespace mq

@@ -1,0 +1,46 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+#include "app/records/database.h"
+
+namespace mq {
+
+// Looks at a database file without changing a byte of it: the file is opened
+// read-only and nothing is ever created in it.
+class DatabaseCheck {
+public:
+    enum class Depth {
+        Quick, // PRAGMA quick_check: the pages and their links (at every start)
+        Full   // PRAGMA integrity_check: also every index against its table (before a restore)
+    };
+    enum class Condition {
+        Missing,     // no file, or an empty one: a new one may be made
+        Sound,       // an SQLite file that passed the check and is not another program's
+        Unreadable,  // the file cannot be read at all
+        NotDatabase, // not an SQLite file
+        Foreign,     // an SQLite file of another program: lacks our tables, holds others
+        Damaged      // an SQLite file that fails the check
+    };
+    struct Result {
+        Condition condition = Condition::Missing;
+        QString reason; // in Chinese, empty when sound or missing
+    };
+
+    static Result examine(const QString &filePath, DbFile file, Depth depth);
+
+    // Why the program could not write to the file (or create it), in Chinese;
+    // empty when it can.
+    static QString writeProblem(const QString &filePath);
+
+    // True when the file starts with the SQLite header.
+    static bool hasSqliteHeader(const QString &filePath);
+
+    // Runs `body` on a short-lived read-only connection to the file. Returns false
+    // (and sets *error) when the file cannot be opened.
+    static bool inspect(const QString &filePath, const std::function<void(QSqlDatabase &)> &body,
+                        QString *error = nullptr);
+};
+
+} // namespace mq

@@ -1,0 +1,135 @@
+#include "app/startupcheck.h"
+#include "app/databasecopywindow.h"
+#include "app/records/databasecheck.h"
+#include "app/sjhf.h"
+#include "platform/modalrunner.h"
+#include "platform/platform.h"
+#include "platform/programfolder.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace mq {
+
+namespace {
+
+const QString kTitle = QStringLiteral("穆桥快递打印");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+StartupCheck::StartupCheck(Platform &platform) : platform_(platform) {}
+
+bool StartupCheck::run(const ProgramFolder &where)
+{
+    if (!where.copyFrom().isEmpty() && !carryOver(where.copyFrom()))
+        return false;
+    return checkFile(DbFile::Main) && checkFile(DbFile::Second) && openMain();
+}
+
+MsgResult StartupCheck::say(const QString &text, MsgIcon icon, MsgButtons buttons, MsgResult defaultButton)
+{
+    return platform_.dialogs().message(nullptr, {text, kTitle, icon, buttons, defaultButton});
+}
+
+bool StartupCheck::carryOver(const QString &from)
+{
+    const QString to = platform_.programFolder();
+    const QString marker = QString::fromLatin1(ProgramFolder::kMarkerFile);
+    for (const QString &name : ProgramFolder::carriedFiles(from)) {
+        const QString target = QDir(to).filePath(name);
+        if (name != marker && QFileInfo::exists(target))
+            continue; // never over a file the data folder already has
+        const QString error = DatabaseCopyWindow::copyFile(QDir(from).filePath(name), target, {});
+        if (!error.isEmpty()) {
+            say(QStringLiteral("程序所在的文件夹 %1 不能写入，数据需要复制到 %2 才能使用，但复制失败：\n%3\n\n"
+                               "原来的文件没有改动。程序将退出。")
+                    .arg(native(from), native(to), error),
+                MsgIcon::Critical);
+            return false;
+        }
+    }
+    say(QStringLiteral("程序所在的文件夹 %1 不能写入，其中的数据库和设置文件已复制到 %2。\n\n"
+                       "从现在起程序使用 %2 中的数据；%1 中的文件没有改动。")
+            .arg(native(from), native(to)),
+        MsgIcon::Information);
+    return true;
+}
+
+bool StartupCheck::checkFile(DbFile file)
+{
+    const QString path = Database::path(platform_.programFolder(), file);
+    for (;;) {
+        const DatabaseCheck::Result r = DatabaseCheck::examine(path, file, DatabaseCheck::Depth::Quick);
+        switch (r.condition) {
+        case DatabaseCheck::Condition::Missing:
+            return true;
+        case DatabaseCheck::Condition::Sound:
+            return file == DbFile::Second || checkWritable(path);
+        case DatabaseCheck::Condition::Unreadable:
+            say(QStringLiteral("数据库文件 %1 不能读取（%2）。\n程序将退出。").arg(native(path), r.reason),
+                MsgIcon::Critical);
+            return false;
+        case DatabaseCheck::Condition::NotDatabase:
+        case DatabaseCheck::Condition::Foreign:
+            say(QStringLiteral("文件 %1 不是本程序的数据库文件（%2）。\n\n"
+                               "程序不会改动这个文件，将退出。请把它移到别处，再启动程序。")
+                    .arg(native(path), r.reason),
+                MsgIcon::Critical);
+            return false;
+        case DatabaseCheck::Condition::Damaged:
+            if (file == DbFile::Second)
+                return say(QStringLiteral("数据库文件 %1 已损坏（%2），其中的数据可能读不全。\n"
+                                          "程序只读取这个文件，不会改动它。\n\n是否继续？选“是”继续，选“否”退出程序。")
+                               .arg(native(path), r.reason),
+                           MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No) == MsgResult::Yes;
+            if (!offerRestore(path, r.reason))
+                return false;
+            break; // look at the restored file again
+        }
+    }
+}
+
+bool StartupCheck::offerRestore(const QString &path, const QString &reason)
+{
+    const MsgResult answer =
+        say(QStringLiteral("数据库文件 %1 已损坏（%2）。\n程序没有改动这个文件。\n\n"
+                           "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
+                .arg(native(path), reason),
+            MsgIcon::Critical, MsgButtons::YesNo, MsgResult::No);
+    if (answer != MsgResult::Yes)
+        return false;
+    sjhf restore(platform_);
+    platform_.modal().runModal(&restore);
+    return true;
+}
+
+bool StartupCheck::checkWritable(const QString &path)
+{
+    const QString problem = DatabaseCheck::writeProblem(path);
+    if (problem.isEmpty())
+        return true;
+    return say(QStringLiteral("数据库文件 %1 不能写入（%2）。\n继续使用时，所做的修改都不能保存。\n\n"
+                              "是否以只读方式继续？选“是”继续，选“否”退出程序。")
+                   .arg(native(path), problem),
+               MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes;
+}
+
+bool StartupCheck::openMain()
+{
+    const QString path = Database::path(platform_.programFolder(), DbFile::Main);
+    QString error;
+    if (Database::connection(platform_.programFolder(), DbFile::Main, &error).isOpen())
+        return true;
+    QString text = QStringLiteral("数据库文件不能打开：") + error;
+    const QString problem = DatabaseCheck::writeProblem(path);
+    if (!problem.isEmpty())
+        text += QStringLiteral("\n（") + problem + QStringLiteral("）");
+    say(text, MsgIcon::Critical);
+    return false;
+}
+
+} // namespace mq

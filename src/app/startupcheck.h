@@ -1,0 +1,34 @@
+#pragma once
+#include "app/records/database.h"
+#include "platform/dialogs.h"
+
+namespace mq {
+
+class Platform;
+class ProgramFolder;
+
+// What the program does before its main window: carries the files of a
+// read-only installation into the program folder (once, and says where), checks
+// every database file it will open and opens the main one. A damaged main file
+// can be replaced from a backup through "数据恢复"; a file of another program is
+// never changed; a file that cannot be written is named before any edit is made.
+class StartupCheck {
+public:
+    explicit StartupCheck(Platform &platform);
+
+    // False when the program is to end.
+    bool run(const ProgramFolder &where);
+
+private:
+    bool carryOver(const QString &from);
+    bool checkFile(DbFile file);
+    bool offerRestore(const QString &path, const QString &reason);
+    bool checkWritable(const QString &path);
+    bool openMain();
+    MsgResult say(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                  MsgResult defaultButton = MsgResult::Ok);
+
+    Platform &platform_;
+};
+
+} // namespace mq
