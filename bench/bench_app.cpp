@@ -8,7 +8,7 @@
 
 #include "benchdata.h"
 #include "app/appwindows.h"
-#include "app/records/database.h"
+#include "records/database.h"
 #include "app/startupcheck.h"
 #include "app/zbd.h"
 #include "platform/platform.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "../tests/customers/workbookfixtures.h"
-#include "app/records/database.h"
+#include "records/database.h"
 #include "customers/customerimport.h"
 #include "customers/customerworkbook.h"
 #include "customers/khxxdr.h"

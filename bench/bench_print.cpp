@@ -6,7 +6,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "app/records/database.h"
+#include "records/database.h"
 #include "platform/testing/spoolplatform.h"
 #include "waybill/core/stkd.h"
 

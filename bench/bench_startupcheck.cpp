@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchdata.h"
-#include "app/records/database.h"
-#include "app/records/databasecheck.h"
+#include "records/database.h"
+#include "records/databasecheck.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "benchdata.h"
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "platform/textrules.h"
 
 namespace {

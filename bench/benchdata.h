@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "app/records/database.h"
+#include "records/database.h"
 
 namespace mq::bench {
 

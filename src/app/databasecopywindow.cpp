@@ -1,7 +1,7 @@
 #include "app/databasecopywindow.h"
 #include "app/fileerrortext.h"
-#include "app/records/database.h"
-#include "app/records/databasecheck.h"
+#include "records/database.h"
+#include "records/databasecheck.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/recordeditor.h"
-#include "app/records/view.h"
+#include "records/view.h"
 #include "ui/formwindow.h"
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "app/startupcheck.h"
 #include "app/databasecopywindow.h"
-#include "app/records/databasecheck.h"
+#include "records/databasecheck.h"
 #include "app/sjhf.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/database.h"
+#include "records/database.h"
 #include "platform/dialogs.h"
 
 namespace mq {

@@ -1,7 +1,7 @@
 #include "customers/customerimport.h"
 
-#include "app/records/database.h"
-#include "app/records/tableset.h"
+#include "records/database.h"
+#include "records/tableset.h"
 #include "customers/customerworkbook.h"
 #include "customers/importedcustomer.h"
 

@@ -1,6 +1,6 @@
 #include "customers/importedcustomer.h"
 
-#include "app/records/database.h"
+#include "records/database.h"
 #include "customers/customerchecks.h"
 #include "customers/pinyin.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/view.h"
+#include "records/view.h"
 #include "customers/customerchecks.h"
 #include "customers/rememberingeditor.h"
 #include "ui/formwindow.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/view.h"
+#include "records/view.h"
 #include "ui/formwindow.h"
 
 namespace mq {

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/records/view.h"
-#include "app/records/viewmodel.h"
+#include "records/view.h"
+#include "records/viewmodel.h"
 #include "ui/formwindow.h"
 #include <memory>
 

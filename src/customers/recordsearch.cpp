@@ -1,6 +1,6 @@
 #include "customers/recordsearch.h"
-#include "app/records/tableset.h"
-#include "app/records/view.h"
+#include "records/tableset.h"
+#include "records/view.h"
 #include "platform/textrules.h"
 
 namespace mq {

@@ -1,7 +1,7 @@
 #include "customers/sjqk.h"
 
-#include "app/records/database.h"
-#include "app/records/tableset.h"
+#include "records/database.h"
+#include "records/tableset.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "ui/controls.h"

@@ -1,5 +1,5 @@
 #include "ui/datagrid.h"
-#include "app/records/view.h"
+#include "records/view.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/viewmodel.h"
+#include "records/viewmodel.h"
 #include <QTableView>
 #include <functional>
 

@@ -1,5 +1,5 @@
 #include "app/bssz.h"
-#include "app/records/view.h"
+#include "records/view.h"
 #include "support/windowtest.h"
 #include "ui/datagrid.h"
 
@@ -53,7 +53,7 @@ private slots:
         View v = table();
         QCOMPARE(v.recordCount(), 2);
         QCOMPARE(w->text("Text1"), v.field("gsmc"));
-        QVERIFY(!enabled(*w, "Text1"));
+        QVERIFY(!editable(*w, "Text1"));
         QVERIFY(enabled(*w, "Command1"));
         QVERIFY(enabled(*w, "Command5"));
     }
@@ -61,7 +61,7 @@ private slots:
     void editStateLocksModifyAndExit()
     {
         click(*w, "Command1");
-        QVERIFY(enabled(*w, "Text1"));
+        QVERIFY(editable(*w, "Text1"));
         QVERIFY(!enabled(*w, "Command1"));
         QVERIFY(!enabled(*w, "Command5"));
         QVERIFY(enabled(*w, "Command4"));
@@ -120,7 +120,7 @@ private slots:
         if (title != "警告")
             QCOMPARE(w->focusWidget(), w->box(box));
         QCOMPARE(table().field("gsmc"), before); // nothing written
-        QVERIFY(enabled(*w, box));               // still editing
+        QVERIFY(editable(*w, box));               // still editing
     }
 
     void askNoKeepsBoxEmpty()
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(v.field("gsmc"), QString("新公司\t"));
         QCOMPARE(v.field("dh"), QString()); // blanks are not empty for the check, stored as empty text
         QCOMPARE(w->text("Text1"), QString("新公司\t"));
-        QVERIFY(!enabled(*w, "Text1"));
+        QVERIFY(!editable(*w, "Text1"));
         QVERIFY(enabled(*w, "Command5"));
     }
 
@@ -170,7 +170,7 @@ private slots:
         w->setText("Text1", "不要");
         click(*w, "Command3");
         QCOMPARE(w->text("Text1"), stored);
-        QVERIFY(!enabled(*w, "Text1"));
+        QVERIFY(!editable(*w, "Text1"));
     }
 
     void deleteKeepsTwoRows()
@@ -225,7 +225,7 @@ private slots:
         click(*w, "Command2");
         QCOMPARE(table().recordCount(), 3);
         QCOMPARE(w->text("Text1"), table().field("gsmc"));
-        QVERIFY(enabled(*w, "Text1")); // still editing
+        QVERIFY(editable(*w, "Text1")); // still editing
     }
 
     void bufferMovesSecondSenderToFirst()

@@ -1,5 +1,5 @@
 #include "app/dyjsz.h"
-#include "app/records/view.h"
+#include "records/view.h"
 #include "support/windowtest.h"
 
 using namespace mq;
@@ -72,7 +72,7 @@ private slots:
         w.show();
         QCOMPARE(w.text("Text4"), QString("-2"));
         QCOMPARE(w.text("Text5"), QString("3"));
-        QVERIFY(!enabled(w, "Text4"));
+        QVERIFY(!editable(w, "Text4"));
         QCOMPARE(w.windowTitle(), QString("打印机设置"));
         QCOMPARE(w.findChild<QWidget *>("Label2")->accessibleName(), QString("打印內容上下移动"));
     }
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(stored(), (QPair<QString, QString>{"199.5", "-114"}));
         QCOMPARE(w.text("Text4"), QString("3.5"));
         QVERIFY(enabled(w, "Command5"));
-        QVERIFY(!enabled(w, "Text4"));
+        QVERIFY(!editable(w, "Text4"));
         QVERIFY(p->scripted().shown.isEmpty());
         dyjsz again(*p);
         QCOMPARE(again.text("Text4"), QString("3"));
@@ -114,7 +114,7 @@ private slots:
         type(w, "Text4", "9");
         click(w, "Command3");
         QCOMPARE(w.text("Text4"), QString("3"));
-        QVERIFY(!enabled(w, "Text4"));
+        QVERIFY(!editable(w, "Text4"));
         click(w, "Command4");
         QCOMPARE(stored().first, QString("171"));
     }

@@ -1,5 +1,5 @@
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "app/startupcheck.h"
 #include "app/ordinaryuser.h"
 #include "platform/programfolder.h"

@@ -1,7 +1,7 @@
 #include "app/about.h"
 #include "app/appsettings.h"
 #include "app/appwindows.h"
-#include "app/records/database.h"
+#include "records/database.h"
 #include "app/zbd.h"
 #include "platform/fontalias.h"
 #include "platform/profilefile.h"

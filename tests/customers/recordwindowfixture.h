@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/view.h"
+#include "records/view.h"
 #include "support/windowtest.h"
 #include "ui/datagrid.h"
 #include <QHash>

@@ -42,7 +42,7 @@ class TestKhsz2 : public QObject {
     QStringList companies() { return fieldColumn(p->programFolder(), "khb", "gsmc"); }
     void clickRow(int row) { gridOf(*w)->clickRow(row); }
     QString shown() { return w->text("Text1"); }
-    bool editing() { return enabled(*w, "Text1"); }
+    bool editing() { return editable(*w, "Text1"); }
 
 private slots:
     void init() { p = std::make_unique<TestPlatform>(); }
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(gridColumn(*w), companies());
         QCOMPARE(gridOf(*w)->model()->headerData(6, Qt::Horizontal).toString(), QString("手机"));
         for (int i = 1; i <= 18; ++i)
-            QVERIFY(!enabled(*w, QStringLiteral("Text%1").arg(i)));
+            QVERIFY(locked(*w, QStringLiteral("Text%1").arg(i)));
         QCOMPARE(enabledOf(*w, kManageButtons), kManageButtons);
         QCOMPARE(enabledOf(*w, {"Text21", "Command9", "Command6"}).size(), 3);
         QCOMPARE(w->focusWidget(), w->button("Command5"));

@@ -1,8 +1,8 @@
 #include "customers/khxxdr.h"
 #include "customers/pinyin.h"
 #include "customers/workbookfixtures.h"
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "support/windowtest.h"
 #include "ui/datagrid.h"
 

@@ -21,7 +21,7 @@ class TestNjsz2 : public QObject {
     }
     QStringList names() { return fieldColumn(p->programFolder(), "njmc", "njmc"); }
     QString shown() { return w->text("Text1"); }
-    bool editing() { return enabled(*w, "Text1"); }
+    bool editing() { return editable(*w, "Text1"); }
 
 private slots:
     void init() { p = std::make_unique<TestPlatform>(); }

@@ -1,4 +1,4 @@
-#include "app/records/database.h"
+#include "records/database.h"
 #include "app/zbd.h"
 #include "platform/execmodalrunner.h"
 #include "program/programwindows.h"

@@ -1,5 +1,5 @@
 #include "app/dyjsz.h"
-#include "app/records/database.h"
+#include "records/database.h"
 #include "platform/terminationsignals.h"
 #include "support/pdftext.h"
 #include "support/privatecupsd.h"

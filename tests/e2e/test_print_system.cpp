@@ -1,4 +1,4 @@
-#include "app/records/database.h"
+#include "records/database.h"
 #include "platform/printqueue.h"
 #include "support/pdftext.h"
 #include "platform/testing/spoolplatform.h"

@@ -1,6 +1,6 @@
 #include "app/dyjsz.h"
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "platform/qtprinter.h"
 #include "support/pdfplatform.h"
 #include "support/pdftext.h"

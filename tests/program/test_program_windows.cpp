@@ -1,11 +1,11 @@
-#include "app/records/database.h"
+#include "records/database.h"
 #include "app/zbd.h"
 #include "program/programwindows.h"
 #include "support/windowtest.h"
 #include "ui/windowregistry.h"
 #include <QAbstractItemView>
 #include <QAction>
-#include "app/records/view.h"
+#include "records/view.h"
 
 using namespace mq;
 using namespace mq::test;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "app/records/database.h"
+#include "records/database.h"
 
 namespace mq::test {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <optional>
 
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 
 namespace mq::test {
 

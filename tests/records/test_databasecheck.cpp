@@ -2,7 +2,7 @@
 #include <QSqlDatabase>
 #include <QTest>
 
-#include "app/records/databasecheck.h"
+#include "records/databasecheck.h"
 #include "records/databasefiles.h"
 #include "records/recordsfixture.h"
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/records/viewmodel.h"
+#include "records/viewmodel.h"
 #include "records/recordsfixture.h"
 
 using namespace mq;

@@ -32,4 +32,19 @@ inline bool enabled(FormWindow &w, const QString &name)
     return c && c->isEnabled();
 }
 
+// A box the user can type into. A locked box is read-only, not disabled: it keeps
+// its text colour and can still take the focus and be copied from.
+inline bool editable(FormWindow &w, const QString &name)
+{
+    QLineEdit *b = w.box(name);
+    return b && b->isEnabled() && !b->isReadOnly();
+}
+
+// A locked box, as the forms lock one.
+inline bool locked(FormWindow &w, const QString &name)
+{
+    QLineEdit *b = w.box(name);
+    return b && b->isEnabled() && b->isReadOnly() && b->focusPolicy() != Qt::NoFocus;
+}
+
 } // namespace mq::test

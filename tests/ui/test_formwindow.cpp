@@ -1,5 +1,5 @@
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "platform/fontalias.h"
 #include "platform/testing/testplatform.h"
 #include "ui/controls.h"

@@ -265,18 +265,18 @@ private slots:
         open(form);
         const QStringList boxes = editorBoxes(*w);
         for (const QString &b : boxes)
-            QVERIFY2(!enabled(*w, b), qPrintable(b));
+            QVERIFY2(locked(*w, b), qPrintable(b));
         QVERIFY(enabled(*w, "Command12"));
         QVERIFY(enabled(*w, "Command13"));
 
         click(*w, "Command12");
         for (const QString &b : boxes) {
-            QVERIFY2(enabled(*w, b), qPrintable(b));
+            QVERIFY2(editable(*w, b), qPrintable(b));
             QCOMPARE(w->text(b), QString("0")); // nothing refilled
         }
         click(*w, "Command13");
         for (const QString &b : boxes)
-            QVERIFY2(!enabled(*w, b), qPrintable(b));
+            QVERIFY2(locked(*w, b), qPrintable(b));
     }
 
     void activationLocksAgainAndKeepsTheEdit()
@@ -287,7 +287,7 @@ private slots:
         p->modalScript().actions.push_back(confirmCompany(kCustomers[1].gsmc));
         click(*w, "Command4");
         settle();
-        QVERIFY(!enabled(*w, "Text39"));
+        QVERIFY(!editable(*w, "Text39"));
         QCOMPARE(w->text("Text39"), QString("1"));
         QCOMPARE(w->text("Text78"), QString("0"));
 
@@ -322,7 +322,7 @@ private slots:
         // The window goes on with the new value until it closes.
         QCOMPARE(w->text("Text58"), QString("285"));
         QCOMPARE(w->text("Text40"), QString("5"));
-        QVERIFY(!enabled(*w, "Text40"));
+        QVERIFY(!editable(*w, "Text40"));
         click(*w, "Command3");
         QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0 + 285);
     }

@@ -2,8 +2,8 @@
 // Shared set-up of the carrier window tests: records seeded in a temporary program
 // folder, stand-in pickers in the program's window registry, and opening a carrier
 // window by its form name.
-#include "app/records/database.h"
-#include "app/records/view.h"
+#include "records/database.h"
+#include "records/view.h"
 #include "platform/profilefile.h"
 #include "platform/testing/testplatform.h"
 #include "support/windowtest.h"

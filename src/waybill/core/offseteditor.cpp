@@ -92,7 +92,7 @@ void OffsetEditor::setLocked(bool locked)
     for (const LayoutKey &k : spec_.keys)
         if (k.editor)
             if (QLineEdit *b = window_.box(QString::fromLatin1(k.editor)))
-                b->setEnabled(!locked);
+                b->setReadOnly(locked); // readable and copyable, as a locked box is
 }
 
 void OffsetEditor::storeIntoHolders()

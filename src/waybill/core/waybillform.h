@@ -1,5 +1,5 @@
 #pragma once
-#include "app/records/view.h"
+#include "records/view.h"
 #include "ui/formwindow.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"

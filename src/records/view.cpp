@@ -1,6 +1,6 @@
-#include "app/records/view.h"
+#include "records/view.h"
 
-#include "app/records/tableset.h"
+#include "records/tableset.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

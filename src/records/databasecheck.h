@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/records/database.h"
+#include "records/database.h"
 
 namespace mq {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/records/database.h"
+#include "records/database.h"
 
 namespace mq {
 

@@ -1,6 +1,6 @@
-#include "app/records/viewmodel.h"
+#include "records/viewmodel.h"
 
-#include "app/records/view.h"
+#include "records/view.h"
 
 namespace mq {
 

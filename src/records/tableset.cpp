@@ -1,4 +1,4 @@
-#include "app/records/tableset.h"
+#include "records/tableset.h"
 
 namespace mq {
 

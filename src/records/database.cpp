@@ -1,4 +1,4 @@
-#include "app/records/database.h"
+#include "records/database.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "app/records/databasecheck.h"
-#include "app/records/tableset.h"
+#include "records/databasecheck.h"
+#include "records/tableset.h"
 
 namespace mq {
 

@@ -1,4 +1,4 @@
-#include "app/records/databasecheck.h"
+#include "records/databasecheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "app/records/tableset.h"
+#include "records/tableset.h"
 
 namespace mq {
 
