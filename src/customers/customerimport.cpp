@@ -5,6 +5,8 @@
 #include "customers/customerworkbook.h"
 #include "customers/importedcustomer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -32,6 +34,82 @@ struct PendingRow {
     int row;
     QStringList fields;
 };
+
+// Runs one statement of the duplicate search; false (and *why) on failure.
+bool exec(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *why)
+{
+    if (q.prepare(sql)) {
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        if (q.exec())
+            return true;
+    }
+    *why = q.lastError().text();
+    return false;
+}
+
+// The first workbook row whose company the customer book or an earlier row
+// already holds, as a message; empty when there is none (or *why on failure).
+// Names compare as "客户添加" compares them: in SQLite's NOCASE collation, equal
+// but for the case of the letters A-Z. They go to a temporary table (as one
+// JSON array, in row order) indexed in that collation, so the search stays
+// quick for a workbook of thousands of rows; the database file is not written.
+QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QString *why)
+{
+    QStringList names;
+    names.reserve(qsizetype(rows.size()));
+    for (const PendingRow &p : rows)
+        names << p.fields[0];
+
+    QSqlQuery q(db);
+    struct Cleanup {
+        QSqlDatabase &db;
+        ~Cleanup() { QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.mq_imported")); }
+    } cleanup{db};
+    if (!exec(q, QStringLiteral("DROP TABLE IF EXISTS temp.mq_imported"), {}, why) ||
+        !exec(q, QStringLiteral("CREATE TEMP TABLE mq_imported (i INTEGER PRIMARY KEY, gsmc TEXT)"), {}, why) ||
+        // A row without a company repeats nothing.
+        !exec(q, QStringLiteral("INSERT INTO temp.mq_imported (i, gsmc) "
+                                "SELECT key, value FROM json_each(?) WHERE value <> ''"),
+              {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact))},
+              why) ||
+        !exec(q, QStringLiteral("CREATE INDEX temp.mq_imported_gsmc ON mq_imported (gsmc COLLATE NOCASE)"), {}, why))
+        return {};
+
+    // CROSS JOIN keeps the order of the tables, so the indexed one is looked up.
+    if (!exec(q, QStringLiteral("SELECT i.i, k.gsmc FROM khb k CROSS JOIN temp.mq_imported i "
+                                "ON i.gsmc = k.gsmc COLLATE NOCASE ORDER BY i.i, k.rowid LIMIT 1"),
+              {}, why))
+        return {};
+    int ofBook = -1;
+    QString bookName;
+    if (q.next()) {
+        ofBook = q.value(0).toInt();
+        bookName = q.value(1).toString();
+    }
+    if (!exec(q, QStringLiteral("SELECT a.i, b.i FROM temp.mq_imported a CROSS JOIN temp.mq_imported b "
+                                "ON b.gsmc = a.gsmc COLLATE NOCASE AND b.i < a.i ORDER BY a.i, b.i LIMIT 1"),
+              {}, why))
+        return {};
+    int later = -1, earlier = -1;
+    if (q.next()) {
+        later = q.value(0).toInt();
+        earlier = q.value(1).toInt();
+    }
+
+    // Names go in with the numbers in one pass, so a "%1" in a name stays as it is.
+    auto row = [&rows](int i) { return QString::number(CustomerWorkbook::rowNumber(rows[size_t(i)].row)); };
+    auto name = [&rows](int i) { return rows[size_t(i)].fields[0]; };
+    // The first row that repeats anything; a row that repeats both the book and an
+    // earlier row is the book's, as the earlier row is then already the book's.
+    if (later >= 0 && (ofBook < 0 || later < ofBook))
+        return QStringLiteral("第%1行的客户“%2”与第%3行的“%4”重复，不能重复导入")
+            .arg(row(later), name(later), row(earlier), name(earlier));
+    if (ofBook >= 0)
+        return QStringLiteral("第%1行的客户“%2”已存在（客户表中的“%3”），不能重复导入")
+            .arg(row(ofBook), name(ofBook), bookName);
+    return {};
+}
 
 QString insertStatement()
 {
@@ -93,6 +171,11 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
     QSqlDatabase db = Database::connection(programFolder, DbFile::Main, &error);
     if (!db.isOpen())
         return failed(error);
+    const QString duplicate = firstDuplicate(db, rows, &error);
+    if (!duplicate.isEmpty())
+        return failed(duplicate);
+    if (!error.isEmpty())
+        return failed(QStringLiteral("无法检查客户名称是否重复（%1）").arg(error));
     if (!db.transaction())
         return failed(db.lastError().text());
     {

@@ -10,8 +10,10 @@ class CustomerWorkbook;
 // Adds the customers of the workbook to `khb` of the main database, all or
 // nothing: every row from `fromRow` on is read and checked first (rows whose
 // cells are all empty are skipped), then all are stored in one transaction. A
-// row that cannot be read, a value longer than its field allows or a failed
-// write stores nothing, and the error names the row (and the column).
+// row that cannot be read, a value longer than its field allows, a company the
+// book or an earlier row already holds (compared as "客户添加" compares, letter
+// case aside) or a failed write stores nothing, and the error names the row
+// (and the column, or the row or customer it repeats).
 class CustomerImport {
 public:
     struct Result {

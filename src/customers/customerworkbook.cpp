@@ -1,67 +1,32 @@
 #include "customers/customerworkbook.h"
 
-#include "platform/textrules.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <freexl.h>
 
 namespace mq {
 
 namespace {
+
+// Larger than any workbook of 65,536 rows of customers.
+constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-// Reading failures of the file itself, as opposed to a file of another kind.
-bool isReadFailure(int code)
-{
-    return code == FREEXL_FILE_NOT_FOUND || code == FREEXL_CFBF_READ_ERROR || code == FREEXL_CFBF_SEEK_ERROR ||
-           code == FREEXL_INSUFFICIENT_MEMORY;
-}
-
-QString cellText(const FreeXL_CellValue &v)
-{
-    switch (v.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(v.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return writtenNumber(v.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-    default:
-        return {};
-    }
-}
-
 } // namespace
-
-CustomerWorkbook::CustomerWorkbook() = default;
-
-CustomerWorkbook::~CustomerWorkbook()
-{
-    close();
-}
 
 bool CustomerWorkbook::isOpen() const
 {
-    return handle_ != nullptr;
+    return open_;
 }
 
 void CustomerWorkbook::close()
 {
-    if (handle_)
-        freexl_close(handle_);
-    handle_ = nullptr;
-    rows_ = 0;
-    columns_ = 0;
+    sheet_ = XlsBook::Sheet();
+    open_ = false;
 }
 
 CustomerWorkbook::Status CustomerWorkbook::fail(Status s, const QString &text)
@@ -79,36 +44,41 @@ CustomerWorkbook::Status CustomerWorkbook::open(const QString &filePath)
     if (!info.exists())
         return fail(Status::Missing, QStringLiteral("找不到客户信息表%1，请把要导入的客户放在本软件安装位置的khb.xls中")
                                          .arg(shown(filePath)));
-    if (!info.isFile() || !info.isReadable())
-        return fail(Status::Unreadable, QStringLiteral("无法读取客户信息表%1").arg(shown(filePath)));
+    const QString unreadable = QStringLiteral("无法读取客户信息表%1").arg(shown(filePath));
+    QFile file(filePath);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        return fail(Status::Unreadable, unreadable);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(Status::Unreadable, unreadable + QStringLiteral("（%1）").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != info.size())
+        return fail(Status::Unreadable, unreadable + QStringLiteral("（%1）").arg(file.errorString()));
 
-    const void *h = nullptr;
-    const int rc = freexl_open(QFile::encodeName(filePath).constData(), &h);
-    handle_ = h;
-    if (rc != FREEXL_OK) {
-        if (isReadFailure(rc))
-            return fail(Status::Unreadable, QStringLiteral("无法读取客户信息表%1").arg(shown(filePath)));
+    auto damaged = [&](const QString &why) {
+        return fail(Status::Damaged, QStringLiteral("客户信息表%1已损坏：%2。请在电子表格程序中打开检查，另存后再导入")
+                                         .arg(shown(filePath), why));
+    };
+    XlsBook book;
+    switch (book.open(bytes)) {
+    case XlsBook::Result::Ok:
+        break;
+    case XlsBook::Result::Encrypted:
+        return fail(Status::Unreadable, QStringLiteral("客户信息表%1设有密码，无法读取").arg(shown(filePath)));
+    case XlsBook::Result::Damaged:
+        return damaged(book.why());
+    case XlsBook::Result::NotWorkbook:
         return fail(Status::OtherFormat,
                     QStringLiteral("客户信息表%1不是Excel 97-2003工作簿（.xls），请在电子表格程序中另存为此格式后再导入")
                         .arg(shown(filePath)));
     }
-    unsigned password = 0;
-    if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
-        return fail(Status::Unreadable, QStringLiteral("客户信息表%1设有密码，无法读取").arg(shown(filePath)));
 
-    unsigned sheets = 0;
-    if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
-        sheets = 0;
-    for (unsigned short i = 0; i < sheets; ++i) {
-        const char *name = nullptr;
-        if (freexl_get_worksheet_name(handle_, i, &name) != FREEXL_OK || !name)
+    const QStringList &names = book.sheetNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(QLatin1String(kSheetName), Qt::CaseInsensitive) != 0)
             continue;
-        if (QString::fromUtf8(name).compare(QLatin1String(kSheetName), Qt::CaseInsensitive) != 0)
-            continue;
-        if (freexl_select_active_worksheet(handle_, i) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle_, &rows_, &columns_) != FREEXL_OK)
-            return fail(Status::Unreadable, QStringLiteral("无法读取客户信息表%1的工作表%2")
-                                                .arg(shown(filePath), QString::fromUtf8(name)));
+        if (book.readSheet(i, kColumns, sheet_) != XlsBook::Result::Ok)
+            return damaged(book.why());
+        open_ = true;
         return Status::Open;
     }
     return fail(Status::NoSheet, QStringLiteral("客户信息表%1中没有名为sheet1的工作表").arg(shown(filePath)));
@@ -116,23 +86,24 @@ CustomerWorkbook::Status CustomerWorkbook::open(const QString &filePath)
 
 int CustomerWorkbook::rowCount() const
 {
-    return handle_ ? int(rows_) : 0;
+    return open_ ? int(sheet_.rows) : 0;
 }
 
 bool CustomerWorkbook::readRow(int row, QStringList &cells, int *badColumn) const
 {
     cells.resize(kColumns);
-    for (int c = 0; c < kColumns; ++c) {
-        cells[c].clear();
-        if (!handle_ || row < 0 || unsigned(row) >= rows_ || c >= columns_)
-            continue;
-        FreeXL_CellValue v;
-        if (freexl_get_cell_value(handle_, unsigned(row), static_cast<unsigned short>(c), &v) != FREEXL_OK) {
+    for (QString &c : cells)
+        c.clear();
+    if (!open_ || row < 0 || size_t(row) >= sheet_.cells.size())
+        return true;
+    const std::vector<XlsBook::Cell> &r = sheet_.cells[size_t(row)];
+    for (int c = 0; c < int(r.size()) && c < kColumns; ++c) {
+        if (!r[c].readable) {
             if (badColumn)
                 *badColumn = c;
             return false;
         }
-        cells[c] = cellText(v);
+        cells[c] = r[c].text;
     }
     return true;
 }
@@ -147,10 +118,7 @@ bool CustomerWorkbook::isEmptyRow(const QStringList &cells)
 
 QString CustomerWorkbook::columnLetter(int column)
 {
-    QString letters;
-    for (int n = column + 1; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return letters;
+    return XlsBook::columnLetter(column);
 }
 
 } // namespace mq

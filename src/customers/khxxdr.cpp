@@ -141,15 +141,6 @@ void khxxdr::importCustomers()
         return;
     }
 
-    // Only the first customer of the workbook is tested against the book.
-    view_.query(QStringLiteral("gsmc = ?"), {text(QString::fromLatin1(kCellBoxes[0]))});
-    grid_->reload();
-    if (view_.recordCount() > 0) {
-        tell(QStringLiteral("此客户已存在,不能重复导入"), MsgIcon::Exclamation);
-        showAllCustomers();
-        return;
-    }
-
     const CustomerImport::Result r = CustomerImport::run(workbook_, dataRow_, platform().programFolder());
     if (!r.ok) {
         showAllCustomers();

@@ -9,9 +9,11 @@ class DataGrid;
 enum class MsgIcon;
 
 // "客户信息导入": adds the customers of the workbook "khb.xls" in the program
-// folder to the customer book, all rows at once or none. The workbook is opened
-// when the window is activated, and its first customer row is held in hidden
-// boxes (the work record) for the duplicate test; "开始导入(&D)" imports.
+// folder to the customer book, all rows at once or none: a damaged workbook, a
+// value too long or a company the book or the workbook already holds refuses
+// the whole import. The workbook is opened and checked when the window is
+// activated, and its first customer row is held in hidden boxes (the work
+// record); "开始导入(&D)" imports.
 class khxxdr : public FormWindow {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "support/windowtest.h"
 #include "ui/datagrid.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -68,6 +69,37 @@ class TestKhxxdr : public QObject {
     }
 
     const ShownMessage *last() const { return p->scripted().last(); }
+
+    QByteArray databaseBytes() const
+    {
+        QFile f(Database::path(p->programFolder(), DbFile::Main));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Opens the window on `workbook`, presses import and checks that the one
+    // message names `says`, the window stays open and the database file keeps
+    // every byte.
+    void refused(const QString &workbook, const QString &says, const QStringList &bookFirst = {})
+    {
+        QSqlDatabase db = Database::connection(p->programFolder(), DbFile::Main);
+        for (const QString &company : bookFirst) {
+            QSqlQuery q(db);
+            QVERIFY(q.prepare("INSERT INTO khb (gsmc) VALUES (?)"));
+            q.addBindValue(company);
+            QVERIFY(q.exec());
+        }
+        const QByteArray before = databaseBytes();
+        QVERIFY(!before.isEmpty());
+        open(workbook);
+        click(*w, "Command4");
+        QVERIFY(last());
+        QVERIFY2(last()->message.text.contains(says), qPrintable(last()->message.text));
+        QCOMPARE(last()->message.title, kTitle);
+        QCOMPARE(last()->message.icon, MsgIcon::Exclamation);
+        QVERIFY(w->isVisible());
+        QCOMPARE(book().size(), 1 + bookFirst.size());
+        QVERIFY(databaseBytes() == before);
+    }
 
 private slots:
     void initTestCase()
@@ -137,13 +169,11 @@ private slots:
         QTest::newRow("row 7: empty post code") << 6 << postCode(completeRow("无邮编公司", "WYBGS"), "");
         // rows 8 and 9 are empty and left out
         QTest::newRow("row 10: blanks kept") << 7 << postCode(completeRow("空格公司", "KGGS", {{6, "   "}}), "  ");
-        QTest::newRow("row 11: a company of the book") << 8 << completeRow("示例客户（可删除）", "SLKH0KSC0");
-        QTest::newRow("row 12: a company repeated") << 9 << completeRow("北京大学", "BJDX");
         QStringList atLimits = completeRow(QString(50, QChar(u'长')), QString(50, 'C'));
         for (const auto &[field, limit] : QList<QPair<int, int>>{
                  {1, 10}, {2, 20}, {3, 50}, {4, 25}, {5, 25}, {6, 50}, {7, 20}, {8, 15}, {15, 50}, {17, 30}})
             atLimits[field] = QString(limit, '9');
-        QTest::newRow("row 13: every value at its limit") << 10 << atLimits;
+        QTest::newRow("row 11: every value at its limit") << 8 << atLimits;
     }
 
     void importsEveryRow()
@@ -155,7 +185,7 @@ private slots:
         QVERIFY(last());
         QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
         const QList<QStringList> rows = book();
-        QCOMPARE(rows.size(), 11);
+        QCOMPARE(rows.size(), 9);
         QCOMPARE(rows[position], fields);
         // The initials are those the add window computes.
         QCOMPARE(rows[position][18], companyInitials(rows[position][0]));
@@ -197,7 +227,8 @@ private slots:
             click(*w, "Command4");
             QCOMPARE(p->scripted().shown.size(), press);
             const Message &m = last()->message;
-            QCOMPARE(m.text, QString("此客户已存在,不能重复导入"));
+            QCOMPARE(m.text, QString("第3行的客户“示例客户（可删除）”已存在（客户表中的“示例客户（可删除）”），"
+                                     "不能重复导入，没有导入任何客户"));
             QCOMPARE(m.title, kTitle);
             QCOMPARE(m.icon, MsgIcon::Exclamation);
             QCOMPARE(m.buttons, MsgButtons::Ok);
@@ -311,6 +342,149 @@ private slots:
         QVERIFY(last()->message.text.endsWith("没有导入任何客户"));
         QCOMPARE(book().size(), 1);
         QVERIFY(w->isVisible());
+    }
+
+    void numberFormats_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a colour") << "Text1_1" << "10";
+        QTest::newRow("two decimals") << "Text1_2" << "62751234";
+        QTest::newRow("a time") << "Text1_7" << "08:30:00";
+        QTest::newRow("a date of January 1900") << "Text1_8" << "1900-01-10";
+        QTest::newRow("a date and time") << "Text1_15" << "2024-01-31 17:45:30";
+        QTest::newRow("a date with Chinese words") << "Text1_16" << "2024-01-31";
+        QTest::newRow("elapsed hours") << "Text1_17" << "36:00:00";
+    }
+
+    void numberFormats()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        open("formats.xls");
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(w->text(box), text);
+    }
+
+    void repeatedCompanyRefused_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::addColumn<QStringList>("bookFirst"); // companies added to the book before
+        QTest::addColumn<QString>("message");
+        const QString none = "，不能重复导入，没有导入任何客户";
+        QTest::newRow("twice in the workbook")
+            << "repeat_in_workbook.xls" << QStringList{} << "第5行的客户“乙公司”与第3行的“乙公司”重复" + none;
+        QTest::newRow("twice in the workbook, letter case aside")
+            << "repeat_other_case.xls" << QStringList{} << "第4行的客户“abc%3公司”与第3行的“ABC%3公司”重复" + none;
+        QTest::newRow("a company of the book")
+            << "repeat_of_book.xls" << QStringList{}
+            << "第3行的客户“示例客户（可删除）”已存在（客户表中的“示例客户（可删除）”）" + none;
+        QTest::newRow("a company of the book, letter case aside")
+            << "lower_case.xls" << QStringList{"ABC公司"} << "第3行的客户“abc公司”已存在（客户表中的“ABC公司”）" + none;
+    }
+
+    void repeatedCompanyRefused()
+    {
+        QFETCH(QString, workbook);
+        QFETCH(QStringList, bookFirst);
+        QFETCH(QString, message);
+        refused(workbook, message, bookFirst);
+        QCOMPARE(last()->message.text, message);
+        QCOMPARE(p->scripted().shown.size(), 1);
+    }
+
+    void nearlyRepeatedCompanyImports_data()
+    {
+        QTest::addColumn<QString>("bookCompany");
+        // Only the case of the letters A-Z is set aside, as "客户添加" does.
+        QTest::newRow("another letter") << "ABD公司";
+        QTest::newRow("a trailing blank") << "abc公司 ";
+        QTest::newRow("full-width letters") << "ＡＢＣ公司";
+    }
+
+    void nearlyRepeatedCompanyImports()
+    {
+        QFETCH(QString, bookCompany);
+        QSqlQuery q(Database::connection(p->programFolder(), DbFile::Main));
+        QVERIFY(q.prepare("INSERT INTO khb (gsmc) VALUES (?)"));
+        q.addBindValue(bookCompany);
+        QVERIFY(q.exec());
+        open("lower_case.xls");
+        click(*w, "Command4");
+        QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
+        QCOMPARE(book().size(), 4);
+        QCOMPARE(book().last().first(), QString("abc公司"));
+    }
+
+    // A note that fills several records of the shared strings comes back whole,
+    // and the cells after it keep their places.
+    void longNoteImportedExactly_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::addColumn<QString>("note");
+        QString chinese, latin;
+        for (int i = 0; i < 12000; ++i)
+            chinese += QChar(char16_t(0x4E00 + i % 20000));
+        for (int i = 0; i < 16500; ++i)
+            latin += QChar(u'a' + i % 26);
+        QTest::newRow("12,000 Chinese characters") << "long_note_cn.xls" << chinese;
+        QTest::newRow("16,500 ASCII characters") << "long_note_ascii.xls" << latin;
+    }
+
+    void longNoteImportedExactly()
+    {
+        QFETCH(QString, workbook);
+        QFETCH(QString, note);
+        open(workbook);
+        QVERIFY(p->scripted().shown.isEmpty());
+        click(*w, "Command4");
+        QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
+        const QList<QStringList> rows = book();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1], postCode(completeRow("长备注前", companyInitials("长备注前")), "100871"));
+        QCOMPARE(rows[2][16].size(), note.size());
+        QVERIFY(rows[2][16] == note);
+        QCOMPARE(rows[2], postCode(completeRow("长备注客户", companyInitials("长备注客户"), {{16, note}}), "100871"));
+        QCOMPARE(rows[3], postCode(completeRow("长备注后一", companyInitials("长备注后一"), {{3, "后一地址"}}), "100871"));
+        QCOMPARE(rows[4], postCode(completeRow("长备注后二", companyInitials("长备注后二"), {{6, "李四"}}), "100871"));
+    }
+
+    // One byte changed in a workbook of five customers, or the file cut: refused
+    // with the cell or the reason named, nothing stored.
+    void damagedWorkbookRefused_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a cell's length") << "damaged_cell_length.xls" << "已损坏：第3行A列的记录已损坏";
+        QTest::newRow("a row's last cell lost")
+            << "damaged_last_cell_type.xls" << "已损坏：第3行的单元格应到M列，读出的到L列";
+        QTest::newRow("a cell moved past the sheet") << "damaged_cell_row.xls" << "已损坏：第32771行A列超出了工作表记录的范围";
+        QTest::newRow("a cell moved onto another") << "damaged_cell_onto_other.xls" << "已损坏：第2行A列重复出现";
+        QTest::newRow("a shared string out of range")
+            << "damaged_string_index.xls" << "已损坏：第4行A列的文字在共享文字表中找不到";
+        QTest::newRow("the sheet's size") << "damaged_dimensions.xls" << "已损坏：工作表记有7行数据，只读出6行";
+        QTest::newRow("a row record") << "damaged_row_record.xls" << "已损坏：工作表记有6行数据，只读出5行";
+        QTest::newRow("the count of shared strings") << "damaged_string_count.xls" << "已损坏：共享文字表不完整";
+        QTest::newRow("the file cut in half") << "damaged_cut.xls" << "已损坏：";
+    }
+
+    void damagedWorkbookRefused()
+    {
+        QFETCH(QString, workbook);
+        QFETCH(QString, says);
+        refused(workbook, says);
+        // Said when the window opened and again at the press.
+        QCOMPARE(p->scripted().shown.size(), 2);
+        QVERIFY(p->scripted().shown.first().message.text.startsWith("客户信息表"));
+        QVERIFY(p->scripted().shown.first().message.text.endsWith("请在电子表格程序中打开检查，另存后再导入"));
+    }
+
+    void undamagedFiveImport()
+    {
+        open("five.xls");
+        click(*w, "Command4");
+        QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
+        QCOMPARE(book().size(), 6);
     }
 
     void exitCloses()
