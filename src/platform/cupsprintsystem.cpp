@@ -1,5 +1,6 @@
 #include "cupsprintsystem.h"
 #include <QFile>
+#include <QPageSize>
 #include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
@@ -30,6 +31,15 @@ QString lastCupsError()
 {
     const char *text = cupsLastErrorString();
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("打印服务出错（%1）").arg(int(cupsLastError()));
+}
+
+// A paper size as the forms name it: "A4" where it is a standard size, else CUPS's name.
+PaperForm paperFormOf(const cups_size_t &size)
+{
+    const QSizeF mm(size.width / 100.0, size.length / 100.0);
+    const QPageSize page(mm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const QString name = page.id() != QPageSize::Custom ? page.name() : QString::fromUtf8(size.media);
+    return {name, size.width * 10, size.length * 10};
 }
 
 Http connectTo(const Patience &patience, QString *why)
@@ -75,6 +85,10 @@ PrinterStatus CupsPrintSystem::status(const QString &chosen, const Patience &pat
     s.name = QString::fromUtf8(dest->name);
     if (cups_dinfo_t *info = cupsCopyDestInfo(http.get(), dest)) {
         cups_size_t size;
+        const int media = cupsGetDestMediaCount(http.get(), dest, info, 0);
+        for (int i = 0; i < media; ++i)
+            if (cupsGetDestMediaByIndex(http.get(), dest, info, i, 0, &size))
+                s.forms << paperFormOf(size);
         if (cupsGetDestMediaDefault(http.get(), dest, info, 0, &size)) {
             s.pageSizePt = QSizeF(size.width * kPointsPerHundredthMm, size.length * kPointsPerHundredthMm);
             s.marginsPt = QMarginsF(size.left * kPointsPerHundredthMm, size.top * kPointsPerHundredthMm,

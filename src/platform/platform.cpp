@@ -52,9 +52,11 @@ std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
     const QDir folder(programFolder);
     auto printer = std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出")));
     printer->refreshStatus(); // known before the first print
+    const QtPrinter *printerPtr = printer.get();
     return std::make_unique<Platform>(programFolder, std::move(printer),
                                       std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
-                                      std::make_unique<DesktopShell>(), std::make_unique<QtPaperForms>(programFolder),
+                                      std::make_unique<DesktopShell>(),
+                                      std::make_unique<QtPaperForms>(programFolder, [p = printerPtr] { return p->status(); }),
                                       std::make_unique<SystemClock>());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "paperforms.h"
 #include <QDeadlineTimer>
+#include <QList>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
@@ -14,6 +16,7 @@ struct PrinterStatus {
     QString reason;        // why there is none, as the print system says it
     QSizeF pageSizePt;     // its default paper in points; empty when it does not say
     QMarginsF marginsPt;   // the border of that paper it cannot print on
+    QList<PaperForm> forms; // the paper sizes it offers
 };
 
 // One finished page, a PDF file, to go to a printer as a job of its own.

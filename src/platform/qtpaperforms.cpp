@@ -5,7 +5,6 @@
 #include "twips.h"
 #include <QDir>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <cmath>
 
 namespace mq {
@@ -36,7 +35,10 @@ std::optional<PaperForm> parseForm(const QString &name, const QString &text)
 
 } // namespace
 
-QtPaperForms::QtPaperForms(QString programFolder) : folder_(std::move(programFolder)) {}
+QtPaperForms::QtPaperForms(QString programFolder, std::function<PrinterStatus()> printerStatus)
+    : folder_(std::move(programFolder)), status_(std::move(printerStatus))
+{
+}
 
 QString QtPaperForms::formsFilePath() const
 {
@@ -45,7 +47,7 @@ QString QtPaperForms::formsFilePath() const
 
 bool QtPaperForms::open(const QString &printerName)
 {
-    open_ = printerName == kPdfPrinter || !QPrinterInfo::printerInfo(printerName).isNull();
+    open_ = printerName == kPdfPrinter || (status_ && !printerName.isEmpty() && status_().name == printerName);
     printer_ = open_ ? printerName : QString();
     return open_;
 }
@@ -70,9 +72,11 @@ QList<PaperForm> QtPaperForms::deviceForms() const
             out << formOf(QPageSize(id));
         return out;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer_);
-    for (const QPageSize &size : info.supportedPageSizes())
-        out << formOf(size);
+    if (status_) {
+        const PrinterStatus s = status_();
+        if (s.name == printer_)
+            out = s.forms;
+    }
     return out;
 }
 

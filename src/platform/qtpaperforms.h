@@ -1,5 +1,7 @@
 #pragma once
 #include "paperforms.h"
+#include "printsystem.h"
+#include <functional>
 
 namespace mq {
 
@@ -13,7 +15,10 @@ public:
     static constexpr int kNotOpen = 6;
     static inline const QString kPdfPrinter = QStringLiteral("PDF");
 
-    explicit QtPaperForms(QString programFolder);
+    // `printerStatus` tells which system printer there is and its paper sizes,
+    // as the print thread last learnt them (never asked on this thread); without
+    // it only the PDF output opens.
+    explicit QtPaperForms(QString programFolder, std::function<PrinterStatus()> printerStatus = {});
 
     bool open(const QString &printerName) override;
     void close() override;
@@ -28,6 +33,7 @@ private:
     QList<PaperForm> userForms() const;
 
     QString folder_;
+    std::function<PrinterStatus()> status_;
     QString printer_;
     bool open_ = false;
 };

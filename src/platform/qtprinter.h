@@ -45,6 +45,9 @@ public:
     // Asks the print system about the printer now, in the background.
     void refreshStatus();
     PrintQueue &queue() { return *queue_; }
+    // What the print system last said of the printer jobs go to (it is never
+    // asked on this thread but the first time, briefly).
+    PrinterStatus status() const { return printerStatus(); }
     // Program end: ends the open job and waits a few seconds at most for pages
     // still on their way; what does not reach the printer is saved as PDF.
     void shutdown();

@@ -31,6 +31,31 @@ private slots:
         QVERIFY(f.forms().isEmpty());
     }
 
+    // A system printer's forms come from what the print thread last learnt of it:
+    // opening a form list never waits for the print service.
+    void systemPrinterFormsComeFromItsStatus()
+    {
+        int asked = 0;
+        QtPaperForms f(dir.path(), [&asked] {
+            ++asked;
+            PrinterStatus s;
+            s.answered = true;
+            s.name = "Office";
+            s.forms = {{"A4", 210000, 297000}, {"custom_230x127mm", 230000, 127000}};
+            return s;
+        });
+        QVERIFY(!f.open("Other"));
+        QVERIFY(f.open("Office"));
+        QCOMPARE(f.addForm({"fedex", 252000, 185000}), 0);
+        QCOMPARE(f.forms(), (QList<PaperForm>{{"A4", 210000, 297000},
+                                              {"custom_230x127mm", 230000, 127000},
+                                              {"fedex", 252000, 185000}}));
+        RecordingPrinter p;
+        QVERIFY(f.selectForm("custom_230x127mm", p));
+        QVERIFY(qAbs(p.width() - 230 * 1440 / 25.4) < 1);
+        QVERIFY(asked > 0);
+    }
+
     void unknownPrinterCannotBeOpened()
     {
         QtPaperForms f(dir.path());
