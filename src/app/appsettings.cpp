@@ -22,6 +22,9 @@ const Setting kSettings[] = {
     {"Site.stkd", "https://www.sto.cn/"},
     {"Site.ytsd", "https://www.yto.net.cn/"},
     {"Site.ztsd", "https://www.zto.com/"},
+    {"Site.fedex", "https://www.fedex.com/zh-cn/home.html"},
+    {"Site.dhl", "https://www.dhl.com/cn-zh/home.html"},
+    {"Site.tnt", "https://www.tnt.com/"},
 };
 
 const Setting *find(const QString &key)
@@ -60,6 +63,13 @@ QString AppSettings::value(const QString &key) const
 QString AppSettings::carrierSite(const QString &formName) const
 {
     return value(QStringLiteral("Site.") + formName);
+}
+
+QString AppSettings::carrierSiteCaption(const QString &formName) const
+{
+    const QString address = carrierSite(formName);
+    const qsizetype afterScheme = address.indexOf(QStringLiteral("://"));
+    return afterScheme < 0 ? address : address.mid(afterScheme + 3);
 }
 
 QStringList AppSettings::calculators() const

@@ -28,6 +28,8 @@ public:
     QString value(const QString &key) const;
     // The web site of a carrier, by its window's form name ("Site.stkd").
     QString carrierSite(const QString &formName) const;
+    // The same address as a web label shows it: without its scheme ("www.sto.cn/").
+    QString carrierSiteCaption(const QString &formName) const;
     // The calculator programs to try, in order.
     QStringList calculators() const;
 

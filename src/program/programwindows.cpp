@@ -2,6 +2,8 @@
 #include "app/appwindows.h"
 #include "customers/customerwindows.h"
 #include "waybill/core/waybillwindows.h"
+#include "waybill/general/internationalwindows.h"
+#include "waybill/general/generalwindows.h"
 
 namespace mq {
 
@@ -10,6 +12,8 @@ void registerProgramWindows(WindowRegistry &registry)
     registerAppWindows(registry);
     registerWaybillCoreWindows(registry);
     registerCustomerWindows(registry);
+    registerInternationalWindows(registry);
+    registerGeneralWindows(registry);
 }
 
 } // namespace mq

@@ -44,6 +44,20 @@ QList<TableDef> build()
     // ItemNameRecord.
     t.append({QStringLiteral("njmc"), words("njmc"), {row({"文件"})}});
 
+    // The layout rows of the two general-purpose waybills: offsets in twips as
+    // text, one row each, in the main file only. Older files lack them and get
+    // them when opened, so they are not required of a file.
+    const auto layoutTable = [&t](const char *name, const char *columns) {
+        const QStringList c = words(columns);
+        t.append({QString::fromLatin1(name), c, {QStringList(c.size(), QStringLiteral("0"))}, false, false});
+    };
+    layoutTable("tytolmb", "fjrxml fjrxmu fjrdhl fjrdhu fjrsjl fjrsju fjrdwmcl fjrdwmcu fjrdzl fjrdzu fjrybl fjrybu ybjg1 "
+                           "sjrxml sjrxmu sjrdhl sjrdhu sjrsjl sjrsju sjrdwmcl sjrdwmcu sjrdzl sjrdzu sjrybl sjrybu ybjg2 "
+                           "njpml njpmu njsll njslu zttzl zttzu");
+    layoutTable("tytolmbgj", "fjrxml fjrxmu fjrdhl fjrdhu fjrsjl fjrsju fjrdwmcl fjrdwmcu fjrdzl fjrdzu fjrybl fjrybu "
+                             "ybjg1 fjrgjl fjrgju sjrxml sjrxmu sjrdhl sjrdhu sjrsjl sjrsju sjrdwmcl sjrdwmcu sjrdzl "
+                             "sjrdzu sjrybl sjrybu ybjg2 sjrgjl sjrgju njpml njpmu njsll njslu zttzl zttzu");
+
     return t;
 }
 

@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("申通快递") << "Command44" << "stkd" << "申通快递";
         QTest::newRow("圆通速递") << "Command22" << "ytsd" << "圆通速递";
         QTest::newRow("中通速递") << "Command18" << "ztsd" << "中通速递";
+        QTest::newRow("通用快递(国内)") << "Command25" << "tytolmgn" << "通用快递打印(国内)";
+        QTest::newRow("通用快递(国际)") << "Command26" << "tytolmgj" << "通用快递打印(国际)";
         QTest::newRow("客户添加") << "khszc1" << "khsz1" << "客户添加";
         QTest::newRow("客户管理") << "khszc2" << "khsz2" << "客户管理";
         QTest::newRow("客户查询") << "kfszc3" << "khsz3" << "客户查询";
@@ -70,7 +72,7 @@ private slots:
 
     void carriersNotBuiltYetStayDisabled()
     {
-        for (const char *name : {"Command8", "Command11", "Command39", "Command4", "Command25"})
+        for (const char *name : {"Command8", "Command11", "Command39", "Command4"})
             QVERIFY2(!w->button(name)->isEnabled(), name);
     }
 

@@ -116,7 +116,7 @@ inline void registerFakePickers()
     WindowRegistry &r = WindowRegistry::program();
     const struct {
         const char *form, *label;
-    } pickers[] = {{"xzgsmc", "Label2"}, {"njxz", "Label1"}, {"tqwy", "Label5"}};
+    } pickers[] = {{"xzgsmc", "Label2"}, {"xzgsmcyw", "Label2"}, {"njxz", "Label1"}, {"tqwy", "Label5"}};
     for (const auto &pk : pickers) {
         const QString form = QString::fromLatin1(pk.form), label = QString::fromLatin1(pk.label);
         if (!r.has(form))
@@ -124,6 +124,12 @@ inline void registerFakePickers()
                 return new FakePicker(form, label, parent);
             });
     }
+}
+
+// The window that opened a picker, of any kind.
+inline FormWindow *callingWindow(QDialog *picker)
+{
+    return qobject_cast<FormWindow *>(picker->parentWidget());
 }
 
 inline WaybillForm *callerOf(QDialog *picker)
@@ -138,7 +144,7 @@ inline ScriptedModalRunner::Action confirmCompany(const QString &name, QString *
     return [name, tagSeen](QDialog *d) {
         if (tagSeen)
             *tagSeen = static_cast<FakePicker *>(d)->tag();
-        callerOf(d)->writeBox(QStringLiteral("Text7"), name);
+        callingWindow(d)->writeBox(QStringLiteral("Text7"), name);
         d->accept();
     };
 }
@@ -149,11 +155,11 @@ inline ScriptedModalRunner::Action cancelPicker()
     return [](QDialog *d) { d->reject(); };
 }
 
-// The item-name picker confirming `item`.
-inline ScriptedModalRunner::Action confirmItemName(const QString &item)
+// The item-name picker confirming `item` into the caller's item-name box.
+inline ScriptedModalRunner::Action confirmItemName(const QString &item, const QString &box = QStringLiteral("Text15"))
 {
-    return [item](QDialog *d) {
-        callerOf(d)->writeBox(QStringLiteral("Text15"), item);
+    return [item, box](QDialog *d) {
+        callingWindow(d)->writeBox(box, item);
         d->accept();
     };
 }
@@ -188,14 +194,14 @@ inline std::unique_ptr<WaybillForm> openWindow(Platform &p, const QString &form)
     return w;
 }
 
-inline DataGrid *gridOf(WaybillForm &w)
+inline DataGrid *gridOf(FormWindow &w)
 {
     return qobject_cast<DataGrid *>(w.control(QStringLiteral("DataGrid1")));
 }
 
 // Replaces a box's text with any text, as a paste or an input method would
 // (key clicks carry Latin-1 only).
-inline void enter(WaybillForm &w, const QString &box, const QString &text)
+inline void enter(FormWindow &w, const QString &box, const QString &text)
 {
     QLineEdit *b = w.box(box);
     QVERIFY2(b, qPrintable("no box " + box));
@@ -203,7 +209,7 @@ inline void enter(WaybillForm &w, const QString &box, const QString &text)
     b->insert(text);
 }
 
-inline QString focusName(WaybillForm &w)
+inline QString focusName(FormWindow &w)
 {
     return w.focusWidget() ? w.focusWidget()->objectName() : QString();
 }

@@ -22,7 +22,7 @@ double boxValue(const FormWindow &window, const char *box)
 
 PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY)
 {
-    return {overallX + field.x + keyValue(window, field.xKey),
+    return {overallX + field.x + keyValue(window, field.xKey) + field.steps * boxValue(window, field.spacing),
             keyValue(window, field.yKey) + (roundHalfEven(overallY) + field.y)};
 }
 

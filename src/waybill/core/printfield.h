@@ -6,7 +6,8 @@ namespace mq {
 class FormWindow;
 class Printer;
 
-// Where a printed item lands: X = overall X + constant X + its X key's value;
+// Where a printed item lands: X = overall X + constant X + its X key's value
+// (+ steps x its spacing box's value);
 // Y = its Y key's value + (overall Y rounded half to even + constant Y). Computed
 // in double, so no offset makes a print fail.
 struct PrintPosition {

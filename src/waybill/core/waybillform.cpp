@@ -10,6 +10,7 @@
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
+#include "waybill/core/fillboxes.h"
 #include "waybill/core/printfield.h"
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace mq {
 
@@ -39,10 +39,8 @@ const char *const kCommonHidden[] = {"Text7",  "Text49", "Text11", "Text12", "Te
 struct EnterStep {
     const char *from, *to;
 };
-const EnterStep kEnterSteps[] = {
-    {"Text26", "Command10"}, {"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
+const EnterStep kEnterSteps[] = {{"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
-const QString kPickerCustomer = QStringLiteral("xzgsmc");
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
 
@@ -126,7 +124,8 @@ std::vector<ControlSpec> waybillTab(const WaybillSpec &spec)
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
     : FormWindow(platform, spec.formName, spec.caption, 12000, 9000, parent), spec_(spec),
       senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      customers_(platform.programFolder(), DbFile::Main, QStringLiteral("khb")),
+      lookupSpec_(lookupSpec(spec)),
+      lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       layout_(LayoutFile::pathFor(platform.programFolder(), spec.formName), spec.keys), editor_(*this, spec)
 {
     if (spec.usesPrintAdjustment)
@@ -157,25 +156,19 @@ void WaybillForm::buildControls()
 
     build(c, QStringLiteral("宋体"), 9);
     setText(QStringLiteral("Text49"), QStringLiteral("1"));
-    setText(QStringLiteral("Label12"), QUrl(siteAddress()).adjusted(QUrl::RemoveScheme).toString().mid(2));
+    setText(QStringLiteral("Label12"), AppSettings(platform()).carrierSiteCaption(QString::fromLatin1(spec_.formName)));
     if (auto *title = qobject_cast<QLabel *>(control(QStringLiteral("Label1"))))
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    grid_ = qobject_cast<DataGrid *>(control(QStringLiteral("DataGrid1")));
-    grid_->bind(customers_, {{"gsmc", QStringLiteral("客户名称")}, {"dzh", QStringLiteral("公司地址")},
-                             {"lxr", QStringLiteral("联系人")}});
-    grid_->setColumnWidth(0, 1995 / 15);
-    grid_->setColumnWidth(1, 1515 / 15);
-    grid_->setColumnWidth(2, 1515 / 15);
+    lookup_.attach();
+    DataGrid *grid = lookup_.grid();
+    grid->setColumnWidth(0, 1995 / 15);
+    grid->setColumnWidth(1, 1515 / 15);
+    grid->setColumnWidth(2, 1515 / 15);
 }
 
 void WaybillForm::wireHandlers()
 {
-    grid_->onRowChosen = [this] { selectCustomerRow(); };
-    onClick(QStringLiteral("Command5"), [this] { searchCustomersByName(); });
-    onClick(QStringLiteral("Command10"), [this] { searchCustomersByInitials(); });
-    onClick(QStringLiteral("Command1"), [this] { reloadCustomers(); });
-    onClick(QStringLiteral("Command4"), [this] { pickCompany(); });
     onClick(QStringLiteral("Command8"), [this] { pickItemName(); });
     onClick(QStringLiteral("Command2"), [this] { openWebEntry(); });
     onClick(QStringLiteral("Command3"), [this] { printWaybill(); });
@@ -191,14 +184,12 @@ void WaybillForm::wireHandlers()
         onClick(QStringLiteral("Check8"), [this] { toggleSmsTick(); });
     if (spec_.copyMobileButton)
         onClick(QStringLiteral("Command6"), [this] { setText(QStringLiteral("Text10"), text(QStringLiteral("Text24"))); });
-    onChange(QStringLiteral("Text7"), [this] { filterByPickedCompany(); });
 
     for (const EnterStep &s : kEnterSteps)
         setEnterChain({QString::fromLatin1(s.from), QString::fromLatin1(s.to)});
 
     // Pickers that this build does not have leave their buttons disabled.
     const WindowRegistry &windows = WindowRegistry::program();
-    button(QStringLiteral("Command4"))->setEnabled(windows.has(kPickerCustomer));
     button(QStringLiteral("Command8"))->setEnabled(windows.has(kPickerItemName));
     button(QStringLiteral("Command2"))->setEnabled(windows.has(kWebEntry));
 }
@@ -212,13 +203,7 @@ QString WaybillForm::siteAddress() const
 
 void WaybillForm::fillFromRecords()
 {
-    const View *views[] = {&senders_, &customers_, adjustment_.get()};
-    for (const FillEntry &f : spec_.fill) {
-        const View *v = views[static_cast<int>(f.source)];
-        // A view without a current row fills nothing: its boxes keep their text.
-        if (v && v->hasCurrent())
-            setText(QString::fromLatin1(f.box), v->field(QString::fromLatin1(f.field)));
-    }
+    fillBoxes(*this, spec_.fill, {&senders_, &lookup_.customers(), adjustment_.get()});
 }
 
 bool WaybillForm::senderBlockOn() const
@@ -246,8 +231,6 @@ void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 // the sender block as the switch stands. Nothing happens without a current row.
 void WaybillForm::selectCustomer(const QString &senderSeparator, const QString &phoneSeparator)
 {
-    if (!customers_.hasCurrent())
-        return;
     fillFromRecords();
     applySenderBlockFlag(senderSeparator);
     deriveRecipientLines(phoneSeparator);
@@ -258,10 +241,9 @@ void WaybillForm::selectCustomer(const QString &senderSeparator, const QString &
 void WaybillForm::activate()
 {
     senders_.refresh();
-    customers_.refresh();
+    lookup_.activate();
     if (adjustment_)
         adjustment_->refresh();
-    grid_->reload();
 
     const QString origin = text(QStringLiteral("Text34")) + text(QStringLiteral("Text35"));
     setText(QStringLiteral("Text33"), origin);
@@ -311,85 +293,28 @@ void WaybillForm::toggleSmsTick()
 
 // ---- lookup ----
 
-void WaybillForm::selectCustomerRow()
+LookupSpec WaybillForm::lookupSpec(const WaybillSpec &spec)
 {
-    selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
+    return {.searchBox = "Text26",
+            .findButton = "Command5",
+            .initialsButton = "Command10",
+            .refreshButton = "Command1",
+            .pickButton = "Command4",
+            .enterTarget = "Command10",
+            .foundFocus = "Text15",
+            .refreshFocus = "Text26",
+            .refresh = RefreshMode::Refill,
+            .callerTag = spec.callerTag,
+            .senderPhone = {},
+            .recipientPhone = {}};
 }
 
-void WaybillForm::searchCustomersByName()
+void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 {
-    search(SearchField::Name);
-}
-
-void WaybillForm::searchCustomersByInitials()
-{
-    search(SearchField::Initials);
-}
-
-void WaybillForm::search(SearchField field)
-{
-    QLineEdit *searchBox = box(QStringLiteral("Text26"));
-    if (searchBox->text().isEmpty()) {
-        message({field == SearchField::Name ? QStringLiteral("请输入公司名称")
-                                            : QStringLiteral("请输入公司名称的字母简称，如穆桥软件输入mqrj"),
-                 QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        searchBox->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QString column = field == SearchField::Name ? QStringLiteral("gsmc") : QStringLiteral("gsmczmjc");
-    customers_.query(column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                     {QStringLiteral("%") + likeEscape(trimBlanks(searchBox->text())) + QStringLiteral("%")});
-    grid_->reload();
-    if (customers_.isEmpty()) {
-        askAfterNoHit();
-        return;
-    }
-    selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
-    box(QStringLiteral("Text15"))->setFocus(Qt::OtherFocusReason);
-}
-
-// A search or a pick that found nobody: the list shows every customer again and
-// the user chooses between searching again and taking the first customer.
-void WaybillForm::askAfterNoHit()
-{
-    const MsgResult again = message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
-                                     MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
-    customers_.queryAll();
-    grid_->reload();
-    if (again == MsgResult::Yes) {
-        QLineEdit *searchBox = box(QStringLiteral("Text26"));
-        searchBox->clear();
-        searchBox->setFocus(Qt::OtherFocusReason);
-    } else {
+    if (why == CustomerLookup::Reason::Refresh)
+        selectCustomer(QStringLiteral("--"), spec_.refreshPhoneSeparator);
+    else
         selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
-        button(QStringLiteral("Command7"))->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void WaybillForm::reloadCustomers()
-{
-    customers_.queryAll();
-    grid_->reload();
-    selectCustomer(QStringLiteral("--"), spec_.refreshPhoneSeparator);
-    box(QStringLiteral("Text26"))->setFocus(Qt::OtherFocusReason);
-}
-
-void WaybillForm::filterByPickedCompany()
-{
-    const QString name = text(QStringLiteral("Text7"));
-    customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")});
-    // The customer of exactly the picked name, where a longer name shares its start.
-    View exact(platform().programFolder(), DbFile::Main, QStringLiteral("khb"));
-    if (exact.query(QStringLiteral("gsmc = ?"), {name}) && exact.hasCurrent())
-        customers_.setBookmark(exact.bookmark());
-    grid_->reload();
-    if (customers_.isEmpty()) {
-        // A name of the other database, or one typed into the picker, that none of
-        // this window's customers bears: the recipient stays as it was.
-        askAfterNoHit();
-        return;
-    }
-    selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
 }
 
 // ---- pickers ----
@@ -397,13 +322,6 @@ void WaybillForm::filterByPickedCompany()
 void WaybillForm::openPicker(const QString &formName, const char *tagLabel)
 {
     PickerHost::open(*this, formName, tagLabel, spec_.callerTag);
-}
-
-void WaybillForm::pickCompany()
-{
-    // A confirmed pick writes Text7, whose hook filters the list at once; a picker
-    // closed without a choice leaves the list as it was.
-    openPicker(kPickerCustomer, "Label2");
 }
 
 void WaybillForm::pickItemName()

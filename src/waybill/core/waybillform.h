@@ -1,6 +1,7 @@
 #pragma once
 #include "records/view.h"
 #include "ui/formwindow.h"
+#include "waybill/core/customerlookup.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/waybillspec.h"
@@ -9,8 +10,6 @@
 #include <memory>
 
 namespace mq {
-
-class DataGrid;
 
 // The carrier waybill window that most carriers share: the sender from the first
 // sender record, the recipient from a customer found in the list, by a search or
@@ -23,18 +22,19 @@ public:
     WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent = nullptr);
 
     const WaybillSpec &spec() const { return spec_; }
-    View &customers() { return customers_; }
+    View &customers() { return lookup_.customers(); }
+    CustomerLookup &lookup() { return lookup_; }
 
     // The activation step: after the first show and after each picker closes.
     void activate() override;
 
     // The lookup paths.
-    void selectCustomerRow();
-    void searchCustomersByName();
-    void searchCustomersByInitials();
-    void reloadCustomers();
-    void filterByPickedCompany();
-    void pickCompany();
+    void selectCustomerRow() { lookup_.selectRow(); }
+    void searchCustomersByName() { lookup_.searchByName(); }
+    void searchCustomersByInitials() { lookup_.searchByInitials(); }
+    void reloadCustomers() { lookup_.reload(); }
+    void filterByPickedCompany() { lookup_.filterByPickedCompany(); }
+    void pickCompany() { lookup_.pickCompany(); }
     void pickItemName();
     void openWebEntry();
 
@@ -47,15 +47,14 @@ public:
     void saveOffsets();
 
 private:
-    enum class SearchField { Name, Initials };
+    static LookupSpec lookupSpec(const WaybillSpec &spec);
+    void makeRecipient(CustomerLookup::Reason why);
     void buildControls();
     void wireHandlers();
     void fillFromRecords();
     void applySenderBlockFlag(const QString &separator);
     void deriveRecipientLines(const QString &phoneSeparator);
     void selectCustomer(const QString &senderSeparator, const QString &phoneSeparator);
-    void search(SearchField field);
-    void askAfterNoHit();
     bool senderBlockOn() const;
     void openPicker(const QString &formName, const char *tagLabel);
     void toggleSmsTick();
@@ -64,9 +63,9 @@ private:
 
     const WaybillSpec &spec_;
     View senders_;
-    View customers_;
+    const LookupSpec lookupSpec_;
+    CustomerLookup lookup_;
     std::unique_ptr<View> adjustment_;
-    DataGrid *grid_ = nullptr;
     LayoutFile layout_;
     OffsetEditor editor_;
     bool signatureOn_ = true;

@@ -17,7 +17,9 @@ struct FillEntry {
 };
 
 // One printed item: the text of a box at a constant position moved by the values
-// of two layout keys (held in the key's holder box while the window is open).
+// of two layout keys (held in the key's holder box while the window is open; a
+// box name such as "Text32" is its own holder, for windows that keep their
+// offsets in named hidden boxes).
 struct PrintField {
     const char *box;
     const char *xKey; // nullptr: no offset
@@ -25,6 +27,10 @@ struct PrintField {
     const char *yKey;
     double y;
     double size; // points
+    // A spacing box whose value moves the item `steps` times to the right (the
+    // k-th post-code digit steps k - 1 times); nullptr: none.
+    const char *spacing = nullptr;
+    int steps = 0;
 };
 
 // Which side of the offset editor a row stands on, and which column.

@@ -1,0 +1,197 @@
+#include "waybill/core/customerlookup.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/textrules.h"
+#include "ui/datagrid.h"
+#include "ui/formwindow.h"
+#include "ui/pickerhost.h"
+#include "ui/windowregistry.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mq {
+
+CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeRecipient makeRecipient)
+    : window_(window), spec_(spec), makeRecipient_(std::move(makeRecipient)),
+      customers_(window.platform().programFolder(), DbFile::Main, QStringLiteral("khb"))
+{
+}
+
+void CustomerLookup::attach()
+{
+    grid_ = qobject_cast<DataGrid *>(window_.control(QString::fromLatin1(spec_.grid)));
+    grid_->bind(customers_, {{"gsmc", QStringLiteral("客户名称")}, {"dzh", QStringLiteral("公司地址")},
+                             {"lxr", QStringLiteral("联系人")}});
+    grid_->onRowChosen = [this] { selectRow(); };
+
+    const struct {
+        const char *button;
+        void (CustomerLookup::*run)();
+    } buttons[] = {{spec_.findButton, &CustomerLookup::searchByName},
+                   {spec_.initialsButton, &CustomerLookup::searchByInitials},
+                   {spec_.refreshButton, &CustomerLookup::reload},
+                   {spec_.pickButton, &CustomerLookup::pickCompany}};
+    for (const auto &b : buttons)
+        if (b.button)
+            window_.onClick(QString::fromLatin1(b.button), [this, run = b.run] { (this->*run)(); });
+    window_.onChange(QString::fromLatin1(spec_.pickedBox), [this] { filterByPickedCompany(); });
+    if (spec_.enterTarget)
+        window_.setEnterChain({QString::fromLatin1(spec_.searchBox), QString::fromLatin1(spec_.enterTarget)});
+    if (spec_.pickButton)
+        window_.button(QString::fromLatin1(spec_.pickButton))->setEnabled(WindowRegistry::program().has(spec_.picker));
+}
+
+void CustomerLookup::focus(const char *name) const
+{
+    if (QWidget *w = name ? window_.control(QString::fromLatin1(name)) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void CustomerLookup::makeRecipient(Reason why)
+{
+    if (!customers_.hasCurrent())
+        return;
+    recipient_ = customers_.bookmark();
+    makeRecipient_(why);
+}
+
+// ---- activation ----
+
+void CustomerLookup::activate()
+{
+    customers_.refresh();
+    if (spec_.activationRefills) {
+        // The recipient stays the customer it was while the list still holds it.
+        if (recipient_ != 0)
+            customers_.setBookmark(recipient_);
+        makeRecipient(Reason::Activation);
+    }
+    grid_->reload();
+}
+
+void CustomerLookup::placeSender(View &senders) const
+{
+    senders.refresh();
+    if (spec_.senderRow == SenderRow::Last)
+        senders.moveLast();
+}
+
+// ---- searches ----
+
+void CustomerLookup::selectRow()
+{
+    makeRecipient(Reason::Row);
+}
+
+void CustomerLookup::searchByName()
+{
+    search(Field::Name);
+}
+
+void CustomerLookup::searchByInitials()
+{
+    search(Field::Initials);
+}
+
+void CustomerLookup::search(Field field)
+{
+    const QString searchText = window_.text(QString::fromLatin1(spec_.searchBox));
+    if (searchText.isEmpty()) {
+        window_.message({field == Field::Name ? spec_.nameEmptyMessage : spec_.initialsEmptyMessage,
+                         QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focus(spec_.searchBox);
+        return;
+    }
+    const QString column = field == Field::Name ? QStringLiteral("gsmc") : QStringLiteral("gsmczmjc");
+    customers_.query(column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                     {QStringLiteral("%") + likeEscape(trimBlanks(searchText)) + QStringLiteral("%")});
+    grid_->reload();
+    if (customers_.isEmpty()) {
+        askAfterNoHit();
+        return;
+    }
+    makeRecipient(Reason::Search);
+    focus(spec_.foundFocus);
+}
+
+void CustomerLookup::askAfterNoHit()
+{
+    const MsgResult again = window_.message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
+                                             MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
+    customers_.queryAll();
+    grid_->reload();
+    if (again == MsgResult::Yes) {
+        window_.setText(QString::fromLatin1(spec_.searchBox), QString());
+        focus(spec_.searchBox);
+    } else {
+        makeRecipient(Reason::NoHitNo);
+        focus(spec_.exitButton);
+    }
+}
+
+void CustomerLookup::reload()
+{
+    customers_.queryAll();
+    grid_->reload();
+    if (spec_.refresh == RefreshMode::Refill)
+        makeRecipient(Reason::Refresh);
+    else
+        window_.setText(QString::fromLatin1(spec_.searchBox), QString());
+    focus(spec_.refreshFocus);
+}
+
+// ---- the customer picker ----
+
+void CustomerLookup::pickCompany()
+{
+    // A confirmed pick writes the picked box, whose hook filters the list at once;
+    // a picker closed without a choice leaves the list as it was.
+    PickerHost::open(window_, spec_.picker, spec_.pickerTagLabel, spec_.callerTag);
+}
+
+void CustomerLookup::filterByPickedCompany()
+{
+    const QString name = window_.text(QString::fromLatin1(spec_.pickedBox));
+    customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")});
+    // The customer of exactly the picked name, where a longer name shares its start.
+    View exact(window_.platform().programFolder(), DbFile::Main, QStringLiteral("khb"));
+    if (exact.query(QStringLiteral("gsmc = ?"), {name}) && exact.hasCurrent())
+        customers_.setBookmark(exact.bookmark());
+    grid_->reload();
+    if (customers_.isEmpty()) {
+        // A name of the other database, or one typed into the picker, that none of
+        // this window's customers bears: the recipient stays as it was.
+        askAfterNoHit();
+        return;
+    }
+    makeRecipient(Reason::Picked);
+}
+
+// ---- phone lines ----
+
+void CustomerLookup::composePhoneLine(const PhoneLine &line) const
+{
+    if (!line.line)
+        return;
+    window_.setText(QString::fromLatin1(line.line), window_.text(QString::fromLatin1(line.areaCode)) +
+                                                         spec_.phoneSeparator +
+                                                         window_.text(QString::fromLatin1(line.number)));
+}
+
+void CustomerLookup::composeSenderPhoneLine() const
+{
+    composePhoneLine(spec_.senderPhone);
+}
+
+void CustomerLookup::composeRecipientPhoneLine() const
+{
+    composePhoneLine(spec_.recipientPhone);
+}
+
+void CustomerLookup::composePhoneLines() const
+{
+    composeSenderPhoneLine();
+    composeRecipientPhoneLine();
+}
+
+} // namespace mq

@@ -1,0 +1,152 @@
+#include "waybill/general/tablelayouteditor.h"
+#include "platform/dialogs.h"
+#include "platform/textrules.h"
+#include "platform/twips.h"
+#include "records/view.h"
+#include "ui/controls.h"
+#include "ui/formwindow.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace mq {
+
+namespace {
+
+constexpr int kHeadTop = 720, kFirstRowTop = 1140, kRowStep = 420;
+constexpr int kBoxW = 855, kBoxH = 315;
+
+struct SideGeometry {
+    int label, labelW, leftRight, upDown;
+};
+constexpr SideGeometry kSender{360, 1215, 1680, 2640};
+constexpr SideGeometry kRecipient{4200, 1215, 5520, 6480};
+
+int rowTop(int row)
+{
+    return kFirstRowTop + row * kRowStep;
+}
+
+// Shown millimetres: the twips text by the leading-number rule, / 57, rounded down.
+QString millimetres(const QString &twips)
+{
+    return writtenNumber(std::floor(Twips(leadingNumber(twips)).toMillimetres()));
+}
+
+} // namespace
+
+TableLayoutEditor::TableLayoutEditor(FormWindow &window, const TableLayoutSpec &spec, View &layout)
+    : window_(window), spec_(spec), layout_(layout)
+{
+}
+
+std::vector<ControlSpec> TableLayoutEditor::controls(const TableLayoutSpec &spec, const char *page,
+                                                     std::deque<QByteArray> &names)
+{
+    std::vector<ControlSpec> out;
+    auto add = [&out, page](ControlSpec c) { out.push_back(ctl::in(page, c)); };
+    // Each table: its heading, the column headings, the row labels.
+    for (const Side side : {Side::Sender, Side::Recipient}) {
+        const bool s = side == Side::Sender;
+        const SideGeometry &g = s ? kSender : kRecipient;
+        const QStringList &rows = s ? spec.senderRows : spec.recipientRows;
+        const QByteArray prefix = s ? "Sender" : "Recipient";
+        auto label = [&](const char *suffix, const QString &caption, int left, int top, int width) {
+            add(ctl::label(names.emplace_back(prefix + suffix).constData(), caption, left, top, width));
+        };
+        label("Heading", s ? QStringLiteral("发  件  人") : QStringLiteral("收  件  人"), g.label, 240, 2175);
+        label("Content", QStringLiteral("设置内容"), g.label, kHeadTop, g.labelW);
+        label("LeftRight", QStringLiteral("左右"), g.leftRight, kHeadTop, kBoxW);
+        label("UpDown", QStringLiteral("上下"), g.upDown, kHeadTop, kBoxW);
+        for (int r = 0; r < rows.size(); ++r)
+            label(QByteArray("Row" + QByteArray::number(r)).constData(), rows[r], g.label, rowTop(r) + 30, g.labelW);
+    }
+    for (const LayoutField &f : spec.fields) {
+        const SideGeometry &g = f.side == Side::Sender ? kSender : kRecipient;
+        add(ctl::box(f.editor, f.column == Column::LeftRight ? g.leftRight : g.upDown, rowTop(f.row), kBoxW, kBoxH));
+    }
+    add(ctl::label("Label30", QStringLiteral("注：数字减小为左或上，反之下或右，单位为毫米，可为负数"), 360, 6000, 6500));
+    const struct {
+        const char *name;
+        QString caption;
+    } buttons[] = {{spec.modifyButton, QStringLiteral("修改(&M)")},
+                   {spec.saveButton, QStringLiteral("保存(&S)")},
+                   {spec.cancelButton, QStringLiteral("取消(&C)")},
+                   {spec.settingsExit, QStringLiteral("退出(&X)")}};
+    for (int i = 0; i < 4; ++i)
+        add(ctl::button(buttons[i].name, buttons[i].caption, 8400, 1140 + i * 720, 1455, 495));
+    return out;
+}
+
+void TableLayoutEditor::readRow()
+{
+    const bool row = layout_.hasCurrent();
+    for (const LayoutField &f : spec_.fields)
+        window_.setText(QString::fromLatin1(f.holder),
+                        row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0"));
+}
+
+void TableLayoutEditor::show()
+{
+    shown_.clear();
+    for (const LayoutField &f : spec_.fields) {
+        shown_ << millimetres(window_.text(QString::fromLatin1(f.holder)));
+        window_.setText(QString::fromLatin1(f.editor), shown_.last());
+    }
+    setLocked(true);
+}
+
+void TableLayoutEditor::setLocked(bool locked)
+{
+    for (const LayoutField &f : spec_.fields)
+        if (QLineEdit *b = window_.box(QString::fromLatin1(f.editor)))
+            b->setReadOnly(locked); // readable and copyable, as a locked box is
+    window_.button(QString::fromLatin1(spec_.settingsExit))->setEnabled(locked);
+}
+
+void TableLayoutEditor::unlock()
+{
+    setLocked(false);
+}
+
+void TableLayoutEditor::cancel()
+{
+    show();
+}
+
+bool TableLayoutEditor::save()
+{
+    // The new twips of every field: a box the user left as shown keeps its stored
+    // value (as a number); a changed one becomes its millimetres x 57.
+    QStringList twips;
+    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
+        const LayoutField &f = spec_.fields[i];
+        const QString typed = window_.text(QString::fromLatin1(f.editor));
+        twips << (i < shown_.size() && typed == shown_[i]
+                      ? writtenNumber(leadingNumber(window_.text(QString::fromLatin1(f.holder))))
+                      : writtenNumber(Twips::fromMillimetres(leadingNumber(typed)).value()));
+    }
+
+    // The row first: the print goes on with the stored values if it cannot be written.
+    layout_.refresh();
+    if (!layout_.hasCurrent())
+        layout_.addNew();
+    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i)
+        layout_.setField(QString::fromLatin1(spec_.fields[i].field), trimBlanks(twips[i]));
+    if (!layout_.update()) {
+        window_.message({QStringLiteral("打印位置未能保存到数据库：") + layout_.errorString(), spec_.caption,
+                         MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+        return false;
+    }
+
+    shown_.clear();
+    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
+        const LayoutField &f = spec_.fields[i];
+        window_.setText(QString::fromLatin1(f.holder), twips[i]);
+        shown_ << window_.text(QString::fromLatin1(f.editor)); // the boxes keep what was typed
+    }
+    setLocked(true);
+    return true;
+}
+
+} // namespace mq

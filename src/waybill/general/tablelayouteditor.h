@@ -1,0 +1,49 @@
+#pragma once
+#include "ui/controlspec.h"
+#include "waybill/general/tablelayoutspec.h"
+#include <QByteArray>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace mq {
+
+class FormWindow;
+class View;
+
+// The editor tab of a general-purpose waybill: one millimetre box per field of
+// the window's layout row. The row is copied into hidden twips boxes, which the
+// print reads; the editor shows them in whole millimetres (rounded down), unlocks
+// the boxes for an edit, puts the stored values back on cancel and writes the
+// row on save. A box the user did not change keeps its stored twips.
+class TableLayoutEditor {
+public:
+    TableLayoutEditor(FormWindow &window, const TableLayoutSpec &spec, View &layout);
+
+    // The controls of the tab on the page `page`; generated names go into `names`,
+    // which must outlive the build.
+    static std::vector<ControlSpec> controls(const TableLayoutSpec &spec, const char *page,
+                                             std::deque<QByteArray> &names);
+    // Every hidden box from the layout view's current row ("0" for every field
+    // when the table has no row).
+    void readRow();
+    // Every millimetre box from its hidden box, then locked.
+    void show();
+    // "修改(&M)": the boxes open for typing, the tab's exit is disabled.
+    void unlock();
+    // "取消(&C)": the stored values back into the boxes, locked.
+    void cancel();
+    // "保存(&S)": writes the row, then the hidden boxes, then locks. On failure a
+    // message says why; the boxes stay open and the hidden boxes as they were.
+    bool save();
+
+private:
+    void setLocked(bool locked);
+
+    FormWindow &window_;
+    const TableLayoutSpec &spec_;
+    View &layout_;
+    QStringList shown_; // what each millimetre box showed after the last load, cancel or save
+};
+
+} // namespace mq

@@ -1,0 +1,203 @@
+#include "waybill/general/tablelayoutwaybill.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "ui/controls.h"
+#include "ui/datagrid.h"
+#include "ui/pickerhost.h"
+#include "ui/windowregistry.h"
+#include "waybill/core/printfield.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mq {
+
+namespace {
+
+constexpr const char *kPage = "SSTab1.0";
+constexpr const char *kSettingsPage = "SSTab1.1";
+constexpr double kPageWidth = 15000, kPageHeight = 10000; // twips
+constexpr const char *kOverallX = "Text60";               // zttzl
+constexpr const char *kOverallY = "Text61";               // zttzu
+constexpr int kRowTop = 2520, kRowStep = 420;
+constexpr int kDigitW = 300, kDigitStep = 330;
+
+const QString kItemNamePicker = QStringLiteral("njxz");
+
+constexpr int row(int n) { return kRowTop + n * kRowStep; }
+
+// The boxes of one side of the page, with their labels.
+void addParty(std::vector<ControlSpec> &c, std::deque<QByteArray> &names, const PartyBoxes &b, const QString &who,
+              const char *prefix, int left)
+{
+    using namespace ctl;
+    const int boxLeft = left + 960;
+    auto name = [&](const char *n) {
+        return names.emplace_back(QByteArray(prefix) + n).constData();
+    };
+    auto add = [&](ControlSpec s) { c.push_back(in(kPage, s)); };
+    add(label(name("ContactLabel"), who, left, row(0) + 30, 900));
+    add(box(b.contact, boxLeft, row(0), 1500, 315, ReadOnly));
+    add(label(name("PhoneLabel"), QStringLiteral("电话"), boxLeft + 1620, row(0) + 30, 495));
+    add(box(b.phoneLine, boxLeft + 2160, row(0), 2400));
+    add(label(name("MobileLabel"), QStringLiteral("手机"), left, row(1) + 30, 900));
+    add(box(b.mobile, boxLeft, row(1), 2400));
+    add(label(name("CompanyLabel"), QStringLiteral("单位"), left, row(2) + 30, 900));
+    add(box(b.company, boxLeft, row(2), 4560, 315, ReadOnly));
+    add(label(name("AddressLabel"), QStringLiteral("地址"), left, row(3) + 30, 900));
+    add(box(b.address, boxLeft, row(3), 4560, 315, ReadOnly));
+    // The post code stands on the country's row, or alone on its row.
+    int digitsLeft = boxLeft, postCodeLabel = left;
+    if (b.country) {
+        add(label(name("CountryLabel"), QStringLiteral("国家"), left, row(4) + 30, 900));
+        add(box(b.country, boxLeft, row(4), 1200));
+        postCodeLabel = boxLeft + 1260;
+        digitsLeft = boxLeft + 2160;
+    }
+    add(label(name("PostCodeLabel"), QStringLiteral("邮政编码"), postCodeLabel, row(4) + 30, 870));
+    for (int k = 0; k < 6; ++k)
+        add(box(names.emplace_back("Text" + QByteArray::number(b.firstDigit + k)).constData(),
+                digitsLeft + k * kDigitStep, row(4), kDigitW, 315, ReadOnly));
+}
+
+} // namespace
+
+TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent)
+    : FormWindow(platform, spec.formName, spec.caption, 12000, 7800, parent), spec_(spec),
+      senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
+      lookup_(*this, spec.lookup,
+              [this](CustomerLookup::Reason) {
+                  fillFromRecords();
+                  lookup_.composeRecipientPhoneLine();
+              }),
+      layout_(platform.programFolder(), DbFile::Main, QString::fromLatin1(spec.table)), editor_(*this, spec, layout_)
+{
+    buildControls();
+    wireHandlers();
+
+    // Load: the sender row, the first customer and the layout row into the boxes,
+    // the layout in millimetres on the second tab.
+    lookup_.placeSender(senders_);
+    fillFromRecords();
+    editor_.show();
+}
+
+void TableLayoutWaybill::buildControls()
+{
+    using ctl::in;
+    std::vector<ControlSpec> c = {
+        {Kind::Tabs, "SSTab1", spec_.pageCaption + QStringLiteral("|") + spec_.settingsCaption, 0, 0, 12000, 7800},
+        in(kPage, ctl::label("Label13", QStringLiteral("请输入收件人公司名称"), 240, 180, 2175)),
+        in(kPage, ctl::box(spec_.lookup.searchBox, 2460, 120, 2400)),
+        in(kPage, ctl::button(spec_.lookup.initialsButton, QStringLiteral("简码查找(&J)"), 4980, 90, 1335, 375)),
+        in(kPage, ctl::button(spec_.lookup.findButton, QStringLiteral("查找(&F)"), 6420, 90, 1095, 375)),
+        in(kPage, ctl::button(spec_.lookup.refreshButton, QStringLiteral("刷新(&R)"), 7620, 90, 1095, 375)),
+        in(kPage, ctl::button(spec_.lookup.pickButton, QStringLiteral("选择(&S)"), 8820, 90, 1095, 375)),
+        in(kPage, ctl::grid(spec_.lookup.grid, 240, 600, 11400, 1800)),
+        in(kPage, ctl::label("Label7", QStringLiteral("内件品名"), 240, row(6) + 30, 900)),
+        in(kPage, ctl::box("Text26", 1200, row(6), 3000)),
+        in(kPage, ctl::button("Command4", QStringLiteral("…"), 4260, row(6), 375, 315)),
+        in(kPage, ctl::label("Label8", QStringLiteral("数量"), 4800, row(6) + 30, 495)),
+        in(kPage, ctl::box("Text27", 5340, row(6), 900)),
+        in(kPage, ctl::button("Command3", QStringLiteral("打印(&P)"), 6960, row(6) - 90, 1215, 495)),
+        in(kPage, ctl::button(spec_.lookup.exitButton, QStringLiteral("退出(&X)"), 10440, row(6) - 90, 1215, 495)),
+    };
+    if (!spec_.printWithoutPostCodes.empty())
+        c.push_back(in(kPage, ctl::button("Command12", QStringLiteral("打印(不打印邮编)"), 8280, row(6) - 90, 2040, 495)));
+    addParty(c, names_, spec_.sender, QStringLiteral("寄件人"), "Sender", 240);
+    addParty(c, names_, spec_.recipient, QStringLiteral("收件人"), "Recipient", 6000);
+
+    auto hidden = [&](const char *name) { c.push_back(in(kPage, ctl::hiddenBox(name))); };
+    for (const char *name : {"Text5", "Text22", "Text6", "Text8"})
+        hidden(name);
+    c.push_back(in(kPage, {Kind::TextBox, spec_.lookup.pickedBox, {}, 0, 0, 600, 315, nullptr, nullptr, 0,
+                           Hidden | ReadOnly}));
+    for (const LayoutField &f : spec_.fields)
+        hidden(f.holder);
+    for (ControlSpec &e : TableLayoutEditor::controls(spec_, kSettingsPage, names_))
+        c.push_back(e);
+
+    build(c, QStringLiteral("宋体"), 9);
+    lookup_.attach();
+    DataGrid *grid = lookup_.grid();
+    grid->setColumnWidth(0, 3000 / 15);
+    grid->setColumnWidth(1, 4500 / 15);
+    grid->setColumnWidth(2, 1500 / 15);
+}
+
+void TableLayoutWaybill::wireHandlers()
+{
+    onClick(QStringLiteral("Command4"), [this] { pickItemName(); });
+    onClick(QStringLiteral("Command3"), [this] { printWaybill(); });
+    if (!spec_.printWithoutPostCodes.empty())
+        onClick(QStringLiteral("Command12"), [this] { printWaybillWithoutPostCodes(); });
+    onClick(QString::fromLatin1(spec_.lookup.exitButton), [this] { close(); });
+    onClick(QString::fromLatin1(spec_.settingsExit), [this] { close(); });
+    onClick(QString::fromLatin1(spec_.modifyButton), [this] { editor_.unlock(); });
+    onClick(QString::fromLatin1(spec_.cancelButton), [this] { editor_.cancel(); });
+    onClick(QString::fromLatin1(spec_.saveButton), [this] { editor_.save(); });
+    setEnterChain({QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Command3")});
+    button(QStringLiteral("Command4"))->setEnabled(WindowRegistry::program().has(kItemNamePicker));
+}
+
+// ---- records into boxes ----
+
+void TableLayoutWaybill::fillParty(const View &from, const PartyBoxes &boxes, const PhoneLine &phone)
+{
+    // A view without a current row fills nothing: its boxes keep their text.
+    if (!from.hasCurrent())
+        return;
+    const struct {
+        const char *box;
+        const char *field;
+    } copies[] = {{boxes.contact, "lxr"},     {phone.areaCode, "dhqh"},  {phone.number, "dh"},
+                  {boxes.mobile, "sj"},       {boxes.company, "gsmc"},  {boxes.address, "dzh"},
+                  {boxes.country, "dhhqh"}};
+    for (const auto &c : copies)
+        if (c.box)
+            setText(QString::fromLatin1(c.box), from.field(QString::fromLatin1(c.field)));
+    for (int k = 0; k < 6; ++k)
+        setText(QStringLiteral("Text%1").arg(boxes.firstDigit + k), from.field(QStringLiteral("yb%1").arg(k + 1)));
+}
+
+void TableLayoutWaybill::fillFromRecords()
+{
+    fillParty(senders_, spec_.sender, spec_.lookup.senderPhone);
+    fillParty(lookup_.customers(), spec_.recipient, spec_.lookup.recipientPhone);
+    editor_.readRow();
+}
+
+void TableLayoutWaybill::activate()
+{
+    lookup_.placeSender(senders_);
+    lookup_.activate();
+    layout_.refresh();
+    lookup_.composePhoneLines();
+    box(QString::fromLatin1(spec_.lookup.searchBox))->setFocus(Qt::OtherFocusReason);
+}
+
+void TableLayoutWaybill::pickItemName()
+{
+    PickerHost::open(*this, kItemNamePicker, "Label1", spec_.itemNameTag);
+}
+
+// ---- printing ----
+
+void TableLayoutWaybill::printItems(std::span<const PrintField> table)
+{
+    Printer &p = platform().printer();
+    p.setPageSize(kPageWidth, kPageHeight);
+    printFields(p, *this, table, kOverallX, kOverallY);
+    p.endDoc();
+}
+
+void TableLayoutWaybill::printWaybill()
+{
+    printItems(spec_.print);
+}
+
+void TableLayoutWaybill::printWaybillWithoutPostCodes()
+{
+    printItems(spec_.printWithoutPostCodes);
+}
+
+} // namespace mq

@@ -1,0 +1,49 @@
+#pragma once
+#include "records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/general/tablelayouteditor.h"
+#include "waybill/general/tablelayoutspec.h"
+#include <QByteArray>
+#include <deque>
+
+namespace mq {
+
+// The general-purpose waybill window: the sender from its sender row, the
+// recipient from the customer lookup, every print position an offset of one row
+// of a layout table, edited in millimetres on the second tab. A window of this
+// kind is a TableLayoutSpec.
+class TableLayoutWaybill : public FormWindow {
+    Q_OBJECT
+public:
+    TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent = nullptr);
+
+    const TableLayoutSpec &spec() const { return spec_; }
+    CustomerLookup &lookup() { return lookup_; }
+    TableLayoutEditor &editor() { return editor_; }
+
+    // The activation step: after the first show and after each picker closes.
+    void activate() override;
+    // The sender, the customer and the layout row into their boxes.
+    void fillFromRecords();
+    void pickItemName();
+
+    // "打印(&P)" and "打印(不打印邮编)": one page on 15000 x 10000 twips, one job.
+    void printWaybill();
+    void printWaybillWithoutPostCodes();
+
+private:
+    void buildControls();
+    void wireHandlers();
+    void printItems(std::span<const PrintField> table);
+    void fillParty(const View &from, const PartyBoxes &boxes, const PhoneLine &phone);
+
+    const TableLayoutSpec &spec_;
+    View senders_;
+    CustomerLookup lookup_;
+    View layout_;
+    TableLayoutEditor editor_;
+    std::deque<QByteArray> names_;
+};
+
+} // namespace mq

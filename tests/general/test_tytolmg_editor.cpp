@@ -1,0 +1,314 @@
+#include "app/ordinaryuser.h"
+#include "general/generalfixture.h"
+#include <QDir>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+// The editor's buttons of a window: modify, save, cancel, the tab's exit.
+struct EditorButtons {
+    QString modify, save, cancel, exit;
+};
+EditorButtons buttonsOf(const TableLayoutWaybill &w)
+{
+    const TableLayoutSpec &s = w.spec();
+    return {s.modifyButton, s.saveButton, s.cancelButton, s.settingsExit};
+}
+
+// The sender contact's horizontal millimetre box of each window.
+QString senderNameBox(const QString &form)
+{
+    return form == QLatin1String("tytolmgn") ? QStringLiteral("Text63") : QStringLiteral("Text31");
+}
+
+} // namespace
+
+// The layout editor of the general-purpose waybills: the layout row in hidden
+// twips boxes, shown in whole millimetres, saved into the database.
+class TestTytolmgEditor : public GeneralTest {
+    Q_OBJECT
+
+
+    // Opens the window, unlocks the editor and types into the sender name's 左右 box.
+    EditorButtons startEdit(const QString &form, const QString &typed)
+    {
+        open(form);
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        type(*w, senderNameBox(form), typed);
+        return b;
+    }
+
+private slots:
+    // Stored twips shown as whole millimetres rounded down; every box locked.
+    void display_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        for (const char *f : {"tytolmgn", "tytolmgj"}) {
+            const struct {
+                const char *stored, *shown;
+            } rows[] = {{"114", "2"}, {"113", "1"}, {"85.5", "1"}, {"-58", "-2"}, {"-1", "-1"},
+                        {"57abc", "1"}, {"", "0"},   {"abc", "0"}};
+            for (const auto &r : rows)
+                QTest::addRow("%s %s", f, r.stored) << f << r.stored << r.shown;
+        }
+    }
+    void display()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", stored}}));
+        open(form);
+        QCOMPARE(w->text(senderNameBox(form)), shown);
+        QCOMPARE(w->text("Text32"), stored); // the hidden box holds the text as read
+        for (const LayoutField &f : w->spec().fields)
+            QVERIFY2(locked(*w, f.editor), f.editor);
+        QVERIFY(enabled(*w, buttonsOf(*w).exit));
+    }
+
+    // Changed boxes become millimetres x 57; an untouched box keeps its twips.
+    void save_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        for (const char *f : {"tytolmgn", "tytolmgj"}) {
+            const struct {
+                const char *typed, *stored;
+            } rows[] = {{"1.5", "85.5"}, {"-2", "-114"}, {" 3", "171"}, {"abc", "0"}, {"12abc", "684"}, {"", "0"}};
+            for (const auto &r : rows)
+                QTest::addRow("%s '%s'", f, r.typed) << f << r.typed << r.stored;
+        }
+    }
+    void save()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", "20"}, {"njpml", "100"}, {"zttzu", "abc"}}));
+        open(form);
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        QVERIFY(editable(*w, senderNameBox(form)));
+        QVERIFY(!enabled(*w, b.exit));
+        type(*w, senderNameBox(form), typed);
+        click(*w, b.save);
+
+        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), stored);
+        QCOMPARE(w->text("Text32"), stored);
+        QCOMPARE(w->text(senderNameBox(form)), typed); // the box keeps what was typed
+        // Untouched: 100 stays 100 (not 57); a damaged value is stored as its number.
+        QCOMPARE(layoutValue(folder(), tableOf(form), "njpml"), QString("100"));
+        QCOMPARE(w->text("Text56"), QString("100"));
+        QCOMPARE(layoutValue(folder(), tableOf(form), "zttzu"), QString("0"));
+        QVERIFY(locked(*w, senderNameBox(form)));
+        QVERIFY(enabled(*w, b.exit));
+        QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    // A second save without an edit keeps the unrounded value of the first.
+    void secondSaveKeepsTheFirst_data()
+    {
+        bothForms();
+    }
+    void secondSaveKeepsTheFirst()
+    {
+        QFETCH(QString, form);
+        const EditorButtons b = startEdit(form, "1.5");
+        click(*w, b.save);
+        click(*w, b.save);
+        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("85.5"));
+    }
+
+    // Cancel puts the stored values back and locks; nothing is written.
+    void cancel_data()
+    {
+        bothForms();
+    }
+    void cancel()
+    {
+        QFETCH(QString, form);
+        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", "100"}}));
+        const EditorButtons b = startEdit(form, "9");
+        click(*w, b.cancel);
+        QCOMPARE(w->text(senderNameBox(form)), QString("1"));
+        QVERIFY(locked(*w, senderNameBox(form)));
+        QVERIFY(enabled(*w, b.exit));
+        QCOMPARE(w->text("Text32"), QString("100"));
+        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("100"));
+        // A save after the cancel saves nothing new.
+        click(*w, b.save);
+        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("100"));
+    }
+
+    // The tab's exit is disabled while an edit is open; the first tab's exit works.
+    void tabExit_data()
+    {
+        bothForms();
+    }
+    void tabExit()
+    {
+        QFETCH(QString, form);
+        open(form);
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        QVERIFY(!enabled(*w, b.exit));
+        QVERIFY(enabled(*w, "Command7"));
+        click(*w, b.cancel);
+        QVERIFY(enabled(*w, b.exit));
+        click(*w, b.exit);
+        QVERIFY(!w->isVisible());
+    }
+
+    // Each millimetre box writes its own field through its own hidden box.
+    void mapping_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("gj ybjg1") << "tytolmgj" << "Text79" << "Text1" << "ybjg1";
+        QTest::newRow("gj ybjg2") << "tytolmgj" << "Text92" << "Text24" << "ybjg2";
+        QTest::newRow("gj sjrsjl") << "tytolmgj" << "Text84" << "Text48" << "sjrsjl";
+        QTest::newRow("gj sjrsju") << "tytolmgj" << "Text85" << "Text49" << "sjrsju";
+        QTest::newRow("gj sjrdhu") << "tytolmgj" << "Text83" << "Text47" << "sjrdhu";
+        QTest::newRow("gj fjrgju") << "tytolmgj" << "Text94" << "Text63" << "fjrgju";
+        QTest::newRow("gj sjrgjl") << "tytolmgj" << "Text95" << "Text64" << "sjrgjl";
+        QTest::newRow("gj zttzu") << "tytolmgj" << "Text102" << "Text61" << "zttzu";
+        QTest::newRow("gn ybjg1") << "tytolmgn" << "Text75" << "Text24" << "ybjg1";
+        QTest::newRow("gn ybjg2") << "tytolmgn" << "Text88" << "Text62" << "ybjg2";
+        QTest::newRow("gn njslu") << "tytolmgn" << "Text92" << "Text59" << "njslu";
+        QTest::newRow("gn zttzl") << "tytolmgn" << "Text93" << "Text60" << "zttzl";
+    }
+    void mapping()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, editor);
+        QFETCH(QString, holder);
+        QFETCH(QString, field);
+        open(form);
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        type(*w, editor, "2");
+        click(*w, b.save);
+        QCOMPARE(w->text(holder), QString("114"));
+        View row(folder(), DbFile::Main, tableOf(form));
+        for (const QString &c : row.columns())
+            QCOMPARE(row.field(c), c == field ? QString("114") : QString("0"));
+    }
+
+    void tablesHaveTheirFields()
+    {
+        QCOMPARE(View(folder(), DbFile::Main, "tytolmb").columns().size(), 32);
+        QCOMPARE(View(folder(), DbFile::Main, "tytolmbgj").columns().size(), 36);
+        QCOMPARE(tytolmgn::waybill().fields.size(), std::size_t(32));
+        QCOMPARE(tytolmgj::waybill().fields.size(), std::size_t(36));
+    }
+
+    // Saving one window's layout leaves the other's table as it was.
+    void oneTableLeavesTheOther_data()
+    {
+        bothForms();
+    }
+    void oneTableLeavesTheOther()
+    {
+        QFETCH(QString, form);
+        const QString other = form == QLatin1String("tytolmgn") ? QStringLiteral("tytolmgj") : QStringLiteral("tytolmgn");
+        QVERIFY(setLayout(folder(), tableOf(other), {{"fjrxml", "100"}, {"zttzl", "-30"}}));
+        const EditorButtons b = startEdit(form, "4");
+        click(*w, b.save);
+        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("228"));
+        QCOMPARE(layoutValue(folder(), tableOf(other), "fjrxml"), QString("100"));
+        QCOMPARE(layoutValue(folder(), tableOf(other), "zttzl"), QString("-30"));
+    }
+
+    // A file that cannot be written: a message, the boxes stay open, the hidden
+    // boxes and the prints keep the stored values.
+    void readOnlyFile()
+    {
+        MQ_RUN_AS_ORDINARY_USER();
+        QVERIFY(setLayout(folder(), "tytolmb", {{"fjrxml", "100"}}));
+        open("tytolmgn");
+        click(*w, "Command11");
+        type(*w, "Text63", "3");
+        const QString db = QDir(folder()).filePath("vesksjk.mdb");
+        WriteProtection protect;
+        QVERIFY(protect.add(db));
+        QVERIFY(protect.add(folder()));
+        click(*w, "Command9");
+        protect.release();
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QVERIFY2(p->scripted().shown[0].message.text.startsWith("打印位置未能保存到数据库"),
+                 qPrintable(p->scripted().shown[0].message.text));
+        QVERIFY(editable(*w, "Text63"));
+        QVERIFY(!enabled(*w, "Command8"));
+        QCOMPARE(w->text("Text63"), QString("3"));
+        QCOMPARE(w->text("Text32"), QString("100"));
+        Database::closeAll();
+        QCOMPARE(layoutValue(folder(), "tytolmb", "fjrxml"), QString("100"));
+        // Another try once the file can be written.
+        click(*w, "Command9");
+        QCOMPARE(layoutValue(folder(), "tytolmb", "fjrxml"), QString("171"));
+    }
+
+    // A saved value prints at once, and again after the window is reopened.
+    void savedValuePrints_data()
+    {
+        bothForms();
+    }
+    void savedValuePrints()
+    {
+        QFETCH(QString, form);
+        const EditorButtons b = startEdit(form, "1.5");
+        click(*w, b.save);
+        click(*w, "Command3");
+        const PrintRecord *r = p->recorder().findText(w->text("Text4"));
+        QVERIFY(r);
+        QCOMPARE(r->x, 2040 + 85.5);
+
+        w.reset();
+        p->recorder().clear();
+        open(form);
+        QCOMPARE(w->text(senderNameBox(form)), QString("1"));
+        click(*w, "Command3");
+        r = p->recorder().findText(w->text("Text4"));
+        QVERIFY(r);
+        QCOMPARE(r->x, 2040 + 85.5);
+    }
+
+    // The domestic save refills nothing: a clicked recipient and typed boxes stay.
+    void saveKeepsTheRecipient_data()
+    {
+        bothForms();
+    }
+    void saveKeepsTheRecipient()
+    {
+        QFETCH(QString, form);
+        open(form);
+        gridOf(*w)->clickRow(1);
+        QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
+        const QString mobile = w->spec().recipient.mobile;
+        enter(*w, mobile, "999");
+        // An activation (the item-name picker) puts the list back on its first row.
+        p->modalScript().actions.push_back(confirmItemName("文件", "Text26"));
+        click(*w, "Command4");
+        settle();
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        type(*w, senderNameBox(form), "1");
+        click(*w, b.save);
+        QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
+        QCOMPARE(w->text("Text25"), kCustomers[1].gsmc);
+        QCOMPARE(w->text(mobile), QString("999"));
+        QCOMPARE(w->text("Text26"), QString("文件"));
+        QCOMPARE(w->text("Text32"), QString("57"));
+    }
+};
+
+QTEST_MAIN(TestTytolmgEditor)
+#include "test_tytolmg_editor.moc"
