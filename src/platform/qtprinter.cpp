@@ -305,8 +305,8 @@ void QtPrinter::reportFailures()
         files << QDir::toNativeSeparators(o.savedPdf);
     const QString pages = failures_.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failures_.size());
     failures_.clear();
-    notify(QStringLiteral("打印机“%1”没有打印%2：%3\n已保存为PDF文件：\n%4")
-               .arg(first.job.printer, pages, first.result.reason, files.join(QLatin1Char('\n'))));
+    notify(QStringLiteral("%1没有送到打印机“%2”：%3\n已保存为PDF文件：\n%4")
+               .arg(pages, first.job.printer, first.result.reason, files.join(QLatin1Char('\n'))));
 }
 
 } // namespace mq
