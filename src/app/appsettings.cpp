@@ -25,6 +25,10 @@ const Setting kSettings[] = {
     {"Site.fedex", "https://www.fedex.com/zh-cn/home.html"},
     {"Site.dhl", "https://www.dhl.com/cn-zh/home.html"},
     {"Site.tnt", "https://www.tnt.com/"},
+    {"Site.htky", "http://www.htky365.com/"},
+    {"Site.xfhsd", "http://www.xfhex.com/"},
+    {"Site.cces", "http://www.cces.com.cn/"},
+    {"Site.dtkd", "http://www.dtw.com.cn/"},
 };
 
 const Setting *find(const QString &key)

@@ -2,6 +2,7 @@
 #include "app/appwindows.h"
 #include "customers/customerwindows.h"
 #include "waybill/core/waybillwindows.h"
+#include "waybill/fixed/fixedwindows.h"
 #include "waybill/general/internationalwindows.h"
 #include "waybill/general/generalwindows.h"
 
@@ -14,6 +15,7 @@ void registerProgramWindows(WindowRegistry &registry)
     registerCustomerWindows(registry);
     registerInternationalWindows(registry);
     registerGeneralWindows(registry);
+    registerFixedWindows(registry);
 }
 
 } // namespace mq

@@ -133,10 +133,10 @@ void CustomerLookup::reload()
 {
     customers_.queryAll();
     grid_->reload();
-    if (spec_.refresh == RefreshMode::Refill)
-        makeRecipient(Reason::Refresh);
-    else
+    if (spec_.refresh != RefreshMode::Refill)
         window_.setText(QString::fromLatin1(spec_.searchBox), QString());
+    if (spec_.refresh != RefreshMode::EmptySearchBox)
+        makeRecipient(Reason::Refresh);
     focus(spec_.refreshFocus);
 }
 
@@ -169,23 +169,22 @@ void CustomerLookup::filterByPickedCompany()
 
 // ---- phone lines ----
 
-void CustomerLookup::composePhoneLine(const PhoneLine &line) const
+void composePhoneLine(FormWindow &window, const PhoneLine &line, const QString &separator)
 {
     if (!line.line)
         return;
-    window_.setText(QString::fromLatin1(line.line), window_.text(QString::fromLatin1(line.areaCode)) +
-                                                         spec_.phoneSeparator +
-                                                         window_.text(QString::fromLatin1(line.number)));
+    window.setText(QString::fromLatin1(line.line), window.text(QString::fromLatin1(line.areaCode)) + separator +
+                                                       window.text(QString::fromLatin1(line.number)));
 }
 
 void CustomerLookup::composeSenderPhoneLine() const
 {
-    composePhoneLine(spec_.senderPhone);
+    composePhoneLine(window_, spec_.senderPhone, spec_.phoneSeparator);
 }
 
 void CustomerLookup::composeRecipientPhoneLine() const
 {
-    composePhoneLine(spec_.recipientPhone);
+    composePhoneLine(window_, spec_.recipientPhone, spec_.phoneSeparator);
 }
 
 void CustomerLookup::composePhoneLines() const

@@ -16,6 +16,10 @@ struct PhoneLine {
     const char *number = nullptr;   // the hidden box holding the number
 };
 
+// Writes a phone line from its two hidden boxes with the separator (nothing when
+// the line is nullptr).
+void composePhoneLine(FormWindow &window, const PhoneLine &line, const QString &separator);
+
 // Which row of the sender table is the window's sender: the first for Chinese
 // forms, the last for English ones.
 enum class SenderRow { First, Last };
@@ -24,6 +28,7 @@ enum class SenderRow { First, Last };
 enum class RefreshMode {
     Refill,         // the first customer becomes the recipient; the search box keeps its text
     EmptySearchBox, // the search box is emptied; the recipient boxes stay as they are
+    EmptyAndRefill, // the search box is emptied, then the first customer becomes the recipient
 };
 
 // Everything in which the customer lookup of one window differs from another's.
@@ -148,7 +153,6 @@ private:
     void search(Field field);
     void makeRecipient(Reason why);
     void focus(const char *name) const;
-    void composePhoneLine(const PhoneLine &line) const;
 
     FormWindow &window_;
     const LookupSpec &spec_;

@@ -1,4 +1,5 @@
 #include "waybill/core/stkd.h"
+#include "waybill/core/carrierfill.h"
 #include "waybill/core/stoztolayout.h"
 
 namespace mq {
@@ -6,16 +7,10 @@ namespace mq {
 namespace {
 
 using S = Source;
-const FillEntry kFill[] = {
-    {S::Sender, "lxr", "Text4"},     {S::Sender, "dhqh", "Text5"},    {S::Sender, "dh", "Text22"},
-    {S::Sender, "sj", "Text53"},     {S::Sender, "sj", "Text86"},     {S::Sender, "gsmc", "Text3"},
-    {S::Sender, "dzh", "Text30"},    {S::Sender, "hp", "Text34"},     {S::Sender, "hc", "Text35"},
-    {S::Sender, "lxr", "Text11"},    {S::Sender, "dzh", "Text12"},    {S::Sender, "gsmc", "Text13"},
-    {S::Customer, "lxr", "Text23"},  {S::Customer, "dhqh", "Text6"},  {S::Customer, "dh", "Text8"},
-    {S::Customer, "gsmc", "Text25"}, {S::Customer, "dzh", "Text2"},   {S::Customer, "sheng", "Text36"},
-    {S::Customer, "shi", "Text37"},  {S::Customer, "sj", "Text24"},   {S::Adjustment, "djpzup", "Text1"},
-    {S::Adjustment, "djpzleft", "Text31"},
-};
+const std::vector<FillEntry> kFill = joinFill({senderFill(), recipientFill(), adjustmentFill()},
+                                              {{S::Sender, "sj", "Text53"},
+                                               {S::Sender, "sj", "Text86"},
+                                               {S::Customer, "sj", "Text24"}});
 
 // The sender block switches the mobile too.
 const BoxCopy kSenderBlock[] = {{"Text30", "Text12"}, {"Text3", "Text13"}, {"Text4", "Text11"}, {"Text53", "Text86"}};

@@ -41,6 +41,9 @@ struct EnterStep {
 };
 const EnterStep kEnterSteps[] = {{"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
+// The signature switch: the signature from the sender contact's copy.
+const SignatureSpec kSignature{.signature = "Text17", .signatureCopy = "Text11"};
+
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
 
@@ -126,7 +129,8 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
       senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
       lookupSpec_(lookupSpec(spec)),
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
-      layout_(LayoutFile::pathFor(platform.programFolder(), spec.formName), spec.keys), editor_(*this, spec)
+      layout_(LayoutFile::pathFor(platform.programFolder(), spec.formName), spec.keys), editor_(*this, spec),
+      senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_), signature_(*this, kSignature)
 {
     if (spec.usesPrintAdjustment)
         adjustment_ = std::make_unique<View>(platform.programFolder(), DbFile::Main, QStringLiteral("dytj"));
@@ -206,19 +210,12 @@ void WaybillForm::fillFromRecords()
     fillBoxes(*this, spec_.fill, {&senders_, &lookup_.customers(), adjustment_.get()});
 }
 
-bool WaybillForm::senderBlockOn() const
+SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
 {
-    return leadingNumber(text(QStringLiteral("Text49"))) != 0;
-}
-
-void WaybillForm::applySenderBlockFlag(const QString &separator)
-{
-    const bool on = senderBlockOn();
-    setText(QStringLiteral("Text49"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    for (const BoxCopy &b : spec_.senderBlock)
-        setText(QString::fromLatin1(b.box), on ? text(QString::fromLatin1(b.copy)) : QString());
-    setText(QStringLiteral("Text9"),
-            on ? text(QStringLiteral("Text5")) + separator + text(QStringLiteral("Text22")) : QString());
+    return {.flag = "Text49",
+            .copies = spec.senderBlock,
+            .phone = {"Text9", "Text5", "Text22"},
+            .origin = {"Text50", "Text33"}};
 }
 
 void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
@@ -232,7 +229,7 @@ void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 void WaybillForm::selectCustomer(const QString &senderSeparator, const QString &phoneSeparator)
 {
     fillFromRecords();
-    applySenderBlockFlag(senderSeparator);
+    sender_.apply(senderSeparator, OriginOnApply::Keep);
     deriveRecipientLines(phoneSeparator);
 }
 
@@ -248,16 +245,13 @@ void WaybillForm::activate()
     const QString origin = text(QStringLiteral("Text34")) + text(QStringLiteral("Text35"));
     setText(QStringLiteral("Text33"), origin);
     // The switches stay as the user set them.
-    if (senderBlockOn()) {
-        setText(QStringLiteral("Text9"), text(QStringLiteral("Text5")) + QStringLiteral("-") + text(QStringLiteral("Text22")));
-        setText(QStringLiteral("Text50"), origin);
-    }
+    sender_.rederive(QStringLiteral("-"));
     const QDateTime now = platform().clock().now();
     setText(QStringLiteral("Text16"), QString::number(now.date().year()));
     setText(QStringLiteral("Text46"), QString::number(now.date().month()));
     setText(QStringLiteral("Text47"), QString::number(now.date().day()));
     setText(QStringLiteral("Text48"), QString::number(now.time().hour()));
-    setText(QStringLiteral("Text17"), signatureOn_ ? text(QStringLiteral("Text11")) : QString());
+    signature_.refresh();
     box(QStringLiteral("Text26"))->setFocus(Qt::OtherFocusReason);
     editor_.setLocked(true);
 }
@@ -266,18 +260,12 @@ void WaybillForm::activate()
 
 void WaybillForm::setSenderBlock(bool on)
 {
-    setText(QStringLiteral("Text49"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    for (const BoxCopy &b : spec_.senderBlock)
-        setText(QString::fromLatin1(b.box), on ? text(QString::fromLatin1(b.copy)) : QString());
-    setText(QStringLiteral("Text50"), on ? text(QStringLiteral("Text33")) : QString());
-    setText(QStringLiteral("Text9"),
-            on ? text(QStringLiteral("Text5")) + QStringLiteral("--") + text(QStringLiteral("Text22")) : QString());
+    sender_.set(on, QStringLiteral("--"));
 }
 
 void WaybillForm::setSignature(bool on)
 {
-    signatureOn_ = on;
-    setText(QStringLiteral("Text17"), on ? text(QStringLiteral("Text11")) : QString());
+    signature_.set(on);
 }
 
 void WaybillForm::toggleSmsTick()

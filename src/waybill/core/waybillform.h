@@ -4,6 +4,8 @@
 #include "waybill/core/customerlookup.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
+#include "waybill/core/senderswitch.h"
+#include "waybill/core/signatureswitch.h"
 #include "waybill/core/waybillspec.h"
 #include <QByteArray>
 #include <deque>
@@ -48,14 +50,13 @@ public:
 
 private:
     static LookupSpec lookupSpec(const WaybillSpec &spec);
+    static SenderBlockSpec senderBlockSpec(const WaybillSpec &spec);
     void makeRecipient(CustomerLookup::Reason why);
     void buildControls();
     void wireHandlers();
     void fillFromRecords();
-    void applySenderBlockFlag(const QString &separator);
     void deriveRecipientLines(const QString &phoneSeparator);
     void selectCustomer(const QString &senderSeparator, const QString &phoneSeparator);
-    bool senderBlockOn() const;
     void openPicker(const QString &formName, const char *tagLabel);
     void toggleSmsTick();
     void openCarrierSite();
@@ -68,7 +69,9 @@ private:
     std::unique_ptr<View> adjustment_;
     LayoutFile layout_;
     OffsetEditor editor_;
-    bool signatureOn_ = true;
+    const SenderBlockSpec senderBlockSpec_;
+    SenderSwitch sender_;
+    SignatureSwitch signature_;
     std::deque<QByteArray> names_;
 };
 

@@ -1,4 +1,5 @@
 #include "waybill/core/ytsd.h"
+#include "waybill/core/carrierfill.h"
 
 namespace mq {
 
@@ -6,14 +7,7 @@ namespace {
 
 using S = Source;
 // No sender mobile and no print adjustment.
-const FillEntry kFill[] = {
-    {S::Sender, "lxr", "Text4"},     {S::Sender, "dhqh", "Text5"},    {S::Sender, "dh", "Text22"},
-    {S::Sender, "gsmc", "Text3"},    {S::Sender, "dzh", "Text30"},    {S::Sender, "hp", "Text34"},
-    {S::Sender, "hc", "Text35"},     {S::Sender, "lxr", "Text11"},    {S::Sender, "dzh", "Text12"},
-    {S::Sender, "gsmc", "Text13"},   {S::Customer, "lxr", "Text23"},  {S::Customer, "dhqh", "Text6"},
-    {S::Customer, "dh", "Text8"},    {S::Customer, "gsmc", "Text25"}, {S::Customer, "dzh", "Text2"},
-    {S::Customer, "sheng", "Text36"}, {S::Customer, "shi", "Text37"}, {S::Customer, "sj", "Text24"},
-};
+const std::vector<FillEntry> kFill = joinFill({senderFill(), recipientFill()}, {{S::Customer, "sj", "Text24"}});
 
 const BoxCopy kSenderBlock[] = {{"Text30", "Text12"}, {"Text3", "Text13"}, {"Text4", "Text11"}};
 

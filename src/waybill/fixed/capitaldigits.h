@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <array>
+
+namespace mq {
+
+// A declared value in whole yuan as Chinese capital numerals: one numeral for each
+// of the five cells 万, 仟, 佰, 拾 and 元, "零" in the leading places.
+struct CapitalDigits {
+    bool ok = false;
+    QString refusal;                // the message when refused: "请输入数字", "不能小于0",
+                                    // "不能大于99999" or "不能有角和分"
+    QString work;                   // the whole amount in numerals ("伍佰")
+    std::array<QString, 5> digits;  // 万, 仟, 佰, 拾, 元
+};
+
+// The amount is the text with its leading and trailing blanks removed, which must
+// read wholly as a decimal number ("12.00" and "0012" pass; "", "abc" and "12元" do
+// not). It must be 0 or more, at most 99999 and a whole number of yuan, checked in
+// this order.
+CapitalDigits declaredValueToCapitalDigits(const QString &amountText);
+
+} // namespace mq

@@ -1,0 +1,14 @@
+#pragma once
+#include "waybill/fixed/fixedlayoutwaybillform.h"
+
+namespace mq {
+
+// "cces" ("希伊艾斯"): the CCES waybill.
+class cces : public FixedLayoutWaybillForm {
+    Q_OBJECT
+public:
+    static const FixedLayoutSpec &waybill();
+    explicit cces(Platform &platform, QWidget *parent = nullptr);
+};
+
+} // namespace mq

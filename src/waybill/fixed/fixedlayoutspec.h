@@ -1,0 +1,188 @@
+#pragma once
+#include "ui/controlspec.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/core/senderswitch.h"
+#include "waybill/core/signatureswitch.h"
+#include "waybill/core/waybillspec.h"
+#include <QString>
+#include <functional>
+#include <span>
+
+namespace mq {
+
+class FixedLayoutWaybillForm;
+
+// ---- box roles ----
+
+// The boxes of a fixed-layout window by what they hold. Each member names the
+// window's own control; nullptr: the window lacks that role and every step that
+// would use it skips it. The records reach the boxes through the fill table
+// (FixedLayoutSpec::fill), not through these names.
+struct FixedRoles {
+    // The sender. The shown boxes of the sender block, their hidden copies and the
+    // flag are given by FixedLayoutSpec::senderBlock.
+    const char *senderContactCopy = "Text11"; // signature source
+    const char *senderAreaCode = "Text5";
+    const char *senderNumber = "Text22";
+    const char *senderPhone = "Text9";
+    const char *senderProvince = "Text34";
+    const char *senderCity = "Text35";
+    const char *senderOrigin = nullptr;     // province and city joined (activation)
+    const char *senderOriginCopy = nullptr; // the same join, kept for the sender switch
+    const char *senderFax = nullptr;        // area code, "--", fax number (activation)
+    const char *senderFaxNumber = nullptr;
+
+    // The recipient.
+    const char *recipientAddress = "Text2";
+    const char *recipientAddressLine2 = nullptr; // nullptr: the address prints on one line, whole
+    const char *recipientAreaCode = "Text6";
+    const char *recipientNumber = "Text8";
+    const char *recipientPhone = "Text10";
+    const char *recipientMobile = nullptr;
+    const char *recipientProvince = "Text36";
+    const char *recipientCity = "Text37";
+    const char *recipientDestination = "Text32";
+    const char *recipientFax = nullptr;
+    const char *recipientFaxNumber = nullptr;
+
+    // The rest.
+    const char *overallX = "Text1";  // horizontal offset in twips, added to every X
+    const char *overallY = "Text31"; // vertical offset in twips, rounded, added to every Y
+    const char *itemName = "Text15";
+    const char *shipDate = nullptr;  // today's date at activation (unless SignatureSpec::date takes it)
+    const char *heightHint = nullptr; // label showing printableHeightCm at activation; nullptr: no hint
+    const char *siteLabel = nullptr;  // label showing the carrier's web address; a click opens it
+};
+
+// ---- the declared value in capitals ----
+
+// The boxes of declaredValueToCapitalDigits: the amount typed in figures, the five
+// capital cells (万, 仟, 佰, 拾, 元), the hidden work box with the whole amount, and
+// the box that takes the focus after a conversion.
+struct CapitalBoxes {
+    const char *button = nullptr; // "确定"; nullptr: the window has no declared value
+    const char *amount = nullptr;
+    const char *digits[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    const char *work = nullptr;
+    const char *focusAfter = nullptr;
+};
+
+// ---- ticks ----
+
+// One write of a tick handler, run in table order (toggleTick).
+enum class TickOp {
+    Mark,        // target box := text
+    Check,       // target check box or option := checked; a change runs its own handler at once
+    Uncheck,     // target check box := unchecked; a change runs its own handler at once
+    Focus,       // focus to target
+    GroupMarks,  // target names an option group (its default option): the marks of the
+                 // option holding the dot (the group's defaultMarks while that is the default)
+};
+
+struct TickStep {
+    TickOp op;
+    const char *target;
+    QString text = {};
+};
+using TickSteps = std::span<const TickStep>;
+
+// The handler of one check box or option button. A check box runs onTicked when
+// it becomes checked and onUnticked when it becomes unchecked; an option button
+// runs onTicked when it gets the dot.
+struct TickHandler {
+    const char *control;
+    TickSteps onTicked;
+    TickSteps onUnticked = {};
+};
+
+// Option buttons that form a group of their own (a payment choice): choosing one
+// of them leaves the dot of every other option of the window alone, and theirs is
+// not cleared by the others. `defaultOption` holds the dot when the window opens.
+struct OptionGroup {
+    std::span<const char *const> options;
+    const char *defaultOption;
+    TickSteps defaultMarks; // what activation writes while the default holds the dot
+};
+
+// ---- the insured-amount guard ----
+
+// Printing stops while the mark box holds the tick and the amount is empty
+// (insuredAmountRequired).
+struct InsuredGuard {
+    const char *markBox = nullptr; // nullptr: no guard
+    const char *amountBox = nullptr;
+    QString title = QStringLiteral("打印");
+};
+
+// ---- the page end ----
+
+enum class PageEnd {
+    NewPage,     // a new page; the job stays open for the next waybill
+    SizedEndDoc, // the page size is set before printing, the document ends after each
+                 // waybill, and the printer's default page size is restored
+};
+
+// ---- activation and selection variants ----
+
+// Where a recipient's lines are joined (destination and phone; fax lines too).
+enum class DeriveLines {
+    OnSelection,                  // every path that makes a customer the recipient
+    OnSelectionAndActivation,     // and at every activation
+};
+
+struct EnterLink {
+    const char *from, *to;
+};
+
+// Everything that makes one fixed-layout carrier window: its controls, its roles,
+// its tables and its stated differences. A window keeps the spec in a static.
+struct FixedLayoutSpec {
+    const char *formName;   // "htky"
+    QString caption;        // "汇通快运"
+    int width = 12000;      // client area, twips
+    int height = 8400;
+    // The window's controls: labels, shown and hidden boxes, buttons, check boxes,
+    // option buttons, the grid. Hidden boxes carry ctl::hiddenBox.
+    ControlTable controls;
+
+    // The lookup: search box, buttons, messages, focus after a search, refresh mode,
+    // caller tag. Its recipientPhone is not used (the roles' phone lines are).
+    LookupSpec lookup;
+
+    FixedRoles roles;
+    std::span<const FillEntry> fill; // records into boxes, in this order
+    SenderBlockSpec senderBlock;     // flag nullptr: no sender switch
+    OriginOnApply originOnApply = OriginOnApply::Restore;
+    const char *senderOnOption = "Option1";   // "打印本司信息"; nullptr: none
+    const char *senderOffOption = "Option2";  // "不打印本司信息"
+    SignatureSpec signature;                  // signature nullptr: no signature
+    const char *signatureOnOption = "Option3"; // "打印签名"; nullptr: no switch
+    const char *signatureOffOption = "Option4";
+
+    // Buttons beyond the lookup's ("…", "网页录入(&L)", print, exit, copy mobile).
+    const char *itemPickerButton = "Command8";
+    const char *webEntryButton = nullptr;
+    const char *printButton = "Command3";
+    const char *exitButton = "Command7";
+    const char *copyMobileButton = nullptr; // copies recipientMobile into recipientPhone
+
+    CapitalBoxes capitals;
+    std::span<const TickHandler> ticks;
+    std::span<const OptionGroup> optionGroups;
+    TickSteps activationTicks; // the default ticks, written at every activation
+
+    DeriveLines deriveLines = DeriveLines::OnSelection;
+    std::span<const EnterLink> enterChain; // beyond the search box's (LookupSpec::enterTarget)
+
+    std::span<const PrintField> print; // constant positions; no keys, no spacing
+    InsuredGuard insured;
+    PageEnd pageEnd = PageEnd::NewPage;
+    double pageWidth = 0, pageHeight = 0; // twips, for PageEnd::SizedEndDoc
+
+    // Window-specific extras, run after the shared steps: after a customer was made
+    // the recipient (any path), and at the end of every activation.
+    std::function<void(FixedLayoutWaybillForm &, CustomerLookup::Reason)> afterRecipient;
+    std::function<void(FixedLayoutWaybillForm &)> afterActivation;
+};
+
+} // namespace mq

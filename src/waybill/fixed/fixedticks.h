@@ -1,0 +1,27 @@
+#pragma once
+#include "waybill/fixed/fixedlayoutspec.h"
+#include <initializer_list>
+#include <vector>
+
+namespace mq {
+
+// The tick texts: the mark and the single blank of an unticked mark.
+inline const QString kTickMark = QStringLiteral("√");
+inline const QString kTickBlank = QStringLiteral(" ");
+
+// "文件" (Check1, mark Text18) and "物品" (Check2, mark Text19): a pair. Ticking one
+// unticks the other, then writes its own mark and the other's blank; unticking one
+// ticks the other, then writes the other's mark and its own blank.
+std::span<const TickHandler> documentPairTicks();
+
+// "保价" with the declared value of the capitals' windows: ticked, its mark and the
+// focus to the amount Text41; unticked, its blank, the amount and the five capital
+// cells emptied and the focus to the item name Text15.
+std::vector<TickStep> insuredTickedSteps(const char *markBox);
+std::vector<TickStep> insuredUntickedSteps(const char *markBox);
+
+// A window's tick table: shared handlers first, then its own.
+std::vector<TickHandler> joinTicks(std::initializer_list<std::span<const TickHandler>> parts,
+                                   std::initializer_list<TickHandler> own);
+
+} // namespace mq

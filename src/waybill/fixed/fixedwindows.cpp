@@ -1,0 +1,24 @@
+#include "waybill/fixed/fixedwindows.h"
+#include "ui/windowregistry.h"
+#include "waybill/fixed/cces.h"
+#include "waybill/fixed/dtkd.h"
+#include "waybill/fixed/fkdwl.h"
+#include "waybill/fixed/htky.h"
+#include "waybill/fixed/qykd.h"
+#include "waybill/fixed/xfhsd.h"
+#include "waybill/fixed/ztky.h"
+
+namespace mq {
+
+void registerFixedWindows(WindowRegistry &registry)
+{
+    registry.add<htky>(QStringLiteral("htky"));
+    registry.add<xfhsd>(QStringLiteral("xfhsd"));
+    registry.add<cces>(QStringLiteral("cces"));
+    registry.add<qykd>(QStringLiteral("qykd"));
+    registry.add<fkdwl>(QStringLiteral("fkdwl"));
+    registry.add<dtkd>(QStringLiteral("dtkd"));
+    registry.add<ztky>(QStringLiteral("ztky"));
+}
+
+} // namespace mq

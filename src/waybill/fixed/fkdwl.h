@@ -1,0 +1,14 @@
+#pragma once
+#include "waybill/fixed/fixedlayoutwaybillform.h"
+
+namespace mq {
+
+// "fkdwl" ("飞康达"): the Feikangda waybill.
+class fkdwl : public FixedLayoutWaybillForm {
+    Q_OBJECT
+public:
+    static const FixedLayoutSpec &waybill();
+    explicit fkdwl(Platform &platform, QWidget *parent = nullptr);
+};
+
+} // namespace mq
