@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("中通速递") << "Command18" << "ztsd" << "中通速递";
         QTest::newRow("通用快递(国内)") << "Command25" << "tytolmgn" << "通用快递打印(国内)";
         QTest::newRow("通用快递(国际)") << "Command26" << "tytolmgj" << "通用快递打印(国际)";
+        QTest::newRow("EMS(国际)") << "Command23" << "emsgj" << "国际邮政特快专递";
         QTest::newRow("客户添加") << "khszc1" << "khsz1" << "客户添加";
         QTest::newRow("客户管理") << "khszc2" << "khsz2" << "客户管理";
         QTest::newRow("客户查询") << "kfszc3" << "khsz3" << "客户查询";

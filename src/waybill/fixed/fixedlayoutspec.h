@@ -172,6 +172,10 @@ struct FixedLayoutSpec {
     TickSteps activationTicks; // the default ticks, written at every activation
 
     DeriveLines deriveLines = DeriveLines::OnSelection;
+    // Activation writes the sender row (LookupSpec::senderRow, read afresh) and the
+    // print adjustment into their boxes again; false: they keep what the load or the
+    // last selection wrote.
+    bool activationFillsSender = false;
     std::span<const EnterLink> enterChain; // beyond the search box's (LookupSpec::enterTarget)
 
     std::span<const PrintField> print; // constant positions; no keys, no spacing

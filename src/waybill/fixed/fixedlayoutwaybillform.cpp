@@ -172,8 +172,10 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
 void FixedLayoutWaybillForm::activate()
 {
     const FixedRoles &r = spec_.roles;
-    senders_.refresh();
+    lookup_.placeSender(senders_);
     adjustment_.refresh();
+    if (spec_.activationFillsSender)
+        fillBoxes(*this, spec_.fill, {&senders_, nullptr, &adjustment_});
     lookup_.activate();
 
     // The sender's lines, as far as the sender switch lets them print.

@@ -11,11 +11,11 @@ class QButtonGroup;
 namespace mq {
 
 // A carrier waybill printed at fixed places: one page built from the window's
-// control table; the sender from the first sender record, the recipient from a
-// customer found in the list, by a search or through the pickers (the lookup and
-// the switches are those every carrier window shares); tick marks, the declared
-// value in capitals, the printable-height hint; every field printed at its
-// constant position moved only by the print adjustment.
+// control table; the sender from the first sender record (or the last, as the
+// lookup says), the recipient from a customer found in the list, by a search or
+// through the pickers (the lookup and the switches are those every carrier window
+// shares); tick marks, the declared value in capitals, the printable-height hint;
+// every field printed at its constant position moved only by the print adjustment.
 // A carrier is a FixedLayoutSpec: its tables and its few stated differences.
 class FixedLayoutWaybillForm : public FormWindow {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "ui/windowregistry.h"
 #include "waybill/fixed/cces.h"
 #include "waybill/fixed/dtkd.h"
+#include "waybill/fixed/emsgj.h"
 #include "waybill/fixed/fkdwl.h"
 #include "waybill/fixed/htky.h"
 #include "waybill/fixed/qykd.h"
@@ -19,6 +20,7 @@ void registerFixedWindows(WindowRegistry &registry)
     registry.add<fkdwl>(QStringLiteral("fkdwl"));
     registry.add<dtkd>(QStringLiteral("dtkd"));
     registry.add<ztky>(QStringLiteral("ztky"));
+    registry.add<emsgj>(QStringLiteral("emsgj"));
 }
 
 } // namespace mq
