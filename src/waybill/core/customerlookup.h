@@ -142,8 +142,8 @@ public:
 
     // Re-runs the sender view and moves it to the window's sender row.
     void placeSender(View &senders) const;
-    // Writes the sender and the recipient phone line of the spec (where the window
-    // has one) from their hidden boxes with the spec's separator.
+    // Writes the sender and the recipient phone line named in the LookupSpec (where
+    // the window has one) from their hidden boxes, joined by its phoneSeparator.
     void composePhoneLines() const;
     void composeSenderPhoneLine() const;
     void composeRecipientPhoneLine() const;

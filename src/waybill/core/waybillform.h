@@ -17,7 +17,7 @@ namespace mq {
 // sender record, the recipient from a customer found in the list, by a search or
 // through the pickers; the sender-block and signature switches; per-field offsets
 // in the window's layout file; printing every field of its print table.
-// A carrier is a WaybillSpec: its tables and its few stated differences.
+// A carrier is a WaybillSpec: its tables and the few ways it differs.
 class WaybillForm : public FormWindow {
     Q_OBJECT
 public:

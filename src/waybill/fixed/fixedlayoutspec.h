@@ -135,7 +135,7 @@ struct EnterLink {
 };
 
 // Everything that makes one fixed-layout carrier window: its controls, its roles,
-// its tables and its stated differences. A window keeps the spec in a static.
+// its tables and what sets it apart. A window keeps its FixedLayoutSpec in a static.
 struct FixedLayoutSpec {
     const char *formName;   // "htky"
     QString caption;        // "汇通快运"

@@ -16,7 +16,7 @@ namespace mq {
 // through the pickers (the lookup and the switches are those every carrier window
 // shares); tick marks, the declared value in capitals, the printable-height hint;
 // every field printed at its constant position moved only by the print adjustment.
-// A carrier is a FixedLayoutSpec: its tables and its few stated differences.
+// A carrier is a FixedLayoutSpec: its tables and the few ways it differs.
 class FixedLayoutWaybillForm : public FormWindow {
     Q_OBJECT
 public:

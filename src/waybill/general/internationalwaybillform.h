@@ -12,7 +12,7 @@ namespace mq {
 // sender record) above a customer of the main database, found in the list, by a
 // search or through the English customer picker; every field printed at a fixed
 // position moved by the print adjustment, on the carrier's paper form.
-// A carrier is an InternationalSpec: its tables and its few stated differences.
+// A carrier is an InternationalSpec: its tables and the few ways it differs.
 class InternationalWaybillForm : public FormWindow {
     Q_OBJECT
 public:
