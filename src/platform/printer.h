@@ -85,7 +85,6 @@ protected:
     virtual void pageSetupChanged() {}
     virtual bool jobEndsWithItsWindow() const { return false; }
     void notify(const QString &text) const;
-    bool hasNoticeHandler() const { return bool(notice_); }
 
 private:
     void ensureOutput();

@@ -68,12 +68,6 @@ bool PrintQueue::waitForStatus(int ms)
     return changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return statusKnown_; });
 }
 
-bool PrintQueue::idle() const
-{
-    std::lock_guard lock(mutex_);
-    return !busy_ && tasks_.empty();
-}
-
 void PrintQueue::shutdown(int ms)
 {
     {

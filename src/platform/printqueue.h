@@ -42,8 +42,6 @@ public:
     bool waitForStatus(int ms);
 
     void submit(Submission job);
-    // No page waits or is being handed over.
-    bool idle() const;
     // Waits at most `ms` for pending pages to be handed over; then gives up on the
     // rest, saving them as PDF files. Afterwards the queue takes nothing more.
     void shutdown(int ms);

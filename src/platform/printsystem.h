@@ -41,7 +41,6 @@ public:
     Patience(const std::atomic<bool> &stop, QDeadlineTimer deadline) : stop_(stop), deadline_(deadline) {}
     bool exhausted() const { return stop_.load() || deadline_.hasExpired(); }
     bool stopped() const { return stop_.load(); }
-    qint64 remainingMs() const { return deadline_.remainingTime(); }
     // What a caller that gave up says of it.
     QString reason() const
     {

@@ -106,16 +106,10 @@ void QtPrinter::adoptDialogChoice()
 {
     if (!dialogPrinter_ || dialogPrinter_->outputFormat() != QPrinter::NativeFormat)
         return;
-    const QPageLayout layout = dialogPrinter_->pageLayout();
+    QPageLayout layout = dialogPrinter_->pageLayout();
+    layout.setUnits(QPageLayout::Point); // converts the margins too
     dialogPaper_ = layout.pageSize();
     dialogMarginsPt_ = layout.minimumMargins();
-    if (layout.units() != QPageLayout::Point) {
-        const double k = QPageLayout(layout.pageSize(), layout.orientation(), layout.minimumMargins(), layout.units())
-                             .fullRect(QPageLayout::Point)
-                             .width() /
-                         layout.fullRect().width();
-        dialogMarginsPt_ = layout.minimumMargins() * k;
-    }
     const QString name = dialogPrinter_->printerName();
     if (!name.isEmpty() && name != printerName_)
         setSystemPrinterName(name);
