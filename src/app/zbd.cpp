@@ -102,6 +102,10 @@ void zbd::buildMenu()
             menus.insert(name, menu);
             continue;
         }
+        if (m.action == MainAction::Separator) {
+            menus.value(QString::fromLatin1(m.under))->addSeparator()->setObjectName(name);
+            continue;
+        }
         QAction *a = m.under ? menus.value(QString::fromLatin1(m.under))->addAction(caption) : bar->addAction(caption);
         a->setObjectName(name);
         connectEntry(a, m.action, m.target);
@@ -161,6 +165,7 @@ void zbd::run(MainAction action, const QString &target)
         close();
         break;
     case MainAction::SubMenu:
+    case MainAction::Separator:
         break;
     }
 }

@@ -10,6 +10,7 @@ enum class MainAction {
     WebAddress, // target: the settings key of its web address
     Exit,       // closes the main window (which asks first)
     SubMenu,    // a menu-bar entry that only opens its sub-menu
+    Separator,  // a line between the entries of a sub-menu
 };
 
 // One button of the main window; positions and sizes in twips from the top left of

@@ -177,8 +177,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("khsz00") << "khsz00" << QStringList{"khszc1", "khszc2", "kfszc3"}
-                                << QStringList{"客户添加", "客户管理", "客户查询"};
+        // The separator is an entry without caption.
+        QTest::newRow("khsz00") << "khsz00"
+                                << QStringList{"khszc1", "khszc2", "kfszc3", "khszf1", "khszc4", "khszc5", "khszc6"}
+                                << QStringList{"客户添加", "客户管理", "客户查询", "", "信封打印", "标签打印", "发票签收单"};
         QTest::newRow("sjcz00") << "sjcz00" << QStringList{"sjcz01", "sjcz02", "sjcz03", "sjc04"}
                                 << QStringList{"数据备份", "数据恢复", "客户信息导入", "数据清空"};
         QTest::newRow("njsz00") << "njsz00" << QStringList{"njsz01", "njsz02"}
@@ -216,6 +218,7 @@ private slots:
         QTest::newRow("sub-menu") << "khsz00" << true;
         QTest::newRow("unregistered customer add") << "khszc1" << false;
         QTest::newRow("unregistered item names") << "njsz02" << false;
+        QTest::newRow("unregistered envelopes") << "khszc4" << false;
         QTest::newRow("sender settings") << "bssz01" << true;
         QTest::newRow("print adjustment") << "Command27" << true;
         QTest::newRow("backup") << "sjcz01" << true;

@@ -13,7 +13,7 @@ namespace mq {
 
 CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeRecipient makeRecipient)
     : window_(window), spec_(spec), makeRecipient_(std::move(makeRecipient)),
-      customers_(window.platform().programFolder(), DbFile::Main, QStringLiteral("khb"))
+      customers_(window.platform().programFolder(), spec.database, QStringLiteral("khb"))
 {
 }
 
@@ -154,7 +154,7 @@ void CustomerLookup::filterByPickedCompany()
     const QString name = window_.text(QString::fromLatin1(spec_.pickedBox));
     customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")});
     // The customer of exactly the picked name, where a longer name shares its start.
-    View exact(window_.platform().programFolder(), DbFile::Main, QStringLiteral("khb"));
+    View exact(window_.platform().programFolder(), spec_.database, QStringLiteral("khb"));
     if (exact.query(QStringLiteral("gsmc = ?"), {name}) && exact.hasCurrent())
         customers_.setBookmark(exact.bookmark());
     grid_->reload();

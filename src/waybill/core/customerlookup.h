@@ -34,6 +34,9 @@ enum class RefreshMode {
 // Everything in which the customer lookup of one window differs from another's.
 // Control names are the window's own; a button name left nullptr is not wired.
 struct LookupSpec {
+    // The database whose `khb` the window lists (the pickers always list the main one).
+    DbFile database = DbFile::Main;
+
     // Controls.
     const char *searchBox = "Text21";      // the search text typed by the user
     const char *grid = "DataGrid1";        // the customer grid
@@ -96,7 +99,7 @@ public:
     // Makes the current customer the recipient (runs only when a row is current).
     using MakeRecipient = std::function<void(Reason)>;
 
-    // Opens the customer list (all of table `khb` of the main database, first row
+    // Opens the customer list (all of table `khb` of the spec's database, first row
     // current). Nothing touches the window's controls until attach(). The spec is
     // kept by reference and must outlive the lookup (the windows' specs are static).
     CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeRecipient makeRecipient);
