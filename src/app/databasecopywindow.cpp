@@ -101,9 +101,11 @@ void DatabaseCopyWindow::start()
             fail(QStringLiteral("所选文件已损坏，未恢复，原数据库未改变：") + source + QStringLiteral("\n") + check.reason);
             return;
         }
-        // Nothing of the program may hold the file while it is replaced.
-        Database::closeAll();
     }
+    // Nothing of the program may hold a file of the program folder while it is
+    // copied or replaced: the windows open their connections afresh afterwards
+    // (a backup saved as tolmsjk.mdb is read from then on).
+    Database::closeAll();
 
     QPushButton *go = button(QStringLiteral("Command3"));
     go->setText(spec_.busyCaption);

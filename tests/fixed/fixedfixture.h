@@ -3,11 +3,13 @@
 // of the waybill tests, the seven windows from the program's registry, and the
 // helpers that drive their ticks and read their print.
 #include "../waybill/waybillfixture.h"
+#include "app/zbd.h"
 #include "waybill/fixed/fixedlayoutwaybillform.h"
 #include "ui/pickerhost.h"
 #include "waybill/fixed/fixedwindows.h"
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace mq::test {
@@ -83,6 +85,44 @@ protected:
                     if (r.x == f.x && r.y == f.y)
                         return r.text;
         return QStringLiteral("<nothing>");
+    }
+
+    // Writes "v<row>" into each box of `table`, prints once and checks every record
+    // in order: its text, its place moved by (dx, dy), its size, no font name set.
+    void expectEveryFieldAt(const PrintTable &table, double dx, double dy)
+    {
+        for (int i = 0; i < table.size(); ++i)
+            w->setText(table[i].box, QStringLiteral("v%1").arg(i + 1));
+        const QString face = p->printer().fontName();
+        const QList<PrintRecord> texts = printOnce();
+        QCOMPARE(texts.size(), table.size());
+        for (int i = 0; i < table.size(); ++i) {
+            const PrintRecord &r = texts[i];
+            const PrintedAt &e = table[i];
+            const QString where = QStringLiteral("%1 row %2").arg(e.box).arg(i + 1);
+            QVERIFY2(r.text == QStringLiteral("v%1").arg(i + 1), qPrintable(where + " text " + r.text));
+            QVERIFY2(qFuzzyCompare(r.x + 1, e.x + dx + 1), qPrintable(where + " x " + QString::number(r.x)));
+            QVERIFY2(qFuzzyCompare(r.y + 1, e.y + dy + 1), qPrintable(where + " y " + QString::number(r.y)));
+            QVERIFY2(r.fontSize == e.size, qPrintable(where + " size " + QString::number(r.fontSize)));
+            QCOMPARE(r.fontName, face);
+        }
+    }
+
+    // The main window's entry `entry` (caption `caption`) opens `form`, whose
+    // title is `title`.
+    void expectOpensFromMainWindow(const QString &entry, const QString &form, const QString &caption,
+                                   const QString &title)
+    {
+        zbd main(*p, WindowRegistry::program());
+        main.show();
+        QString seen;
+        p->modalScript().actions.push_back([&](QDialog *d) { seen = d->windowTitle(); });
+        QPushButton *b = main.button(entry);
+        QVERIFY(b && b->isEnabled());
+        QCOMPARE(b->text(), caption);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(p->modalScript().opened, QStringList{form});
+        QCOMPARE(seen, title);
     }
 
 protected slots:

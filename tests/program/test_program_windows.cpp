@@ -1,5 +1,6 @@
 #include "records/database.h"
 #include "app/zbd.h"
+#include "app/zbdentries.h"
 #include "program/programwindows.h"
 #include "support/windowtest.h"
 #include "ui/windowregistry.h"
@@ -10,8 +11,7 @@
 using namespace mq;
 using namespace mq::test;
 
-// The main window of the whole program: every entry whose window is built opens
-// it, the others wait disabled.
+// The main window of the whole program: every entry opens its window.
 class TestProgramWindows : public QObject {
     Q_OBJECT
 
@@ -44,6 +44,9 @@ private slots:
         QTest::newRow("通用快递(国内)") << "Command25" << "tytolmgn" << "通用快递打印(国内)";
         QTest::newRow("通用快递(国际)") << "Command26" << "tytolmgj" << "通用快递打印(国际)";
         QTest::newRow("EMS(国际)") << "Command23" << "emsgj" << "国际邮政特快专递";
+        QTest::newRow("EMS(国内)") << "Command8" << "ems" << "中国邮政特快专递";
+        QTest::newRow("速尔快递") << "Command47" << "sekd" << "速尔快递";
+        QTest::newRow("港中能达") << "Command45" << "gznd" << "港中能达";
         QTest::newRow("客户添加") << "khszc1" << "khsz1" << "客户添加";
         QTest::newRow("客户管理") << "khszc2" << "khsz2" << "客户管理";
         QTest::newRow("客户查询") << "kfszc3" << "khsz3" << "客户查询";
@@ -71,10 +74,22 @@ private slots:
         QCOMPARE(seen, caption);
     }
 
-    void carriersNotBuiltYetStayDisabled()
+    // Every window the main window names is part of the program, and its entry is usable.
+    void everyEntryOpensABuiltWindow()
     {
-        for (const char *name : {"Command8", "Command11", "Command39", "Command4"})
-            QVERIFY2(!w->button(name)->isEnabled(), name);
+        const WindowRegistry &windows = WindowRegistry::program();
+        for (const MainButton &b : mainButtons()) {
+            if (b.action != MainAction::OpenForm)
+                continue;
+            QVERIFY2(windows.has(QString::fromLatin1(b.target)), b.target);
+            QVERIFY2(w->button(QString::fromLatin1(b.name))->isEnabled(), b.name);
+        }
+        for (const MainMenuEntry &m : mainMenu()) {
+            if (m.action != MainAction::OpenForm)
+                continue;
+            QVERIFY2(windows.has(QString::fromLatin1(m.target)), m.target);
+            QVERIFY2(w->menuEntry(QString::fromLatin1(m.name))->isEnabled(), m.name);
+        }
     }
 
     // A customer added through its window is listed by a carrier window opened afterwards.

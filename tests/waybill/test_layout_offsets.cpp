@@ -19,14 +19,6 @@ QStringList editorBoxes(const WaybillForm &w)
     return out;
 }
 
-QString editorOf(const WaybillForm &w, const QString &key)
-{
-    for (const LayoutKey &k : w.spec().keys)
-        if (key == QLatin1String(k.key))
-            return k.editor ? QString::fromLatin1(k.editor) : QString();
-    return {};
-}
-
 QStringList fileLines(const QString &path)
 {
     QFile f(path);

@@ -5,35 +5,6 @@
 using namespace mq;
 using namespace mq::test;
 
-namespace {
-
-// What the printer received for each box of the window's print table, matched in
-// print order (an empty box prints nothing and has no record).
-QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer, const WaybillForm &w)
-{
-    QHash<QString, PrintRecord> out;
-    const QList<PrintRecord> texts = printer.texts();
-    qsizetype i = 0;
-    for (const PrintField &f : w.spec().print) {
-        const QString box = QString::fromLatin1(f.box);
-        if (w.text(box).isEmpty())
-            continue;
-        if (i < texts.size())
-            out.insert(box, texts.at(i++));
-    }
-    return out;
-}
-
-QString editorOf(const WaybillForm &w, const QString &key)
-{
-    for (const LayoutKey &k : w.spec().keys)
-        if (key == QLatin1String(k.key))
-            return QString::fromLatin1(k.editor);
-    return {};
-}
-
-} // namespace
-
 // Printing a carrier waybill: where each field lands, moved by its keys and by the
 // window's overall offset, and how the pages of the open job follow one another.
 class TestPrinting : public WaybillTest {

@@ -229,6 +229,32 @@ inline bool writeFile(const QString &path, const QStringList &lines)
     return true;
 }
 
+// The editor box of a layout key ("" for a key without one).
+inline QString editorOf(const WaybillForm &w, const QString &key)
+{
+    for (const LayoutKey &k : w.spec().keys)
+        if (key == QLatin1String(k.key))
+            return k.editor ? QString::fromLatin1(k.editor) : QString();
+    return {};
+}
+
+// What the printer received for each box of the window's print table, matched in
+// print order (an empty box prints nothing and has no record).
+inline QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer, const WaybillForm &w)
+{
+    QHash<QString, PrintRecord> out;
+    const QList<PrintRecord> texts = printer.texts();
+    qsizetype i = 0;
+    for (const PrintField &f : w.spec().print) {
+        const QString box = QString::fromLatin1(f.box);
+        if (w.text(box).isEmpty())
+            continue;
+        if (i < texts.size())
+            out.insert(box, texts.at(i++));
+    }
+    return out;
+}
+
 inline QStringList layoutKeys(const WaybillForm &w)
 {
     QStringList keys;

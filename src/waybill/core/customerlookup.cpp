@@ -110,6 +110,7 @@ void CustomerLookup::search(Field field)
         askAfterNoHit();
         return;
     }
+    lastByInitials_ = field == Field::Initials;
     makeRecipient(Reason::Search);
     focus(spec_.foundFocus);
 }
@@ -121,6 +122,8 @@ void CustomerLookup::askAfterNoHit()
     customers_.queryAll();
     grid_->reload();
     if (again == MsgResult::Yes) {
+        if (spec_.refillAfterNoHitYes)
+            makeRecipient(Reason::NoHitYes);
         window_.setText(QString::fromLatin1(spec_.searchBox), QString());
         focus(spec_.searchBox);
     } else {

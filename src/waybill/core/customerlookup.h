@@ -78,6 +78,10 @@ struct LookupSpec {
     PhoneLine senderPhone;
     PhoneLine recipientPhone;
     QString phoneSeparator = QStringLiteral("--");
+
+    // Yes to the no-hit question also makes the first customer the recipient (so
+    // the boxes show the customer the list stands at).
+    bool refillAfterNoHitYes = false;
 };
 
 // The customer lookup of a carrier window: the customer list of the main
@@ -95,6 +99,7 @@ public:
         Refresh,    // "刷新(&R)" with RefreshMode::Refill: the first of all customers
         Picked,     // the picked-company filter found customers (the exact name if present, else the first)
         Activation, // activation with activationRefills
+        NoHitYes,   // a failed search or pick answered Yes, with refillAfterNoHitYes: the first of all customers
     };
     // Makes the current customer the recipient (runs only when a row is current).
     using MakeRecipient = std::function<void(Reason)>;
@@ -127,6 +132,8 @@ public:
     // without hit asks "没有查询到客户，是否重新查询？" (see askAfterNoHit).
     void searchByName();
     void searchByInitials();
+    // Whether the last search that found customers was by initials.
+    bool lastSearchByInitials() const { return lastByInitials_; }
     // "刷新(&R)": lists every customer, then as LookupSpec::refresh says.
     void reload();
     // "选择(&S)": opens the customer picker with the caller tag. A confirmed pick
@@ -139,7 +146,8 @@ public:
     // the recipient stays and the no-hit question follows.
     void filterByPickedCompany();
     // A search or pick that found nobody: lists every customer and asks. Yes empties
-    // the search box and puts the focus into it, the recipient stays; No makes the
+    // the search box and puts the focus into it, the recipient stays (with
+    // LookupSpec::refillAfterNoHitYes the first customer becomes it); No makes the
     // first customer the recipient and puts the focus on the exit button.
     void askAfterNoHit();
 
@@ -163,6 +171,7 @@ private:
     View customers_;
     DataGrid *grid_ = nullptr;
     View::Bookmark recipient_ = 0; // the customer last made the recipient
+    bool lastByInitials_ = false;
 };
 
 } // namespace mq

@@ -10,8 +10,11 @@
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
+#include "customers/splitaddress.h"
 #include "waybill/core/fillboxes.h"
+#include "waybill/core/fontblock.h"
 #include "waybill/core/printfield.h"
+#include "waybill/core/stofamilytab.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
@@ -23,103 +26,21 @@ namespace mq {
 
 namespace {
 
-constexpr const char *kPage = "SSTab1.0";
-constexpr const char *kSettingsPage = "SSTab1.1";
-constexpr int kRowTop = 3120, kRowStep = 480;
-constexpr int kLeftLabel = 240, kLeftBox = 1260, kRightLabel = 6120, kRightBox = 7140;
-
-constexpr int row(int n) { return kRowTop + (n - 1) * kRowStep; }
-
-// Hidden boxes every carrier window of this kind has.
-const char *const kCommonHidden[] = {"Text7",  "Text49", "Text11", "Text12", "Text13", "Text33", "Text34",
-                                     "Text35", "Text5",  "Text22", "Text6",  "Text8",  "Text36", "Text37"};
-
-// Where Enter moves the focus. Two offset boxes of the settings tab lead to
-// buttons of the waybill tab, which then comes to the front.
-struct EnterStep {
-    const char *from, *to;
-};
+constexpr const char *kPage = WaybillForm::waybillPage;
+constexpr const char *kSettingsPage = WaybillForm::settingsPage;
+// Where Enter moves the focus in the STO family. Two offset boxes of the settings
+// tab lead to buttons of the waybill tab, which then comes to the front.
 const EnterStep kEnterSteps[] = {{"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
-// The signature switch: the signature from the sender contact's copy.
-const SignatureSpec kSignature{.signature = "Text17", .signatureCopy = "Text11"};
+const QString kTickMark = QStringLiteral("√");
+const QString kTickBlank = QStringLiteral(" ");
 
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
 
-// The waybill tab that the carrier windows of this kind share.
-std::vector<ControlSpec> waybillTab(const WaybillSpec &spec)
+QString name(const char *control)
 {
-    using namespace ctl;
-    const bool m = spec.showsMobiles;
-    std::vector<ControlSpec> c = {
-        {Kind::Tabs, "SSTab1", spec.caption + QStringLiteral("打印|") + spec.caption + QStringLiteral("打印设置"), 0, 0,
-         12000, 9000},
-        in(kPage, {Kind::Label, "Label1", spec.title, 240, 120, 3600, 420, nullptr, "仿宋_GB2312", 15.75, Bold}),
-        in(kPage, label("Label11", QStringLiteral("网址："), 6600, 240, 735)),
-        in(kPage, label("Label12", QString(), 7335, 240, 4200, 255, Blue | Underlined)),
-        in(kPage, label("Label13", QStringLiteral("请输入收件人公司名称"), 240, 780, 2175)),
-        in(kPage, box("Text26", 2460, 720, 2400)),
-        in(kPage, button("Command10", QStringLiteral("简码查找(&J)"), 4980, 690, 1335, 375)),
-        in(kPage, button("Command5", QStringLiteral("查找(&F)"), 6420, 690, 1095, 375)),
-        in(kPage, button("Command1", QStringLiteral("刷新(&R)"), 7620, 690, 1095, 375)),
-        in(kPage, button("Command4", QStringLiteral("选择(&S)"), 8820, 690, 1095, 375)),
-        in(kPage, button("Command2", QStringLiteral("网页录入(&L)"), 10020, 690, 1455, 375)),
-        in(kPage, grid("DataGrid1", 240, 1200, 6600, 1800)),
-        in(kPage, {Kind::Option, "Option1", QStringLiteral("打印本司信息"), 7080, 1440, 1935, 300}),
-        in(kPage, {Kind::Option, "Option2", QStringLiteral("不打印本司信息"), 7080, 1920, 2175, 300}),
-        // Row 1: contacts, origin and destination.
-        in(kPage, label("Label2", QStringLiteral("寄件人姓名"), kLeftLabel, row(1) + 30, 975)),
-        in(kPage, box("Text4", kLeftBox, row(1), 1800, 315, ReadOnly)),
-        in(kPage, label("Label3", QStringLiteral("始发地"), 3180, row(1) + 30, 735)),
-        in(kPage, box("Text50", 3960, row(1), 1800)),
-        in(kPage, label("Label14", QStringLiteral("收件人姓名"), kRightLabel, row(1) + 30, 975)),
-        in(kPage, box("Text23", kRightBox, row(1), 1800)),
-        in(kPage, label("Label15", QStringLiteral("目的地"), 9060, row(1) + 30, 735)),
-        in(kPage, box("Text32", 9840, row(1), 1800)),
-        // Rows 2 and 3: addresses and companies.
-        in(kPage, label("Label4", QStringLiteral("寄件地址"), kLeftLabel, row(2) + 30, 975)),
-        in(kPage, box("Text30", kLeftBox, row(2), 4500, 315, ReadOnly)),
-        in(kPage, label("Label16", QStringLiteral("收件地址"), kRightLabel, row(2) + 30, 975)),
-        in(kPage, box("Text2", kRightBox, row(2), 4500)),
-        in(kPage, label("Label5", QStringLiteral("单位名称"), kLeftLabel, row(3) + 30, 975)),
-        in(kPage, box("Text3", kLeftBox, row(3), 4500, 315, ReadOnly)),
-        in(kPage, label("Label17", QStringLiteral("单位名称"), kRightLabel, row(3) + 30, 975)),
-        in(kPage, box("Text25", kRightBox, row(3), 4500)),
-        // Row 4: phone lines (and mobiles).
-        in(kPage, label("Label6", QStringLiteral("电话"), kLeftLabel, row(4) + 30, 975)),
-        in(kPage, box("Text9", kLeftBox, row(4), m ? 1400 : 3000)),
-        in(kPage, label("Label18", QStringLiteral("电话"), kRightLabel, row(4) + 30, 975)),
-        in(kPage, box("Text10", kRightBox, row(4), m ? 2200 : 4500)),
-        // Row 5: item name; print and exit.
-        in(kPage, label("Label7", QStringLiteral("内件名："), kLeftLabel, row(5) + 30, 975)),
-        in(kPage, box("Text15", kLeftBox, row(5), 3600)),
-        in(kPage, button("Command8", QStringLiteral("…"), 4920, row(5), 375, 315)),
-        in(kPage, button("Command3", QStringLiteral("打印(&P)"), kRightBox, row(5), 1215, 495)),
-        in(kPage, button("Command7", QStringLiteral("退出(&X)"), 8520, row(5), 1215, 495)),
-        // Row 6: the signature and its switch.
-        in(kPage, label("Label8", QStringLiteral("寄件人签名："), kLeftLabel, row(6) + 30, 1095)),
-        in(kPage, box("Text17", kLeftBox + 120, row(6), 1800)),
-        in(kPage, {Kind::Option, "Option3", QStringLiteral("打印签名"), 3300, row(6) - 60, 1335, 300}),
-        in(kPage, {Kind::Option, "Option4", QStringLiteral("不打印签名"), 3300, row(6) + 240, 1455, 300}),
-        // Row 7: the date.
-        in(kPage, box("Text16", kLeftBox, row(7) + 240, 735)),
-        in(kPage, label("Label9", QStringLiteral("年"), 2040, row(7) + 270, 255)),
-        in(kPage, box("Text46", 2340, row(7) + 240, 495)),
-        in(kPage, label("Label10", QStringLiteral("月"), 2880, row(7) + 270, 255)),
-        in(kPage, box("Text47", 3180, row(7) + 240, 495)),
-        in(kPage, label("Label19", QStringLiteral("日"), 3720, row(7) + 270, 255)),
-        in(kPage, box("Text48", 4020, row(7) + 240, 495)),
-        in(kPage, label("Label20", QStringLiteral("时"), 4560, row(7) + 270, 255)),
-    };
-    if (m) {
-        c.push_back(in(kPage, box("Text53", 2720, row(4), 1400)));
-        c.push_back(in(kPage, {Kind::CheckBox, "Check8", QStringLiteral("MSG签收短信通知"), 4180, row(4), 1900, 315}));
-        c.push_back(in(kPage, box("Text24", 9440, row(4), 2200)));
-    }
-    if (spec.copyMobileButton)
-        c.push_back(in(kPage, button("Command6", QStringLiteral("电话处填手机(&T)"), 9900, row(5), 1935, 495)));
-    return c;
+    return QString::fromLatin1(control);
 }
 
 } // namespace
@@ -127,10 +48,10 @@ std::vector<ControlSpec> waybillTab(const WaybillSpec &spec)
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
     : FormWindow(platform, spec.formName, spec.caption, 12000, 9000, parent), spec_(spec),
       senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      lookupSpec_(lookupSpec(spec)),
+      lookupSpec_(resolvedLookup(spec)),
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
-      layout_(LayoutFile::pathFor(platform.programFolder(), spec.formName), spec.keys), editor_(*this, spec),
-      senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_), signature_(*this, kSignature)
+      layout_(LayoutFile::pathFor(platform.programFolder(), spec.layoutName ? spec.layoutName : spec.formName), spec.keys), editor_(*this, spec),
+      senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_), signature_(*this, spec.signature)
 {
     if (spec.usesPrintAdjustment)
         adjustment_ = std::make_unique<View>(platform.programFolder(), DbFile::Main, QStringLiteral("dytj"));
@@ -139,30 +60,52 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
 
     // Load: the first rows into the boxes, then the offsets from the layout file.
     fillFromRecords();
+    if (spec.recipientStepAtLoad) {
+        splitRecipientAddress();
+        deriveRecipientLines(QStringLiteral("-"));
+    } else if (spec.splitAtLoad) {
+        splitRecipientAddress();
+    }
     layout_.readInto(*this);
     editor_.show();
 }
 
 void WaybillForm::buildControls()
 {
-    std::vector<ControlSpec> c = waybillTab(spec_);
     using ctl::in;
     using ctl::hiddenBox;
-    auto hidden = [&](const char *name) { c.push_back(in(kPage, hiddenBox(name))); };
-    for (const char *name : kCommonHidden)
-        hidden(name);
-    for (const char *name : spec_.extraHidden)
-        hidden(name);
+    const QString tabs = spec_.tabCaptions.isEmpty()
+                             ? spec_.caption + QStringLiteral("打印|") + spec_.caption + QStringLiteral("打印设置")
+                             : spec_.tabCaptions;
+    std::vector<ControlSpec> c = {{Kind::Tabs, "SSTab1", tabs, 0, 0, 12000, 9000}};
+    auto hidden = [&](const char *box) { c.push_back(in(kPage, hiddenBox(box))); };
+    if (spec_.tab.empty()) {
+        for (const ControlSpec &e : stoFamilyTab(spec_))
+            c.push_back(e);
+    } else {
+        for (const ControlSpec &e : spec_.tab)
+            c.push_back(e.parent ? e : in(kPage, e));
+    }
+    for (const char *box : spec_.extraHidden)
+        hidden(box);
     for (const LayoutKey &k : spec_.keys)
-        hidden(names_.emplace_back(holderBox(k.key).toLatin1()).constData());
+        if (!holderIsAnEditor(k))
+            hidden(names_.emplace_back(holderBox(k.key).toLatin1()).constData());
     for (ControlSpec &e : OffsetEditor::controls(spec_, kSettingsPage, names_))
         c.push_back(e);
 
     build(c, QStringLiteral("宋体"), 9);
-    setText(QStringLiteral("Text49"), QStringLiteral("1"));
-    setText(QStringLiteral("Label12"), AppSettings(platform()).carrierSiteCaption(QString::fromLatin1(spec_.formName)));
-    if (auto *title = qobject_cast<QLabel *>(control(QStringLiteral("Label1"))))
-        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (spec_.senderSwitch)
+        setText(QStringLiteral("Text49"), QStringLiteral("1"));
+    if (spec_.roles.siteLabel)
+        setText(name(spec_.roles.siteLabel), AppSettings(platform()).carrierSiteCaption(name(spec_.formName)));
+    if (spec_.tab.empty())
+        if (auto *title = qobject_cast<QLabel *>(control(QStringLiteral("Label1"))))
+            title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (const char *box : spec_.readOnly)
+        if (QLineEdit *b = this->box(name(box)))
+            b->setReadOnly(true);
+    editor_.prepare();
 
     lookup_.attach();
     DataGrid *grid = lookup_.grid();
@@ -173,34 +116,70 @@ void WaybillForm::buildControls()
 
 void WaybillForm::wireHandlers()
 {
-    onClick(QStringLiteral("Command8"), [this] { pickItemName(); });
-    onClick(QStringLiteral("Command2"), [this] { openWebEntry(); });
-    onClick(QStringLiteral("Command3"), [this] { printWaybill(); });
-    onClick(QStringLiteral("Command7"), [this] { close(); });
-    onClick(QStringLiteral("Command12"), [this] { unlockOffsets(); });
-    onClick(QStringLiteral("Command13"), [this] { saveOffsets(); });
-    onClick(QStringLiteral("Label12"), [this] { openCarrierSite(); });
-    onClick(QStringLiteral("Option1"), [this] { setSenderBlock(true); });
-    onClick(QStringLiteral("Option2"), [this] { setSenderBlock(false); });
-    onClick(QStringLiteral("Option3"), [this] { setSignature(true); });
-    onClick(QStringLiteral("Option4"), [this] { setSignature(false); });
-    if (spec_.showsMobiles)
-        onClick(QStringLiteral("Check8"), [this] { toggleSmsTick(); });
-    if (spec_.copyMobileButton)
-        onClick(QStringLiteral("Command6"), [this] { setText(QStringLiteral("Text10"), text(QStringLiteral("Text24"))); });
+    const WaybillButtons &b = spec_.buttons;
+    const SignatureSpec &sig = spec_.signature;
+    const struct {
+        const char *control;
+        std::function<void()> run;
+    } clicks[] = {
+        {b.itemPicker, [this] { pickItemName(); }},
+        {b.webEntry, [this] { openWebEntry(); }},
+        {b.print, [this] { printWaybill(); }},
+        {b.exit, [this] { close(); }},
+        {b.unlock, [this] { unlockOffsets(); }},
+        {b.save, [this] { saveOffsets(); }},
+        {spec_.copyMobileButton ? b.copyMobile : nullptr, [this] { copyMobileToPhone(); }},
+        {b.handEntry, [this] { enterRecipientByHand(); }},
+        {spec_.roles.siteLabel, [this] { openCarrierSite(); }},
+        {spec_.senderSwitch ? "Option1" : nullptr, [this] { setSenderBlock(true); }},
+        {spec_.senderSwitch ? "Option2" : nullptr, [this] { setSenderBlock(false); }},
+        {sig.signature ? "Option3" : nullptr, [this] { setSignature(true); }},
+        {sig.signature ? "Option4" : nullptr, [this] { setSignature(false); }},
+        {spec_.showsMobiles ? spec_.roles.smsTick : nullptr, [this] { toggleSmsTick(); }},
+    };
+    for (const auto &c : clicks)
+        if (c.control)
+            onClick(name(c.control), c.run);
+    for (const TickBox &t : spec_.ticks)
+        onClick(name(t.check), [this, &t] { toggleTick(t); });
+    for (const ClearButton &c : spec_.clearButtons)
+        onClick(name(c.button), [this, &c] { clearBoxes(c); });
 
-    for (const EnterStep &s : kEnterSteps)
-        setEnterChain({QString::fromLatin1(s.from), QString::fromLatin1(s.to)});
+    const std::span<const EnterStep> chain = spec_.enterChain.empty() ? std::span<const EnterStep>(kEnterSteps)
+                                                                      : spec_.enterChain;
+    for (const EnterStep &s : chain)
+        setEnterChain({name(s.from), name(s.to)});
 
     // Pickers that this build does not have leave their buttons disabled.
     const WindowRegistry &windows = WindowRegistry::program();
-    button(QStringLiteral("Command8"))->setEnabled(windows.has(kPickerItemName));
-    button(QStringLiteral("Command2"))->setEnabled(windows.has(kWebEntry));
+    if (b.itemPicker)
+        button(name(b.itemPicker))->setEnabled(windows.has(kPickerItemName));
+    if (b.webEntry)
+        button(name(b.webEntry))->setEnabled(windows.has(kWebEntry));
+}
+
+// A key written from another key's editor box as typed (the "整体" boxes, kept in
+// millimetres beside the twips): that box is its holder.
+bool WaybillForm::holderIsAnEditor(const LayoutKey &key) const
+{
+    if (key.kind != KeyKind::WriteOnly)
+        return false;
+    const QString holder = holderBox(key.key);
+    for (const LayoutKey &k : spec_.keys)
+        if (k.editor && holder == name(k.editor))
+            return true;
+    return false;
 }
 
 QString WaybillForm::siteAddress() const
 {
-    return AppSettings(const_cast<WaybillForm *>(this)->platform()).carrierSite(QString::fromLatin1(spec_.formName));
+    return AppSettings(const_cast<WaybillForm *>(this)->platform()).carrierSite(name(spec_.formName));
+}
+
+void WaybillForm::focusControl(const char *control)
+{
+    if (QWidget *w = control ? this->control(name(control)) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- records into boxes ----
@@ -212,51 +191,130 @@ void WaybillForm::fillFromRecords()
 
 SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
 {
-    return {.flag = "Text49",
+    const WaybillRoles &r = spec.roles;
+    return {.flag = spec.senderSwitch ? "Text49" : nullptr,
             .copies = spec.senderBlock,
-            .phone = {"Text9", "Text5", "Text22"},
-            .origin = {"Text50", "Text33"}};
+            .phone = {r.senderPhone, r.senderAreaCode, r.senderNumber},
+            .origin = {r.origin, r.originCopy}};
+}
+
+void WaybillForm::splitRecipientAddress()
+{
+    splitRecipientAddressBy(spec_.splitAddress);
+}
+
+void WaybillForm::splitRecipientAddressBy(SplitAddress (*splitAddress)(const QString &))
+{
+    const WaybillRoles &r = spec_.roles;
+    if (!r.recipientAddressLine2 || !splitAddress)
+        return;
+    const SplitAddress split = splitAddress(text(name(r.recipientAddress)));
+    setText(name(r.recipientAddress), split.firstLine);
+    setText(name(r.recipientAddressLine2), split.secondLine);
+    box(name(r.recipientAddressLine2))->setVisible(split.secondLineShown);
 }
 
 void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 {
-    setText(QStringLiteral("Text32"), text(QStringLiteral("Text36")) + text(QStringLiteral("Text37")));
-    setText(QStringLiteral("Text10"), text(QStringLiteral("Text6")) + phoneSeparator + text(QStringLiteral("Text8")));
+    const WaybillRoles &r = spec_.roles;
+    if (r.destination)
+        setText(name(r.destination), text(name(r.recipientProvince)) + text(name(r.recipientCity)));
+    composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber}, phoneSeparator);
 }
 
-// Every path that makes a customer the recipient: fill, then the derived lines and
-// the sender block as the switch stands. Nothing happens without a current row.
-void WaybillForm::selectCustomer(const QString &senderSeparator, const QString &phoneSeparator)
+QString WaybillForm::phoneSeparator(CustomerLookup::Reason why) const
 {
-    fillFromRecords();
-    sender_.apply(senderSeparator, OriginOnApply::Keep);
-    deriveRecipientLines(phoneSeparator);
+    using R = CustomerLookup::Reason;
+    switch (why) {
+    case R::Refresh:
+        return spec_.refreshPhoneSeparator;
+    case R::Search:
+        if (lookup_.lastSearchByInitials() && !spec_.phoneSeparators.initialsSearch.isEmpty())
+            return spec_.phoneSeparators.initialsSearch;
+        return spec_.phoneSeparators.search;
+    case R::Activation:
+        return spec_.phoneSeparators.activation;
+    case R::Row:
+    case R::NoHitNo:
+    case R::NoHitYes:
+    case R::Picked:
+        break;
+    }
+    return QStringLiteral("-");
+}
+
+// Every path that makes a customer the recipient: the fill, the address split,
+// the sender block as the switch stands, the derived lines. Nothing happens
+// without a current row. An activation leaves a recipient typed by hand as it is
+// (the sender and the print adjustment are filled again); any other path ends it.
+void WaybillForm::makeRecipient(CustomerLookup::Reason why)
+{
+    if (why != CustomerLookup::Reason::Activation)
+        handEntry_ = false;
+    fillBoxes(*this, spec_.fill, {&senders_, handEntry_ ? nullptr : &lookup_.customers(), adjustment_.get()});
+    if (spec_.senderSwitch)
+        sender_.apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
+                      OriginOnApply::Keep);
+    else if (spec_.senderPhoneOnFill)
+        composePhoneLine(*this, senderBlockSpec_.phone, QStringLiteral("-"));
+    if (handEntry_)
+        return;
+    if (why == CustomerLookup::Reason::Row && spec_.rowSplitAddress)
+        splitRecipientAddressBy(spec_.rowSplitAddress);
+    else
+        splitRecipientAddress();
+    deriveRecipientLines(phoneSeparator(why));
 }
 
 // ---- activation ----
 
-void WaybillForm::activate()
+void WaybillForm::writeDate()
 {
-    senders_.refresh();
-    lookup_.activate();
-    if (adjustment_)
-        adjustment_->refresh();
-
-    const QString origin = text(QStringLiteral("Text34")) + text(QStringLiteral("Text35"));
-    setText(QStringLiteral("Text33"), origin);
-    // The switches stay as the user set them.
-    sender_.rederive(QStringLiteral("-"));
+    const WaybillRoles &r = spec_.roles;
     const QDateTime now = platform().clock().now();
-    setText(QStringLiteral("Text16"), QString::number(now.date().year()));
-    setText(QStringLiteral("Text46"), QString::number(now.date().month()));
-    setText(QStringLiteral("Text47"), QString::number(now.date().day()));
-    setText(QStringLiteral("Text48"), QString::number(now.time().hour()));
-    signature_.refresh();
-    box(QStringLiteral("Text26"))->setFocus(Qt::OtherFocusReason);
-    editor_.setLocked(true);
+    const struct {
+        const char *box;
+        int value;
+    } parts[] = {{r.year, now.date().year()}, {r.month, now.date().month()}, {r.day, now.date().day()},
+                 {r.hour, now.time().hour()}};
+    for (const auto &p : parts)
+        if (p.box)
+            setText(name(p.box), QString::number(p.value));
 }
 
-// ---- switches ----
+void WaybillForm::activate()
+{
+    const WaybillRoles &r = spec_.roles;
+    const ActivationSteps &a = spec_.activation;
+    senders_.refresh();
+    if (adjustment_)
+        adjustment_->refresh();
+    lookup_.activate();
+
+    if (a.origin && r.originCopy)
+        setText(name(r.originCopy), text(name(r.senderProvince)) + text(name(r.senderCity)));
+    // The switches stay as the user set them.
+    if (a.senderPhone) {
+        if (spec_.senderSwitch)
+            sender_.rederive(QStringLiteral("-"));
+        else
+            composePhoneLine(*this, senderBlockSpec_.phone, QStringLiteral("-"));
+    }
+    if (a.recipientPhone && !handEntry_)
+        composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},
+                         spec_.phoneSeparators.activation);
+    if (a.dates)
+        writeDate();
+    signature_.refresh();
+    focusControl(lookupSpec_.searchBox);
+    editor_.setLocked(true);
+    if (const KeyOnActivation &k = spec_.keyOnActivation; k.box) {
+        const QString held = text(holderBox(k.key));
+        setText(name(k.box), held == k.none ? QString() : held);
+    }
+}
+
+// ---- switches and the window's own buttons ----
 
 void WaybillForm::setSenderBlock(bool on)
 {
@@ -268,21 +326,77 @@ void WaybillForm::setSignature(bool on)
     signature_.set(on);
 }
 
+void WaybillForm::copyMobileToPhone()
+{
+    const WaybillRoles &r = spec_.roles;
+    setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
+}
+
+void WaybillForm::enterRecipientByHand()
+{
+    for (const char *box : spec_.handEntryClears)
+        setText(name(box), QString());
+    if (const char *line2 = spec_.roles.recipientAddressLine2)
+        box(name(line2))->setVisible(true);
+    handEntry_ = true;
+}
+
 void WaybillForm::toggleSmsTick()
 {
-    auto *tick = qobject_cast<QCheckBox *>(control(QStringLiteral("Check8")));
+    auto *tick = qobject_cast<QCheckBox *>(control(name(spec_.roles.smsTick)));
     if (tick->checkState() == Qt::Checked) {
-        setText(QStringLiteral("Text52"), QStringLiteral("√"));
+        setText(name(spec_.roles.smsMark), kTickMark);
     } else {
         tick->setCheckState(Qt::Unchecked);
-        setText(QStringLiteral("Text52"), QStringLiteral(" "));
+        setText(name(spec_.roles.smsMark), kTickBlank);
     }
+}
+
+void WaybillForm::clearBoxes(const ClearButton &clear)
+{
+    for (const char *box : clear.boxes)
+        setText(name(box), QString());
+    focusControl(clear.focus);
+}
+
+void WaybillForm::toggleTick(const TickBox &tick)
+{
+    if (tick.pair)
+        return togglePair(tick);
+    if (!toggle(name(tick.check))->isChecked()) {
+        setText(name(tick.mark), kTickBlank);
+        return;
+    }
+    for (const TickBox &other : spec_.ticks) {
+        if (&other == &tick || other.group != tick.group)
+            continue;
+        toggle(name(other.check))->setChecked(false); // a change runs its own handler
+        setText(name(other.mark), kTickBlank);
+    }
+    setText(name(tick.mark), kTickMark);
+    focusControl(tick.focusAfter);
+}
+
+void WaybillForm::togglePair(const TickBox &tick)
+{
+    const TickBox *partner = nullptr;
+    for (const TickBox &other : spec_.ticks)
+        if (&other != &tick && other.group == tick.group)
+            partner = &other;
+    if (!partner)
+        return;
+    const bool on = toggle(name(tick.check))->isChecked();
+    setText(name(tick.mark), on ? kTickMark : QString());
+    setText(name(partner->mark), on ? QString() : kTickMark + kTickBlank);
+    toggle(name(partner->check))->setChecked(!on); // a change runs the partner's own rule
 }
 
 // ---- lookup ----
 
-LookupSpec WaybillForm::lookupSpec(const WaybillSpec &spec)
+LookupSpec WaybillForm::resolvedLookup(const WaybillSpec &spec)
 {
+    if (spec.lookup)
+        return *spec.lookup;
     return {.searchBox = "Text26",
             .findButton = "Command5",
             .initialsButton = "Command10",
@@ -297,19 +411,11 @@ LookupSpec WaybillForm::lookupSpec(const WaybillSpec &spec)
             .recipientPhone = {}};
 }
 
-void WaybillForm::makeRecipient(CustomerLookup::Reason why)
-{
-    if (why == CustomerLookup::Reason::Refresh)
-        selectCustomer(QStringLiteral("--"), spec_.refreshPhoneSeparator);
-    else
-        selectCustomer(QStringLiteral("-"), QStringLiteral("-"));
-}
-
 // ---- pickers ----
 
 void WaybillForm::openPicker(const QString &formName, const char *tagLabel)
 {
-    PickerHost::open(*this, formName, tagLabel, spec_.callerTag);
+    PickerHost::open(*this, formName, tagLabel, lookupSpec_.callerTag);
 }
 
 void WaybillForm::pickItemName()
@@ -332,7 +438,7 @@ void WaybillForm::openCarrierSite()
 void WaybillForm::printWaybill()
 {
     Printer &p = platform().printer();
-    printFields(p, *this, spec_.print, spec_.overallX, spec_.overallY);
+    printFields(p, *this, spec_.print, spec_.overallX, spec_.overallY, spec_.fontBlocks);
     p.newPage();
     notePrinted();
 }
@@ -344,6 +450,25 @@ void WaybillForm::unlockOffsets()
 
 void WaybillForm::saveOffsets()
 {
+    // A size that is no number above 0 is refused: nothing is stored or written,
+    // and the editor stays open on that combo.
+    if (const LayoutKey *refused = editor_.refusedSize()) {
+        const FontBlock *block = nullptr;
+        for (const FontBlock &b : spec_.fontBlocks)
+            if (qstrcmp(b.key, refused->key) == 0)
+                block = &b;
+        message({block ? refusedFontSizeMessage(*block) : refusedFontSizeMessage({refused->key, QString(), {}}),
+                 QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(refused->editor);
+        return;
+    }
+    // A text the settings file could not give back whole is refused the same way.
+    if (const LayoutKey *tooLong = editor_.refusedText()) {
+        message({QStringLiteral("内容不能超过%1个字符").arg(OffsetEditor::kLongestText), QStringLiteral("信息提示"),
+                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(tooLong->editor);
+        return;
+    }
     editor_.storeIntoHolders();
     if (!layout_.writeFrom(*this)) {
         if (layout_.notText())

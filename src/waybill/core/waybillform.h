@@ -16,12 +16,16 @@ namespace mq {
 // The carrier waybill window that most carriers share: the sender from the first
 // sender record, the recipient from a customer found in the list, by a search or
 // through the pickers; the sender-block and signature switches; per-field offsets
-// in the window's layout file; printing every field of its print table.
-// A carrier is a WaybillSpec: its tables and the few ways it differs.
+// (and font sizes) in the window's layout file; printing every field of its print
+// table. A carrier is a WaybillSpec: its tables and the few ways it differs.
 class WaybillForm : public FormWindow {
     Q_OBJECT
 public:
     WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent = nullptr);
+
+    // The waybill tab page and the settings tab page, for the controls of a tab table.
+    static constexpr const char *waybillPage = "SSTab1.0";
+    static constexpr const char *settingsPage = "SSTab1.1";
 
     const WaybillSpec &spec() const { return spec_; }
     View &customers() { return lookup_.customers(); }
@@ -40,26 +44,37 @@ public:
     void pickItemName();
     void openWebEntry();
 
-    // The switches.
+    // The switches and the window's own buttons.
     void setSenderBlock(bool on);
     void setSignature(bool on);
+    void copyMobileToPhone();
+    void enterRecipientByHand();
+    bool recipientTypedByHand() const { return handEntry_; }
+    void toggleTick(const TickBox &tick);
+    void clearBoxes(const ClearButton &clear);
 
     void printWaybill();
     void unlockOffsets();
     void saveOffsets();
 
 private:
-    static LookupSpec lookupSpec(const WaybillSpec &spec);
+    static LookupSpec resolvedLookup(const WaybillSpec &spec);
     static SenderBlockSpec senderBlockSpec(const WaybillSpec &spec);
     void makeRecipient(CustomerLookup::Reason why);
+    QString phoneSeparator(CustomerLookup::Reason why) const;
     void buildControls();
     void wireHandlers();
     void fillFromRecords();
+    void splitRecipientAddress();
+    void splitRecipientAddressBy(SplitAddress (*splitAddress)(const QString &));
+    void togglePair(const TickBox &tick);
+    bool holderIsAnEditor(const LayoutKey &key) const;
     void deriveRecipientLines(const QString &phoneSeparator);
-    void selectCustomer(const QString &senderSeparator, const QString &phoneSeparator);
     void openPicker(const QString &formName, const char *tagLabel);
     void toggleSmsTick();
     void openCarrierSite();
+    void focusControl(const char *name);
+    void writeDate();
     QString siteAddress() const;
 
     const WaybillSpec &spec_;
@@ -73,6 +88,7 @@ private:
     SenderSwitch sender_;
     SignatureSwitch signature_;
     std::deque<QByteArray> names_;
+    bool handEntry_ = false; // a recipient typed after "临时录入", until a customer is chosen
 };
 
 } // namespace mq

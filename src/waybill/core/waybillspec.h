@@ -1,10 +1,15 @@
 #pragma once
 #include "ui/controlspec.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/core/signatureswitch.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 namespace mq {
+
+struct SplitAddress;
 
 // Which view a fill takes a field from.
 enum class Source { Sender, Customer, Adjustment };
@@ -35,22 +40,146 @@ struct PrintField {
 
 // Which side of the offset editor a row stands on, and which column.
 enum class Side { Sender, Recipient };
-enum class Column { LeftRight, UpDown };
+enum class Column { LeftRight, UpDown, Size, Content };
+
+// What a layout key holds, and so how it is read, shown and written.
+enum class KeyKind {
+    Offset,    // twips; absent or not a number: "0"; edited in millimetres
+    Size,      // a font size in points (a FontBlock's key); absent or unusable: the
+               // default size; edited in a size combo; a save refuses an unusable size
+    Carried,   // read and written back as read ("0" when absent); no editor
+    Text,      // free text, written as typed; absent: empty
+    WriteOnly, // never read; written from its holder (or its editor box as typed)
+};
 
 // One key of a window's layout file: its holder box is the box of the same number
-// ("text58" -> "Text58"); its editor box shows it in millimetres.
+// ("text58" -> "Text58"); its editor box shows it in millimetres (a size combo
+// for KeyKind::Size, the text itself for KeyKind::Text).
 struct LayoutKey {
     const char *key;
     const char *editor; // nullptr: kept in the file, shown nowhere
     Side side = Side::Sender;
     int row = 0; // 0-based within its side
     Column column = Column::LeftRight;
+    KeyKind kind = KeyKind::Offset;
+};
+
+// A group of printed fields that print in one font size, kept under a layout key
+// of KeyKind::Size (its holder box holds the size text; the key's editor is the
+// block's size combo). `name` names the block in the refusal of an unusable size.
+struct FontBlock {
+    const char *key;   // "text72"
+    QString name;      // "寄件人"
+    std::span<const char *const> members; // the printed boxes of the block
 };
 
 // A box restored from its copy when the sender block is switched on.
 struct BoxCopy {
     const char *box;
     const char *copy;
+};
+
+// Where Enter moves the focus.
+struct EnterStep {
+    const char *from, *to;
+};
+
+// One tick box: checking it writes "√" into its mark box and unchecks the other
+// boxes of its group (whose marks then take a blank), then moves the focus;
+// unchecking it writes the blank into its own mark only.
+struct TickBox {
+    const char *check;
+    const char *mark;
+    const char *focusAfter = nullptr; // nullptr: the focus stays
+    int group = 0;                    // boxes of one group exclude each other
+    // A pair (the two boxes of its group): checking writes "√" and empties the
+    // partner's mark, then clears the partner; clearing empties its own mark,
+    // writes "√ " into the partner's and checks the partner. Once either was
+    // checked, exactly one of the two stays checked.
+    bool pair = false;
+};
+
+// The boxes of a window by what they hold. Each names the window's own control;
+// nullptr: the window lacks that role and every step that would use it skips it.
+// The defaults are the names of the STO family.
+struct WaybillRoles {
+    const char *itemBox = "Text15";
+    const char *senderPhone = "Text9"; // the sender phone line, from area code and number
+    const char *senderAreaCode = "Text5";
+    const char *senderNumber = "Text22";
+    const char *recipientPhone = "Text10";
+    const char *recipientAreaCode = "Text6";
+    const char *recipientNumber = "Text8";
+    const char *recipientMobile = "Text24"; // copied into the phone line by the copy-mobile button
+    const char *recipientAddress = "Text2";
+    const char *recipientAddressLine2 = nullptr; // nullptr: the address stays whole in one box
+    const char *destination = "Text32";          // recipient province and city joined
+    const char *recipientProvince = "Text36";
+    const char *recipientCity = "Text37";
+    const char *origin = "Text50";     // the printed origin line (sender switch)
+    const char *originCopy = "Text33"; // sender province and city joined, at activation
+    const char *senderProvince = "Text34";
+    const char *senderCity = "Text35";
+    const char *smsTick = "Check8"; // the SMS tick (where WaybillSpec::showsMobiles) and its mark
+    const char *smsMark = "Text52";
+    const char *year = "Text16"; // today's date at activation
+    const char *month = "Text46";
+    const char *day = "Text47";
+    const char *hour = "Text48";
+    const char *siteLabel = "Label12"; // the carrier's web address; a click opens it
+    const char *mobileCopyTarget = nullptr; // the copy-mobile button writes here; nullptr: recipientPhone
+};
+
+// The window's buttons by what they do; nullptr: the window has no such button.
+struct WaybillButtons {
+    const char *itemPicker = "Command8"; // "…"
+    const char *webEntry = "Command2";   // "网页录入(&L)"
+    const char *print = "Command3";
+    const char *exit = "Command7";
+    const char *unlock = "Command12";    // "修改(&M)"
+    const char *save = "Command13";      // "保存(&S)"
+    const char *copyMobile = "Command6"; // only where WaybillSpec::copyMobileButton
+    const char *handEntry = nullptr;     // "临时录入"
+};
+
+// The recipient phone line's separator by the path that made the customer the
+// recipient (the refresh's is WaybillSpec::refreshPhoneSeparator).
+struct PhoneSeparators {
+    QString search = QStringLiteral("-");     // a search that found customers
+    QString activation = QStringLiteral("-"); // ActivationSteps::recipientPhone
+    QString initialsSearch;                   // a search by initials that found customers; empty: search
+};
+
+// What an activation writes besides the lookup's step, the signature and the lock.
+struct ActivationSteps {
+    bool origin = true;          // WaybillRoles::originCopy from the sender's province and city
+    bool dates = true;           // today into the year, month, day and hour boxes
+    bool senderPhone = true;     // the sender phone line ("-"; with a sender switch only while on)
+    bool recipientPhone = false; // the recipient phone line again
+};
+
+// One side of the offset editor: its heading (written top to bottom) and the
+// heads of its columns; an empty head shows no head.
+struct EditorSide {
+    QString heading;
+    QString leftRight = QStringLiteral("左右");
+    QString upDown = QStringLiteral("上下");
+    QString size; // "字号" where the side has size combos
+    QString content = QStringLiteral("设置内容"); // the head over the row names
+};
+
+// A box that a text key's value is copied into at every activation.
+struct KeyOnActivation {
+    const char *box = nullptr; // nullptr: none
+    const char *key = nullptr;
+    QString none;              // a stored value of exactly this text counts as empty
+};
+
+// A button that empties boxes the user may type over, then puts the focus into one.
+struct ClearButton {
+    const char *button;
+    std::span<const char *const> boxes;
+    const char *focus = nullptr;
 };
 
 // Everything that makes one carrier window of the waybill behaviour.
@@ -73,6 +202,59 @@ struct WaybillSpec {
     QStringList recipientRows;
     bool recipientUpDown = false; // the recipient side has its own 上下 column
     std::span<const char *const> extraHidden; // hidden boxes beyond the common ones
+
+    // ---- how a window differs from the STO family (the defaults are theirs) ----
+
+    // The waybill tab's controls; parentless entries go on the tab page. Empty: the
+    // STO family's tab (with its common hidden boxes). The holders of the layout
+    // keys and the extraHidden boxes are added in either case.
+    ControlTable tab = {};
+    bool recipientStepAtLoad = false; // the load splits the address and joins the phone ("-")
+    QString tabCaptions; // "EMS打印|EMS打印设置"; empty: caption + "打印|" + caption + "打印设置"
+    std::span<const char *const> readOnly; // boxes made read-only after the build
+    WaybillRoles roles;
+    WaybillButtons buttons;
+    // The lookup (search box, buttons, prompts, focus, refresh, activation, tag);
+    // nullopt: the STO family's lookup with callerTag.
+    std::optional<LookupSpec> lookup;
+    bool senderSwitch = true; // "打印本司信息" / "不打印本司信息" over senderBlock
+    SignatureSpec signature{"Text17", "Text11", nullptr, nullptr};
+    PhoneSeparators phoneSeparators;
+    ActivationSteps activation;
+    // Enter steps beyond the search box's (LookupSpec::enterTarget); empty: the STO family's.
+    std::span<const EnterStep> enterChain;
+    std::span<const TickBox> ticks;
+    std::span<const FontBlock> fontBlocks; // every printed member of a block prints at its size
+    // "临时录入": these boxes are emptied and the second address line is shown; the
+    // recipient so typed survives activations until a customer is chosen again.
+    std::span<const char *const> handEntryClears;
+    // Splits an address over WaybillRoles::recipientAddress and recipientAddressLine2
+    // after every fill that makes a customer the recipient.
+    SplitAddress (*splitAddress)(const QString &address) = nullptr;
+    EditorSide senderSide{QStringLiteral("发  件  人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
+    EditorSide recipientSide{QStringLiteral("收   件    人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
+    std::span<const ClearButton> clearButtons; // buttons that empty boxes ("清除寄件人(&C)", ...)
+    bool splitAtLoad = false; // the load splits the address (roles.recipientAddressLine2), deriving nothing
+    // The offset editor's rows, twips apart, and the top of its note (its buttons
+    // stand 600 twips lower): a long editor moves them down.
+    int editorRowStep = 360;
+    int editorFootTop = 6000;
+
+    // A grid click splits the address by this one instead (nullptr: splitAddress).
+    SplitAddress (*rowSplitAddress)(const QString &address) = nullptr;
+    // Without a sender switch: every fill that makes a customer the recipient also
+    // joins the sender phone line again.
+    bool senderPhoneOnFill = false;
+    // A box that takes a text key's value at every activation (the account number
+    // printed from the waybill tab).
+    KeyOnActivation keyOnActivation;
+    // The head of the editor's Column::Content ("内容"), over the side that has one.
+    QString contentHead;
+    // The layout file's name without ".ini" where it is not the form name ("sfsy").
+    const char *layoutName = nullptr;
+    // Editor boxes that an empty text turns into "0" on save (the others stay empty
+    // and store 0).
+    std::span<const char *const> zeroWhenEmpty;
 };
 
 // "text58" -> "Text58"

@@ -48,12 +48,14 @@ inline CapitalBoxes declaredValueBoxes()
 }
 
 // The printable-height hint: "本面单高度为<cm>厘米，您系统的面单高度为", the value
-// (Label38, FixedRoles::heightHint), "厘米", and below them the advice.
-inline void addHeightHint(std::vector<ControlSpec> &c, const QString &paperCm, int left, int top)
+// (Label38 unless the window names another, FixedRoles::heightHint), "厘米", and
+// below them the advice.
+inline void addHeightHint(std::vector<ControlSpec> &c, const QString &paperCm, int left, int top,
+                          const char *valueLabel = "Label38")
 {
     c.push_back(label("Label39", QStringLiteral("本面单高度为") + paperCm + QStringLiteral("厘米，您系统的面单高度为"),
                       left, top, 3630));
-    c.push_back(label("Label38", QString(), left + 3630, top, 555));
+    c.push_back(label(valueLabel, QString(), left + 3630, top, 555));
     c.push_back(label("Label32", QStringLiteral("厘米"), left + 4200, top, 435));
     c.push_back(label("Label37", QStringLiteral("如果采取连续打印请保证系统面单和本面单高度相等，调整方法见帮助"), left,
                       top + 300, 4800, 480));
@@ -166,6 +168,50 @@ inline void addPostCodeDigits(std::vector<ControlSpec> &c, bool recipient, int l
                                         "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
     for (int k = 0; k < 6; ++k)
         c.push_back(box(names[(recipient ? 6 : 0) + k], left + k * step, top, 255, 315, ReadOnly));
+}
+
+// A box with its caption to its left, on its text line.
+inline void addCaptioned(std::vector<ControlSpec> &c, const char *labelName, const QString &caption, int left,
+                         int top, int labelWidth, const char *boxName, int boxWidth, unsigned flags = 0)
+{
+    c.push_back(label(labelName, caption, left, top + 30, labelWidth));
+    c.push_back(box(boxName, left + labelWidth, top, boxWidth, 315, flags));
+}
+
+// A box with its caption to its left, as a row of a table.
+struct LabelledBox {
+    const char *label;
+    QString caption;
+    int left, top;
+    const char *box;
+    int width;
+    unsigned flags = 0;
+    int labelWidth = 1095;
+};
+
+inline void addLabelledBoxes(std::vector<ControlSpec> &c, std::initializer_list<LabelledBox> boxes)
+{
+    for (const LabelledBox &b : boxes)
+        addCaptioned(c, b.label, b.caption, b.left, b.top, b.labelWidth, b.box, b.width, b.flags);
+}
+
+// The names of a search row: its caption label, the search box, "简码查找(&J)",
+// "刷新(&R)" and "选择(&S)" ("查找(&F)" is Command5 in every window).
+struct SearchRowNames {
+    const char *caption, *searchBox, *initials, *refresh, *pick;
+};
+
+// The search row at `top`: "请输入收件人公司名称", the search box, "简码查找(&J)",
+// "查找(&F)", "刷新(&R)", "选择(&S)"; the customer grid DataGrid1 below it.
+inline void addSearchRow(std::vector<ControlSpec> &c, const SearchRowNames &n, int top)
+{
+    c.push_back(label(n.caption, QStringLiteral("请输入收件人公司名称"), 240, top + 60, 2175));
+    c.push_back(box(n.searchBox, 2460, top, 2400));
+    c.push_back(button(n.initials, QStringLiteral("简码查找(&J)"), 4980, top - 30, 1335, 375));
+    c.push_back(button("Command5", QStringLiteral("查找(&F)"), 6420, top - 30, 1095, 375));
+    c.push_back(button(n.refresh, QStringLiteral("刷新(&R)"), 7620, top - 30, 1095, 375));
+    c.push_back(button(n.pick, QStringLiteral("选择(&S)"), 8820, top - 30, 1095, 375));
+    c.push_back(grid("DataGrid1", 240, top + 480, 6600, 1800));
 }
 
 } // namespace mq::ctl

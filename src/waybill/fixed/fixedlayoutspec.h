@@ -114,12 +114,26 @@ struct InsuredGuard {
     QString title = QStringLiteral("打印");
 };
 
+// ---- the amount collected on delivery ----
+
+// The amount typed, its "确定" and the box that prints it in the currency form
+// (codAmountText). A print formats the typed amount first when it changed since
+// the last "确定"; otherwise the printed box prints as it stands.
+struct CodAmountBoxes {
+    const char *button = nullptr; // nullptr: the window collects nothing
+    const char *amount = nullptr;
+    const char *printed = nullptr;
+};
+
 // ---- the page end ----
 
 enum class PageEnd {
     NewPage,     // a new page; the job stays open for the next waybill
     SizedEndDoc, // the page size is set before printing, the document ends after each
                  // waybill, and the printer's default page size is restored
+    PaperFormEndDoc, // the paper-form service is asked for FixedLayoutSpec::paperForm before
+                     // printing (the waybill prints whatever it answers); the document ends
+                     // after each waybill
 };
 
 // ---- activation and selection variants ----
@@ -187,6 +201,27 @@ struct FixedLayoutSpec {
     // the recipient (any path), and at the end of every activation.
     std::function<void(FixedLayoutWaybillForm &, CustomerLookup::Reason)> afterRecipient;
     std::function<void(FixedLayoutWaybillForm &)> afterActivation;
+
+    // The separator of every phone and fax line ("021--888"), and the one of the
+    // recipient phone line when a grid row is chosen (empty: phoneSeparator).
+    QString phoneSeparator = QStringLiteral("--");
+    QString rowPhoneSeparator = {};
+    // The paper name for PageEnd::PaperFormEndDoc ("长宇物流").
+    QString paperForm = {};
+
+    CodAmountBoxes codAmount;
+    // Year, month and day, hour switched with the signature: the clock's, without
+    // leading zeros, while it is on; empty while it is off (nullptr: none).
+    const char *signatureTime[4] = {nullptr, nullptr, nullptr, nullptr};
+    // "添加新客户(&A)": shows the customer add window "khsz1" modally.
+    const char *addCustomerButton = nullptr;
+
+    // Per-field offsets: the layout file and its offset editor on the tab page
+    // `settingsPage`, as a WaybillSpec declares them (keys, editor rows and sides,
+    // the unlock and save buttons; nothing else of it is used). The holder boxes are
+    // added hidden; the print table names the keys. nullptr: constant positions.
+    const WaybillSpec *layout = nullptr;
+    const char *settingsPage = nullptr;
 };
 
 } // namespace mq

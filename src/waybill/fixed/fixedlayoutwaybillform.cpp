@@ -1,24 +1,31 @@
 #include "waybill/fixed/fixedlayoutwaybillform.h"
 #include "app/appsettings.h"
+#include "app/paperformservice.h"
 #include "customers/splitaddress.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
+#include "ui/controls.h"
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include "waybill/core/fillboxes.h"
+#include "waybill/core/layoutfile.h"
+#include "waybill/core/offseteditor.h"
 #include "waybill/core/printfield.h"
 #include "waybill/fixed/capitaldigits.h"
+#include "waybill/fixed/codamount.h"
 #include "waybill/fixed/insuredamount.h"
 #include "waybill/fixed/printableheight.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 
 namespace mq {
@@ -27,7 +34,7 @@ namespace {
 
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
-const QString kPhoneSeparator = QStringLiteral("--");
+const QString kCustomerAdd = QStringLiteral("khsz1");
 const int kGridColumns[] = {1995, 1515, 1515};
 
 QString name(const char *control)
@@ -44,20 +51,40 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
       lookup_(*this, spec.lookup, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       sender_(*this, spec.senderBlock), signature_(*this, spec.signature)
 {
+    if (spec.layout) {
+        layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform.programFolder(), spec.formName),
+                                               spec.layout->keys);
+        editor_ = std::make_unique<OffsetEditor>(*this, *spec.layout);
+    }
     buildControls();
     wireHandlers();
 
-    // Load: the first rows into the boxes and the recipient's lines.
+    // Load: the first rows into the boxes and the recipient's lines, then the offsets.
     fillFromRecords();
     splitRecipientAddress();
     deriveRecipientLines();
+    if (layout_) {
+        layout_->readInto(*this);
+        editor_->show();
+    }
 }
 
 FixedLayoutWaybillForm::~FixedLayoutWaybillForm() = default;
 
 void FixedLayoutWaybillForm::buildControls()
 {
-    build(spec_.controls, QStringLiteral("宋体"), 9);
+    if (spec_.layout) {
+        // The holders of the offsets, hidden, and the editor on its page.
+        std::vector<ControlSpec> c(spec_.controls.begin(), spec_.controls.end());
+        for (const LayoutKey &k : spec_.layout->keys)
+            c.push_back(ctl::hiddenBox(names_.emplace_back(holderBox(k.key).toLatin1()).constData()));
+        for (const ControlSpec &e : OffsetEditor::controls(*spec_.layout, spec_.settingsPage, names_))
+            c.push_back(e);
+        build(c, QStringLiteral("宋体"), 9);
+        editor_->prepare();
+    } else {
+        build(spec_.controls, QStringLiteral("宋体"), 9);
+    }
     if (spec_.senderBlock.flag)
         setText(name(spec_.senderBlock.flag), QStringLiteral("1"));
     if (spec_.roles.siteLabel)
@@ -105,6 +132,14 @@ void FixedLayoutWaybillForm::wireHandlers()
             onClick(name(c.control), c.run);
     for (const TickHandler &t : spec_.ticks)
         onClick(name(t.control), [this, control = name(t.control)] { toggleTick(control); });
+    if (spec_.codAmount.button)
+        onClick(name(spec_.codAmount.button), [this] { confirmCodAmount(); });
+    if (spec_.addCustomerButton)
+        onClick(name(spec_.addCustomerButton), [this] { openCustomerAdd(); });
+    if (spec_.layout) {
+        onClick(name(spec_.layout->buttons.unlock), [this] { unlockOffsets(); });
+        onClick(name(spec_.layout->buttons.save), [this] { saveOffsets(); });
+    }
     for (const EnterLink &l : spec_.enterChain)
         setEnterChain({name(l.from), name(l.to)});
 
@@ -114,6 +149,8 @@ void FixedLayoutWaybillForm::wireHandlers()
         button(name(spec_.itemPickerButton))->setEnabled(windows.has(kPickerItemName));
     if (spec_.webEntryButton)
         button(name(spec_.webEntryButton))->setEnabled(windows.has(kWebEntry));
+    if (spec_.addCustomerButton)
+        button(name(spec_.addCustomerButton))->setEnabled(windows.has(kCustomerAdd));
 }
 
 // ---- records into boxes ----
@@ -126,7 +163,7 @@ void FixedLayoutWaybillForm::fillFromRecords()
 void FixedLayoutWaybillForm::composeLine(const char *line, const char *areaCode, const char *number)
 {
     if (line)
-        composePhoneLine(*this, {line, areaCode, number}, kPhoneSeparator);
+        composePhoneLine(*this, {line, areaCode, number}, spec_.phoneSeparator);
 }
 
 void FixedLayoutWaybillForm::joinLine(const char *line, const char *first, const char *second)
@@ -161,8 +198,14 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
     fillFromRecords();
     splitRecipientAddress();
     if (spec_.senderBlock.flag)
-        sender_.apply(kPhoneSeparator, spec_.originOnApply);
+        sender_.apply(spec_.phoneSeparator, spec_.originOnApply);
     deriveRecipientLines();
+    if (why == CustomerLookup::Reason::Row && !spec_.rowPhoneSeparator.isEmpty()) {
+        const FixedRoles &r = spec_.roles;
+        if (r.recipientPhone)
+            composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},
+                             spec_.rowPhoneSeparator);
+    }
     if (spec_.afterRecipient)
         spec_.afterRecipient(*this, why);
 }
@@ -181,7 +224,7 @@ void FixedLayoutWaybillForm::activate()
     // The sender's lines, as far as the sender switch lets them print.
     joinLine(r.senderOriginCopy, r.senderProvince, r.senderCity);
     if (spec_.senderBlock.flag) {
-        sender_.rederive(kPhoneSeparator);
+        sender_.rederive(spec_.phoneSeparator);
     } else {
         composeLine(r.senderPhone, r.senderAreaCode, r.senderNumber);
         joinLine(r.senderOrigin, r.senderProvince, r.senderCity);
@@ -194,12 +237,15 @@ void FixedLayoutWaybillForm::activate()
         setText(name(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
     signature_.refresh();
+    writeSignatureTime(signature_.isOn());
     runTickSteps(spec_.activationTicks);
 
     if (QLineEdit *search = box(name(spec_.lookup.searchBox)))
         search->setFocus(Qt::OtherFocusReason);
     if (r.heightHint)
         setText(name(r.heightHint), printableHeightCm(platform().printer()));
+    if (editor_)
+        editor_->setLocked(true);
     if (spec_.afterActivation)
         spec_.afterActivation(*this);
 }
@@ -208,12 +254,22 @@ void FixedLayoutWaybillForm::activate()
 
 void FixedLayoutWaybillForm::setSenderBlock(bool on)
 {
-    sender_.set(on, kPhoneSeparator);
+    sender_.set(on, spec_.phoneSeparator);
 }
 
 void FixedLayoutWaybillForm::setSignature(bool on)
 {
     signature_.set(on);
+    writeSignatureTime(on);
+}
+
+void FixedLayoutWaybillForm::writeSignatureTime(bool on)
+{
+    const QDateTime now = platform().clock().now();
+    const int parts[] = {now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
+    for (int i = 0; i < 4; ++i)
+        if (const char *box = spec_.signatureTime[i])
+            setText(name(box), on ? QString::number(parts[i]) : QString());
 }
 
 void FixedLayoutWaybillForm::copyMobileToPhone()
@@ -303,6 +359,48 @@ void FixedLayoutWaybillForm::convertDeclaredValue()
     focusControl(c.focusAfter);
 }
 
+// ---- the amount collected on delivery ----
+
+bool FixedLayoutWaybillForm::confirmCodAmount()
+{
+    const CodAmountBoxes &c = spec_.codAmount;
+    const QString typed = text(name(c.amount));
+    const std::optional<QString> amount = codAmountText(typed);
+    if (!amount) {
+        message({kCodAmountRefusal, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(c.amount);
+        return false;
+    }
+    setText(name(c.printed), *amount);
+    codConfirmed_ = typed;
+    return true;
+}
+
+void FixedLayoutWaybillForm::openCustomerAdd()
+{
+    QPointer<QDialog> add = WindowRegistry::program().create(kCustomerAdd, platform(), this);
+    if (!add)
+        return;
+    openModal(add);
+    delete add.data();
+}
+
+// ---- per-field offsets ----
+
+void FixedLayoutWaybillForm::unlockOffsets()
+{
+    editor_->setLocked(false);
+}
+
+void FixedLayoutWaybillForm::saveOffsets()
+{
+    editor_->storeIntoHolders();
+    if (!layout_->writeFrom(*this))
+        message({QStringLiteral("打印位置未能保存到设置文件：") + layout_->errorString(), spec_.caption,
+                 MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    editor_->setLocked(true);
+}
+
 // ---- printing ----
 
 void FixedLayoutWaybillForm::printWaybill()
@@ -310,12 +408,24 @@ void FixedLayoutWaybillForm::printWaybill()
     const InsuredGuard &g = spec_.insured;
     if (g.markBox && insuredAmountRequired(*this, g.markBox, g.amountBox, g.title))
         return;
+    // An amount typed since the last "确定" prints in its currency form, or stops the print.
+    const CodAmountBoxes &cod = spec_.codAmount;
+    if (cod.button && text(name(cod.amount)) != codConfirmed_ && !confirmCodAmount())
+        return;
     Printer &p = platform().printer();
     if (spec_.pageEnd == PageEnd::SizedEndDoc)
         p.setPageSize(spec_.pageWidth, spec_.pageHeight);
+    // The waybill prints whatever the service answers: on the printer's current
+    // paper when the form could not be selected (the service has told the user).
+    if (spec_.pageEnd == PageEnd::PaperFormEndDoc)
+        PaperFormService(platform()).usePaperForm(spec_.paperForm, this);
     printFields(p, *this, spec_.print, spec_.roles.overallX, spec_.roles.overallY);
     if (spec_.pageEnd == PageEnd::NewPage) {
         p.newPage();
+    } else if (spec_.pageEnd == PageEnd::PaperFormEndDoc) {
+        // One job of one page per press.
+        p.newPage();
+        p.endDoc();
     } else {
         p.endDoc();
         // Later windows that set no size print on the printer's own page again.

@@ -5,10 +5,16 @@
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/fixed/fixedlayoutspec.h"
+#include <QByteArray>
+#include <deque>
+#include <memory>
 
 class QButtonGroup;
 
 namespace mq {
+
+class LayoutFile;
+class OffsetEditor;
 
 // A carrier waybill printed at fixed places: one page built from the window's
 // control table; the sender from the first sender record (or the last, as the
@@ -54,6 +60,18 @@ public:
     // "确定": the declared value into the five capital cells, or a refusal.
     void convertDeclaredValue();
 
+    // "确定" of the amount collected on delivery: the currency form into the printed
+    // box, or a refusal (message, focus on the amount); false when refused.
+    bool confirmCodAmount();
+    // "添加新客户(&A)": the customer add window, modally (the activation follows).
+    void openCustomerAdd();
+
+    // "修改(&M)" and "保存(&S)" of a window with per-field offsets: the editor
+    // unlocked; every editor into its holder, the file written (a failure is
+    // reported), the editor locked.
+    void unlockOffsets();
+    void saveOffsets();
+
     // The print button: the guard (where the window has one), every field, the page end.
     void printWaybill();
     void openCarrierSite();
@@ -72,6 +90,7 @@ private:
     const OptionGroup *groupOf(const char *option) const;
     void runGroupMarks(const OptionGroup &group);
     void focusControl(const char *name);
+    void writeSignatureTime(bool on);
 
     const FixedLayoutSpec &spec_;
     View senders_;
@@ -79,6 +98,10 @@ private:
     CustomerLookup lookup_;
     SenderSwitch sender_;
     SignatureSwitch signature_;
+    QString codConfirmed_; // the typed amount at the last "确定"
+    std::unique_ptr<LayoutFile> layout_;
+    std::unique_ptr<OffsetEditor> editor_;
+    std::deque<QByteArray> names_; // generated control names
 };
 
 } // namespace mq

@@ -33,4 +33,12 @@ inline LookupSpec fixedLookup(const FixedLookupControls &c, const QString &calle
     return l;
 }
 
+// The lookup of a window whose empty-initials message calls the initials a code
+// ("字母简码" in place of "字母简称").
+inline LookupSpec initialsCodeMessage(LookupSpec l)
+{
+    l.initialsEmptyMessage = QStringLiteral("请输入公司名称的字母简码，如穆桥软件输入mqrj");
+    return l;
+}
+
 } // namespace mq

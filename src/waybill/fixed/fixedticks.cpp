@@ -1,4 +1,6 @@
 #include "waybill/fixed/fixedticks.h"
+#include <array>
+#include <deque>
 
 namespace mq {
 
@@ -30,6 +32,28 @@ std::vector<TickStep> insuredUntickedSteps(const char *markBox)
         steps.push_back({T::Mark, box, QString()});
     steps.push_back({T::Focus, "Text15"});
     return steps;
+}
+
+std::vector<TickHandler> checkPairTicks(std::initializer_list<CheckPair> pairs)
+{
+    // Node storage: the handlers' spans stay valid while more pairs are added.
+    static std::deque<std::array<TickStep, 4>> steps;
+    std::vector<TickHandler> ticks;
+    for (const CheckPair &p : pairs) {
+        const auto own = [&](const char *box, const char *mark, const char *focus, const char *partner,
+                             const char *partnerMark, const char *partnerFocus) {
+            const auto &on = steps.emplace_back(std::array<TickStep, 4>{
+                TickStep{T::Uncheck, partner}, TickStep{T::Mark, mark, kTickMark},
+                TickStep{T::Mark, partnerMark, kTickBlank}, TickStep{T::Focus, focus}});
+            const auto &off = steps.emplace_back(std::array<TickStep, 4>{
+                TickStep{T::Check, partner}, TickStep{T::Mark, partnerMark, kTickMark},
+                TickStep{T::Mark, mark, kTickBlank}, TickStep{T::Focus, partnerFocus}});
+            ticks.push_back({box, on, off});
+        };
+        own(p.first, p.firstMark, p.firstFocus, p.second, p.secondMark, p.secondFocus);
+        own(p.second, p.secondMark, p.secondFocus, p.first, p.firstMark, p.firstFocus);
+    }
+    return ticks;
 }
 
 std::vector<TickHandler> joinTicks(std::initializer_list<std::span<const TickHandler>> parts,

@@ -20,6 +20,18 @@ std::span<const TickHandler> documentPairTicks();
 std::vector<TickStep> insuredTickedSteps(const char *markBox);
 std::vector<TickStep> insuredUntickedSteps(const char *markBox);
 
+// A pair of check boxes, each with its mark box. Ticking one unticks its partner,
+// then writes its own mark and the partner's blank; unticking one ticks the
+// partner, then writes the partner's mark and its own blank.
+struct CheckPair {
+    const char *first, *firstMark, *second, *secondMark;
+    // Where the focus goes when the first or the second box ends ticked (nullptr:
+    // it stays where it is).
+    const char *firstFocus = nullptr, *secondFocus = nullptr;
+};
+// The handlers of the pairs; their steps live as long as the program.
+std::vector<TickHandler> checkPairTicks(std::initializer_list<CheckPair> pairs);
+
 // A window's tick table: shared handlers first, then its own.
 std::vector<TickHandler> joinTicks(std::initializer_list<std::span<const TickHandler>> parts,
                                    std::initializer_list<TickHandler> own);

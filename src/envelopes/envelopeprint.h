@@ -1,0 +1,19 @@
+#pragma once
+#include "envelopes/envelopelayout.h"
+#include "platform/printer.h"
+
+namespace mq {
+
+class FormWindow;
+
+// The orientation code of Text72: 2 is landscape; 1 and anything else portrait.
+Orientation envelopeOrientation(const FormWindow &window);
+
+// Prints one envelope from the window's boxes as one print job: the page of the
+// kind in the orientation of Text72, the kind's 18 items moved by the overall
+// offsets (Text1, Text31), then the end of the job. Afterwards the printer's page
+// size, orientation and face are the ones it had before, so whatever prints next
+// is not on the envelope page.
+void printEnvelope(Printer &printer, const FormWindow &window, const EnvelopeLayout &layout);
+
+} // namespace mq

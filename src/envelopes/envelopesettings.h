@@ -1,0 +1,25 @@
+#pragma once
+#include "waybill/core/layoutfile.h"
+#include <QString>
+#include <span>
+
+namespace mq {
+
+class FormWindow;
+
+// The envelope window's settings file "mqnsoft.ini" in the program folder. Each
+// key "text<N>" is held in the box "Text<N>" while the window is open.
+inline constexpr const char *kEnvelopeSettingsFile = "mqnsoft.ini";
+
+QString envelopeSettingsPath(const QString &programFolder);
+
+// The keys as the window reads them, in order, each with what a missing key gives:
+// offsets 0, sizes 12, faces 宋体, orientation and own-company flag 1.
+std::span<const DefaultedKey> envelopeSettingsReadOrder();
+// The keys as a save writes them, in order: "MyApp", then "text34" again into "MyApp2".
+std::span<const SectionKey> envelopeSettingsWriteOrder();
+
+// Reads the file into the boxes; an orientation other than 1 or 2 reads as 1.
+void readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
+
+} // namespace mq

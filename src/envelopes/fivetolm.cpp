@@ -1,0 +1,341 @@
+#include "envelopes/fivetolm.h"
+#include "envelopes/envelopelayout.h"
+#include "envelopes/envelopeprint.h"
+#include "envelopes/envelopesettings.h"
+#include "envelopes/fivetolmcontrols.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/textrules.h"
+#include "records/database.h"
+#include "ui/datagrid.h"
+#include "waybill/core/fillboxes.h"
+#include "waybill/core/fontsize.h"
+#include <QDir>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace mq {
+
+namespace {
+
+const QString kCaption = QStringLiteral("中国邮政信封打印");
+const QString kProgramTitle = QStringLiteral("穆桥快递打印");
+const QString kSettingsTitle = QStringLiteral("标准信封打印设置");
+const QString kInfoTitle = QStringLiteral("信息提示");
+constexpr double kPreviewSize = 12; // the preview's size while the size combo holds none
+
+const LookupSpec &envelopeLookup()
+{
+    static const LookupSpec spec = [] {
+        LookupSpec l;
+        l.database = DbFile::Second;
+        l.searchBox = "Text29";
+        l.findButton = "Command5";
+        l.initialsButton = "Command8";
+        l.refreshButton = "Command4";
+        l.pickButton = "Command2";
+        l.exitButton = "Command7";
+        l.initialsEmptyMessage = QStringLiteral("请输入公司名称的简码，如穆桥软件输入mqrj");
+        l.enterTarget = "Command8";
+        l.refreshFocus = "Text29";
+        l.refresh = RefreshMode::EmptyAndRefill;
+        l.callerTag = QStringLiteral("中国邮政信封");
+        l.refillAfterNoHitYes = true;
+        return l;
+    }();
+    return spec;
+}
+
+// The printed sender boxes and the hidden copies they are restored from.
+const BoxCopy kSenderCopies[] = {
+    {"Text2", "Text28"},  {"Text25", "Text26"}, {"Text23", "Text27"}, {"Text11", "Text24"}, {"Text12", "Text21"},
+    {"Text13", "Text20"}, {"Text14", "Text19"}, {"Text15", "Text18"}, {"Text16", "Text17"},
+};
+const SenderBlockSpec kSenderBlock{.flag = "Text32", .copies = kSenderCopies, .phone = {}, .origin = {nullptr, nullptr}};
+
+// What the settings tab's offset editor works on: the offset keys and their boxes.
+const WaybillSpec &editorSpec()
+{
+    static const WaybillSpec spec = [] {
+        WaybillSpec s{};
+        s.formName = "fivetolm";
+        s.caption = kCaption;
+        s.keys = envelopeEditorKeys();
+        return s;
+    }();
+    return spec;
+}
+
+using S = Source;
+const FillEntry kFill[] = {
+    {S::Customer, "yb1", "Text4"},     {S::Customer, "yb2", "Text5"},     {S::Customer, "yb3", "Text6"},
+    {S::Customer, "yb4", "Text8"},     {S::Customer, "yb5", "Text9"},     {S::Customer, "yb6", "Text10"},
+    {S::Customer, "gsmc", "Text3"},    {S::Customer, "dzh", "Text30"},    {S::Customer, "lxr", "Text22"},
+    {S::Sender, "gsmc", "Text25"},     {S::Sender, "dzh", "Text2"},       {S::Sender, "lxr", "Text23"},
+    {S::Sender, "yb1", "Text11"},      {S::Sender, "yb2", "Text12"},      {S::Sender, "yb3", "Text13"},
+    {S::Sender, "yb4", "Text14"},      {S::Sender, "yb5", "Text15"},      {S::Sender, "yb6", "Text16"},
+    {S::Sender, "gsmc", "Text26"},     {S::Sender, "dzh", "Text28"},      {S::Sender, "lxr", "Text27"},
+    {S::Sender, "yb1", "Text24"},      {S::Sender, "yb2", "Text21"},      {S::Sender, "yb3", "Text20"},
+    {S::Sender, "yb4", "Text19"},      {S::Sender, "yb5", "Text18"},      {S::Sender, "yb6", "Text17"},
+    {S::Adjustment, "djpzup", "Text1"}, {S::Adjustment, "djpzleft", "Text31"},
+};
+
+const char *const kDigitBoxes[] = {"Text4",  "Text5",  "Text6",  "Text8",  "Text9",  "Text10",
+                                   "Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
+const int kGridColumns[] = {2400, 3300, 1200};
+
+QString name(const char *n)
+{
+    return QString::fromLatin1(n);
+}
+
+// The envelope tab's note of the orientation in force: code 1 is "横向打印".
+QString orientationCaption(bool across)
+{
+    return across ? QStringLiteral("打印方向为横向") : QStringLiteral("打印方向为纵向");
+}
+
+} // namespace
+
+fivetolm::fivetolm(Platform &platform, QWidget *parent)
+    : FormWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, parent),
+      senders_(platform.programFolder(), DbFile::Second, QStringLiteral("bssz")),
+      adjustment_(platform.programFolder(), DbFile::Second, QStringLiteral("dytj")),
+      lookup_(*this, envelopeLookup(), [this](CustomerLookup::Reason why) { makeRecipient(why); }),
+      sender_(*this, kSenderBlock), settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
+{
+    buildControls();
+    wireHandlers();
+
+    // Load: the settings, then the first customer, the sender and the adjustment.
+    // The activation that follows applies the own-company flag.
+    readSettings();
+    for (const View *v : {&lookup_.customers(), &senders_, &adjustment_})
+        if (openError_.isEmpty() && !v->errorString().isEmpty())
+            openError_ = QStringLiteral("无法打开数据库文件 %1：%2")
+                             .arg(QDir::toNativeSeparators(Database::path(platform.programFolder(), DbFile::Second)),
+                                  v->errorString());
+    loadEnvelopeFields();
+    lookup_.grid()->showCurrent();
+}
+
+void fivetolm::buildControls()
+{
+    build(fivetolmControls(names_), QStringLiteral("宋体"), 9);
+    for (const char *d : kDigitBoxes)
+        box(name(d))->setAlignment(Qt::AlignCenter);
+    editor_.prepare();
+    lookup_.attach();
+    for (int i = 0; i < 3; ++i)
+        lookup_.grid()->setColumnWidth(i, kGridColumns[i] / 15);
+}
+
+void fivetolm::wireHandlers()
+{
+    for (const EnvelopeButtons &b : envelopeButtons()) {
+        onClick(name(b.print), [this, kind = b.kind] { printEnvelope(kind); });
+        onClick(name(b.run), [this, kind = b.kind] { printEnvelopesContinuous(kind); });
+    }
+    onClick(QStringLiteral("Command7"), [this] { close(); });
+    onClick(QStringLiteral("Command10"), [this] { unlockEnvelopeSettings(); });
+    onClick(QStringLiteral("Command11"), [this] { saveEnvelopeSettings(); });
+    onClick(QStringLiteral("Command12"), [this] { listFonts(); });
+    onClick(QStringLiteral("Command13"), [this] { chooseFont("Text64"); });
+    onClick(QStringLiteral("Command14"), [this] { chooseFont("Text65"); });
+    onClick(QStringLiteral("Option1"), [this] { setOwnCompany(true); });
+    onClick(QStringLiteral("Option2"), [this] { setOwnCompany(false); });
+    onClick(QStringLiteral("Option3"), [this] { setOrientationChoice(true); });
+    onClick(QStringLiteral("Option4"), [this] { setOrientationChoice(false); });
+    auto *list = qobject_cast<QListWidget *>(control(QStringLiteral("List1")));
+    connect(list, &QListWidget::itemClicked, this, [this] { previewFont(); });
+}
+
+// ---- settings ----
+
+void fivetolm::readSettings()
+{
+    setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
+    readEnvelopeSettings(settings_, *this);
+    editor_.show();
+    setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
+    setText(QStringLiteral("Label37"), orientationCaption(leadingNumber(text(QStringLiteral("Text72"))) == 1));
+    setText(QStringLiteral("Text32"), text(QStringLiteral("Text74")));
+}
+
+void fivetolm::setEditorsLocked(bool locked)
+{
+    editorsLocked_ = locked;
+    editor_.setLocked(locked);
+}
+
+void fivetolm::unlockEnvelopeSettings()
+{
+    setEditorsLocked(false);
+}
+
+// The first failed check of a save and the field it concerns; empty: none.
+QString fivetolm::settingsCheck(const char **field) const
+{
+    for (const char *face : {"Text64", "Text65"})
+        if (text(name(face)).isEmpty()) {
+            *field = face;
+            return QStringLiteral("请选择字体");
+        }
+    if (const LayoutKey *size = editor_.refusedSize()) {
+        *field = size->editor;
+        return QStringLiteral("请选择字号");
+    }
+    return {};
+}
+
+void fivetolm::saveEnvelopeSettings()
+{
+    const char *field = nullptr;
+    const QString problem = settingsCheck(&field);
+    if (!problem.isEmpty()) {
+        message({problem, kSettingsTitle, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        // A locked field could not take what the message asks for.
+        if (editorsLocked_)
+            setEditorsLocked(false);
+        control(name(field))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const LayoutKey &k : envelopeEditorKeys())
+        if (k.kind == KeyKind::Offset && text(name(k.editor)).isEmpty())
+            setText(name(k.editor), QStringLiteral("0"));
+    editor_.storeIntoHolders();
+    for (const char *size : {"Text39", "Text47"}) // the number the combo's text reads as
+        setText(name(size), writtenNumber(*usableFontSize(text(name(size)))));
+    if (!settings_.writeFrom(*this, envelopeSettingsWriteOrder()))
+        message({QStringLiteral("信封设置未能保存到设置文件：") + settings_.errorString(), kSettingsTitle,
+                 MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    setEditorsLocked(true);
+}
+
+void fivetolm::listFonts()
+{
+    auto *list = qobject_cast<QListWidget *>(control(QStringLiteral("List1")));
+    list->clear();
+    QStringList faces = QFontDatabase::families();
+    faces.removeDuplicates();
+    list->addItems(faces);
+    setText(QStringLiteral("Label28"), QStringLiteral("您的系统共有 %1 种字体").arg(list->count()));
+}
+
+void fivetolm::previewFont()
+{
+    auto *list = qobject_cast<QListWidget *>(control(QStringLiteral("List1")));
+    const QString face = list->currentItem() ? list->currentItem()->text() : QString();
+    if (face.isEmpty())
+        return;
+    const double size = leadingNumber(text(QStringLiteral("Combo1")));
+    QFont font(face);
+    font.setPointSizeF(size > 0 ? size : kPreviewSize);
+    control(QStringLiteral("Label25"))->setFont(font);
+}
+
+void fivetolm::chooseFont(const char *faceBox)
+{
+    auto *list = qobject_cast<QListWidget *>(control(QStringLiteral("List1")));
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    setText(name(faceBox), chosen.isEmpty() ? QString() : chosen.first()->text());
+}
+
+void fivetolm::setOrientationChoice(bool across)
+{
+    const QString code = across ? QStringLiteral("1") : QStringLiteral("2");
+    setText(QStringLiteral("Text73"), code);
+    setText(QStringLiteral("Text72"), code);
+    setText(QStringLiteral("Label37"), orientationCaption(across));
+}
+
+void fivetolm::setOwnCompany(bool on)
+{
+    sender_.set(on, QString());
+    setText(QStringLiteral("Text74"), text(QStringLiteral("Text32")));
+}
+
+// ---- records into boxes ----
+
+void fivetolm::loadEnvelopeFields()
+{
+    fillBoxes(*this, kFill, {&senders_, &lookup_.customers(), &adjustment_});
+}
+
+void fivetolm::applyOwnCompanyFlag()
+{
+    sender_.apply(QString(), OriginOnApply::Keep);
+}
+
+void fivetolm::makeRecipient(CustomerLookup::Reason)
+{
+    loadEnvelopeFields();
+    applyOwnCompanyFlag();
+}
+
+void fivetolm::activate()
+{
+    if (!openError_.isEmpty()) {
+        const QString said = std::exchange(openError_, QString());
+        message({said, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    }
+    applyOwnCompanyFlag();
+    setEditorsLocked(true);
+}
+
+// ---- printing ----
+
+bool fivetolm::hasCustomers()
+{
+    if (!customers().isEmpty())
+        return true;
+    message({QStringLiteral("没有可打印的客户"), kInfoTitle, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+    return false;
+}
+
+void fivetolm::printEnvelope(EnvelopeKind kind)
+{
+    if (hasCustomers())
+        mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind));
+}
+
+void fivetolm::focusButton(EnvelopeKind kind)
+{
+    for (const EnvelopeButtons &b : envelopeButtons())
+        if (b.kind == kind)
+            button(name(b.print))->setFocus(Qt::OtherFocusReason);
+}
+
+void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
+{
+    if (!hasCustomers())
+        return;
+    if (message({QStringLiteral("你将打印数据库中所有的客户，是否确认打印？"), kInfoTitle, MsgIcon::Question,
+                 MsgButtons::YesNo, MsgResult::No}) != MsgResult::Yes) {
+        focusButton(kind);
+        return;
+    }
+    // From the current customer to the last, each envelope a job of its own; the
+    // first from the boxes as they stand.
+    View &list = customers();
+    const EnvelopeLayout &layout = envelopeLayout(kind);
+    while (list.hasCurrent()) {
+        mq::printEnvelope(platform().printer(), *this, layout);
+        list.moveNext();
+        if (!list.hasCurrent())
+            break;
+        loadEnvelopeFields();
+        applyOwnCompanyFlag();
+        lookup_.grid()->showCurrent();
+    }
+    message({QStringLiteral("打印结束，按确定后退出！"), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    list.moveFirst();
+    loadEnvelopeFields();
+    applyOwnCompanyFlag();
+    lookup_.grid()->showCurrent();
+}
+
+} // namespace mq

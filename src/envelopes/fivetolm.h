@@ -1,0 +1,68 @@
+#pragma once
+#include "envelopes/envelopekind.h"
+#include "envelopes/envelopesettings.h"
+#include "records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/core/layoutfile.h"
+#include "waybill/core/offseteditor.h"
+#include "waybill/core/senderswitch.h"
+#include <QByteArray>
+#include <deque>
+
+namespace mq {
+
+// "中国邮政信封打印": China Post envelopes from the own company to a customer, in
+// five kinds, one at a time or one per customer from the current one on. Customers,
+// sender and print adjustment come from the second database, which it only reads;
+// offsets, fonts, orientation and the own-company switch live in "mqnsoft.ini".
+class fivetolm : public FormWindow {
+    Q_OBJECT
+public:
+    explicit fivetolm(Platform &platform, QWidget *parent = nullptr);
+
+    CustomerLookup &lookup() { return lookup_; }
+    View &customers() { return lookup_.customers(); }
+
+    // The activation step: the sender block as the flag says, the settings editors locked.
+    void activate() override;
+
+    // The current customer, the sender and the print adjustment into the boxes.
+    void loadEnvelopeFields();
+    // The nine printed sender boxes from their copies while Text32 is not 0, else empty.
+    void applyOwnCompanyFlag();
+
+    void printEnvelope(EnvelopeKind kind);
+    void printEnvelopesContinuous(EnvelopeKind kind);
+
+    // The settings tab.
+    void unlockEnvelopeSettings();
+    void saveEnvelopeSettings();
+    void listFonts();
+    void previewFont();
+    void chooseFont(const char *faceBox);
+    void setOrientationChoice(bool across);
+    void setOwnCompany(bool on);
+
+private:
+    void buildControls();
+    void wireHandlers();
+    void readSettings();
+    void makeRecipient(CustomerLookup::Reason why);
+    void setEditorsLocked(bool locked);
+    bool hasCustomers();
+    QString settingsCheck(const char **field) const;
+    void focusButton(EnvelopeKind kind);
+
+    View senders_;
+    View adjustment_;
+    CustomerLookup lookup_;
+    SenderSwitch sender_;
+    LayoutFile settings_;
+    OffsetEditor editor_;
+    std::deque<QByteArray> names_;
+    bool editorsLocked_ = false;
+    QString openError_; // the second database could not be opened: said at the first activation
+};
+
+} // namespace mq

@@ -1,0 +1,129 @@
+#include "labels/labelrun.h"
+#include "labels/labelgrid.h"
+#include "labels/labelsheet.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/textrules.h"
+#include "platform/twips.h"
+#include "records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/fontsize.h"
+
+namespace mq {
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("穆桥快递打印");
+
+const LabelRun::EndTitle kPreviewTitles[] = {
+    {2, MsgIcon::Information, "信息提示"},
+    {4, MsgIcon::Information, "信息提示"},
+    {6, MsgIcon::Question, "警告"},
+    {30, MsgIcon::None, nullptr},
+};
+
+const LabelRun::EndTitle kPrintTitles[] = {
+    {20, MsgIcon::Question, "警告"},
+    {30, MsgIcon::None, nullptr},
+};
+
+const QString kPrintEnd = QStringLiteral("打印结束，按确定后退出");
+
+} // namespace
+
+const LabelRun::Kind LabelRun::kPreview{false, false, QStringLiteral("预览结束，按确定后进入下一页"),
+                                        QStringLiteral("预览结束，按确定后退出"), kPreviewTitles};
+const LabelRun::Kind LabelRun::kPrint{true, false, QString(), kPrintEnd, kPrintTitles};
+const LabelRun::Kind LabelRun::kPrintWithCutLines{true, true, QString(), kPrintEnd, kPrintTitles};
+
+LabelRun::LabelRun(FormWindow &window, LabelGrid &grid, View &customers, std::function<void()> showCurrentCustomer)
+    : window_(window), grid_(grid), customers_(customers), showCurrentCustomer_(std::move(showCurrentCustomer))
+{
+}
+
+bool LabelRun::run(const Kind &kind)
+{
+    if (!customers_.hasCurrent())
+        return false;
+    Printer &printer = window_.platform().printer();
+    if (kind.prints) {
+        x0_ = leadingNumber(window_.text(QStringLiteral("Text137")));
+        y0_ = roundHalfEven(leadingNumber(window_.text(QStringLiteral("Text138"))));
+    }
+    for (int sheet = 0;; ++sheet) {
+        const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
+        if (!sheets || *sheets <= sheet)
+            return sheet > 0; // the sheet count is used up: stand on the next customer
+        if (kind.prints && sheet == 0) {
+            printer.setOrientation(Orientation::Portrait);
+            printer.setPageSize(labelsheet::a4WidthTwips(), labelsheet::a4HeightTwips());
+        }
+        for (int k = 1; k <= labelsheet::kLabels; ++k) {
+            QString postCode;
+            for (int i = 1; i <= 6; ++i)
+                postCode += window_.text(QStringLiteral("Text%1").arg(i));
+            grid_.write(k, {postCode, window_.text(QStringLiteral("Text7")), window_.text(QStringLiteral("Text8")),
+                            window_.text(QStringLiteral("Text9"))});
+            if (kind.prints)
+                printLabel(k, kind.cutLines);
+            customers_.moveNext();
+            if (customers_.eof()) {
+                finish(kind, k);
+                return true;
+            }
+            showCurrentCustomer_();
+        }
+        if (kind.prints)
+            printer.newPage();
+        if (!kind.sheetText.isEmpty())
+            window_.message({kind.sheetText, kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    }
+}
+
+void LabelRun::printLabel(int label, bool cutLines)
+{
+    Printer &printer = window_.platform().printer();
+    for (labelsheet::Line line : labelsheet::kLines) {
+        const labelsheet::Point at = labelsheet::linePosition(label, line);
+        printer.setCurrentX(x0_ + at.x);
+        printer.setCurrentY(y0_ + at.y);
+        // Size and face as the lists show them when the line is printed.
+        printer.setFontSize(usableFontSize(window_.text(QStringLiteral("Combo1"))).value_or(defaultFontSize));
+        printer.setFontName(window_.text(QStringLiteral("Combo2")));
+        printer.print(grid_.text(label, line));
+    }
+    if (!cutLines)
+        return;
+    const labelsheet::CutLines cuts = labelsheet::cutLinesAfter(label);
+    for (int i = 0; i < cuts.count; ++i) {
+        const labelsheet::CutLine &c = cuts.lines[static_cast<std::size_t>(i)];
+        printer.line(x0_ + c.from.x, y0_ + c.from.y, x0_ + c.to.x, y0_ + c.to.y);
+    }
+}
+
+void LabelRun::finish(const Kind &kind, int label)
+{
+    Printer &printer = window_.platform().printer();
+    if (kind.prints) {
+        printer.endDoc();
+        // Later windows that set no size print on the printer's own page again.
+        printer.resetPageSize();
+    }
+    grid_.clearAfter(label);
+    customers_.moveFirst();
+    showCurrentCustomer_();
+    window_.message(endMessage(kind, label));
+}
+
+Message LabelRun::endMessage(const Kind &kind, int label) const
+{
+    Message m{kind.endText, QStringLiteral("提示"), MsgIcon::Question, MsgButtons::Ok, MsgResult::Ok};
+    for (const EndTitle &t : kind.endTitles)
+        if (t.label == label) {
+            m.icon = t.icon;
+            m.title = t.title ? QString::fromUtf8(t.title) : kProgramTitle;
+        }
+    return m;
+}
+
+} // namespace mq

@@ -1,0 +1,40 @@
+#pragma once
+#include "records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/customerlookup.h"
+
+namespace mq {
+
+// "发票签收单": the letter that goes with invoices mailed to a customer. Everything
+// comes from the second database: the addressee is one of its customers, found by
+// the customer lookup or picked by name, the sender its first sender row, the
+// print adjustment its own. The user chooses the kind of invoice and types the
+// counts, the numbers and the amount in figures, which the letter shows in Chinese
+// capitals while it is typed. Each print is one page and ends the document.
+class fpqsd : public FormWindow {
+    Q_OBJECT
+public:
+    explicit fpqsd(Platform &platform, QWidget *parent = nullptr);
+    ~fpqsd() override;
+
+    CustomerLookup &lookup() { return lookup_; }
+
+    // The activation step: the sender row and the adjustment read again, the list
+    // re-run with the addressee kept while it still lists it, the sender's phone
+    // line, the focus to the search box.
+    void activate() override;
+
+    void setInvoiceKind(const QString &kind);
+    // "打印(&P)": refuses an amount without capitals, else prints the letter.
+    void printInvoiceReceipt();
+    void openCalculator();
+
+private:
+    void fillFromRecords();
+
+    View senders_;
+    View adjustment_;
+    CustomerLookup lookup_;
+};
+
+} // namespace mq

@@ -1,0 +1,258 @@
+#include "parcels/pldy.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/textrules.h"
+#include "ui/controls.h"
+#include "waybill/core/fontblock.h"
+#include "waybill/core/printfield.h"
+#include "waybill/fixed/printableheight.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <optional>
+
+namespace mq {
+
+namespace {
+
+using namespace ctl;
+
+constexpr int kMostCopies = 200;
+
+// The print tab (the holders of pldy.ini and the settings tab come with the form).
+std::vector<ControlSpec> printTab()
+{
+    return {
+        label("Label1", QStringLiteral("请输入收件人公司名称"), 240, 420, 2160),
+        box("Text26", 2400, 360, 2400, 375),
+        button("Command10", QStringLiteral("简码查找(&J)"), 4920, 360, 1335, 375),
+        button("Command5", QStringLiteral("查找(&F)"), 6360, 360, 1095, 375),
+        button("Command2", QStringLiteral("刷新(&R)"), 7560, 360, 1095, 375),
+        grid("DataGrid1", 240, 900, 8400, 2535),
+        label("Label2", QStringLiteral("公司名称"), 240, 3690, 1035),
+        box("Text1", 1320, 3600, 8400, 435),
+        label("Label3", QStringLiteral("公司地址"), 240, 4230, 1035),
+        box("Text2", 1320, 4140, 8400, 435),
+        label("Label4", QStringLiteral("电话"), 240, 4770, 1035),
+        box("Text3", 1320, 4680, 4800, 435),
+        label("Label6", QStringLiteral("打印份数"), 240, 5310, 1035),
+        box("Text4", 1320, 5220, 1095, 375),
+        {Kind::Spin, "UpDown1", QStringLiteral("1"), 2415, 5220, 375, 375},
+        label("Label7", QStringLiteral("你打印的快递单的高度为"), 240, 5880, 2295),
+        label("Label5", QString(), 2535, 5880, 615),
+        label("Label8", QStringLiteral("厘米，"), 3150, 5880, 615),
+        label("Label9", QStringLiteral("如不正确请设置您的打印机，方法参照帮助中的快递单打印。"), 3765, 5880, 5895),
+        label("Label10", QStringLiteral("打印多份时需要采用后进纸"), 240, 6240, 4095),
+        button("Command1", QStringLiteral("打印(&P)"), 3240, 6840, 1455, 495),
+        button("Command6", QStringLiteral("退出(&X)"), 5160, 6840, 1455, 495),
+    };
+}
+
+using S = Source;
+const FillEntry kFill[] = {
+    {S::Customer, "dhqh", "Text5"}, {S::Customer, "dh", "Text6"}, {S::Customer, "gsmc", "Text1"},
+    {S::Customer, "dzh", "Text2"},
+};
+
+// pldy.ini: per line its horizontal and vertical offset in twips and its size.
+const LayoutKey kKeys[] = {
+    {"text16", "Text7", Side::Sender, 0, Column::LeftRight},
+    {"text17", "Text8", Side::Sender, 0, Column::UpDown},
+    {"text18", "Text9", Side::Sender, 0, Column::Size, KeyKind::Size},
+    {"text19", "Text10", Side::Sender, 1, Column::LeftRight},
+    {"text20", "Text11", Side::Sender, 1, Column::UpDown},
+    {"text21", "Text12", Side::Sender, 1, Column::Size, KeyKind::Size},
+    {"text22", "Text13", Side::Sender, 2, Column::LeftRight},
+    {"text23", "Text14", Side::Sender, 2, Column::UpDown},
+    {"text24", "Text15", Side::Sender, 2, Column::Size, KeyKind::Size},
+};
+const char *const kOffsetBoxes[] = {"Text7", "Text8", "Text10", "Text11", "Text13", "Text14"};
+
+// One copy: each line at its constants plus its own offsets, in its own size.
+const PrintField kPrint[] = {
+    {"Text1", "text16", 2040, "text17", 2332, 0},
+    {"Text2", "text19", 1166, "text20", 3381, 0},
+    {"Text3", "text22", 2340, "text23", 3848, 0},
+};
+const char *const kCompany[] = {"Text1"};
+const char *const kAddress[] = {"Text2"};
+const char *const kPhone[] = {"Text3"};
+const FontBlock kBlocks[] = {
+    {"text18", QStringLiteral("公司名称"), kCompany},
+    {"text21", QStringLiteral("地址"), kAddress},
+    {"text24", QStringLiteral("电话"), kPhone},
+};
+
+const char *const kHidden[] = {"Text5", "Text6"};
+const EnterStep kEnter[] = {{"Text26", "Command10"}};
+
+LookupSpec batchLookup()
+{
+    LookupSpec l;
+    l.searchBox = "Text26";
+    l.findButton = "Command5";
+    l.initialsButton = "Command10";
+    l.refreshButton = "Command2";
+    l.exitButton = "Command6";
+    l.foundFocus = "Text26";
+    // "刷新(&R)" shows the first customer; the search box and the focus stay.
+    l.refresh = RefreshMode::Refill;
+    return l;
+}
+
+// The number of copies: a whole number from 1 to 200, blanks at either end aside.
+std::optional<int> copiesAsked(const QString &typed)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    const QString t = trimBlanks(typed);
+    if (!digits.match(t).hasMatch())
+        return std::nullopt;
+    const int n = t.toInt();
+    if (n < 1 || n > kMostCopies)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+const WaybillSpec &pldy::waybill()
+{
+    static const std::vector<ControlSpec> kTab = printTab();
+    static const WaybillSpec spec = [] {
+        WaybillSpec s{};
+        s.formName = "pldy";
+        s.caption = QStringLiteral("批量打印");
+        s.usesPrintAdjustment = false;
+        s.showsMobiles = false;
+        s.fill = kFill;
+        s.print = kPrint;
+        s.keys = kKeys;
+        s.overallX = nullptr;
+        s.overallY = nullptr;
+        s.senderRows = {QStringLiteral("公司名称"), QStringLiteral("地址"), QStringLiteral("电话")};
+        s.extraHidden = kHidden;
+        s.tab = kTab;
+        s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
+        s.roles = {.itemBox = nullptr,
+                   .senderPhone = nullptr,
+                   .senderAreaCode = nullptr,
+                   .senderNumber = nullptr,
+                   .recipientPhone = "Text3",
+                   .recipientAreaCode = "Text5",
+                   .recipientNumber = "Text6",
+                   .recipientMobile = nullptr,
+                   .recipientAddress = nullptr,
+                   .destination = nullptr,
+                   .recipientProvince = nullptr,
+                   .recipientCity = nullptr,
+                   .origin = nullptr,
+                   .originCopy = nullptr,
+                   .senderProvince = nullptr,
+                   .senderCity = nullptr,
+                   .smsTick = nullptr,
+                   .smsMark = nullptr,
+                   .year = nullptr,
+                   .month = nullptr,
+                   .day = nullptr,
+                   .hour = nullptr,
+                   .siteLabel = nullptr,
+                   .mobileCopyTarget = nullptr};
+        // The print button is this window's own (printBatchCopies).
+        s.buttons = {.itemPicker = nullptr,
+                     .webEntry = nullptr,
+                     .print = nullptr,
+                     .exit = "Command6",
+                     .unlock = "Command4",
+                     .save = "Command3",
+                     .copyMobile = nullptr,
+                     .handEntry = nullptr};
+        s.lookup = batchLookup();
+        s.senderSwitch = false;
+        s.signature = {};
+        // The phone line joins with "--" after a search by name that found, "-" on
+        // every other path.
+        s.phoneSeparators = {.search = QStringLiteral("--"),
+                             .activation = QStringLiteral("-"),
+                             .initialsSearch = QStringLiteral("-")};
+        s.activation = {.origin = false, .dates = false, .senderPhone = false, .recipientPhone = true};
+        s.enterChain = kEnter;
+        s.fontBlocks = kBlocks;
+        s.senderSide = {QString(), QStringLiteral("左右"), QStringLiteral("上下"), QStringLiteral("字号"), QString()};
+        s.recipientSide = {QString(), QString(), QString(), QString(), QString()};
+        s.zeroWhenEmpty = kOffsetBoxes;
+        return s;
+    }();
+    return spec;
+}
+
+pldy::pldy(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
+{
+    setText(QStringLiteral("Text4"), QStringLiteral("1"));
+    // The spinner steps the number in Text4; typing into Text4 is free.
+    QSpinBox *updown = spinner();
+    updown->setRange(1, kMostCopies);
+    updown->setSingleStep(1);
+    updown->setValue(1);
+    connect(updown, &QSpinBox::valueChanged, this,
+            [this](int n) { setText(QStringLiteral("Text4"), QString::number(n)); });
+    connect(box(QStringLiteral("Text4")), &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (const std::optional<int> n = copiesAsked(t)) {
+            const QSignalBlocker quiet(spinner());
+            spinner()->setValue(*n);
+        }
+    });
+    onClick(QStringLiteral("Command1"), [this] { printBatchCopies(); });
+    // After "保存(&S)" (wired first) the boxes show the sizes saved.
+    onClick(QStringLiteral("Command3"), [this] { showPrintSizes(); });
+    showPrintSizes();
+}
+
+QSpinBox *pldy::spinner() const
+{
+    return qobject_cast<QSpinBox *>(control(QStringLiteral("UpDown1")));
+}
+
+void pldy::showPrintSizes()
+{
+    for (const FontBlock &b : waybill().fontBlocks) {
+        QLineEdit *line = box(QString::fromLatin1(b.members.front()));
+        QFont f = line->font();
+        f.setPointSizeF(fontBlockSize(*this, b));
+        line->setFont(f);
+    }
+}
+
+void pldy::activate()
+{
+    WaybillForm::activate();
+    setText(QStringLiteral("Label5"), printableHeightCm(platform().printer()));
+}
+
+void pldy::printBatchCopies()
+{
+    const std::optional<int> copies = copiesAsked(text(QStringLiteral("Text4")));
+    if (!copies) {
+        message({QStringLiteral("打印份数必须是1到200之间的整数"), QStringLiteral("信息提示"), MsgIcon::Information,
+                 MsgButtons::Ok, MsgResult::Ok});
+        box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (message({QStringLiteral("你将打印快递单，是否确认打印？"), QStringLiteral("警告"), MsgIcon::None,
+                 MsgButtons::YesNo, MsgResult::Yes}) != MsgResult::Yes) {
+        button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // One page per copy, the boxes as they stand on each; the job ends after the last.
+    Printer &p = platform().printer();
+    for (int k = 0; k < *copies; ++k) {
+        printFields(p, *this, waybill().print, nullptr, nullptr, waybill().fontBlocks);
+        p.newPage();
+    }
+    p.endDoc();
+    notePrinted();
+    message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+}
+
+} // namespace mq

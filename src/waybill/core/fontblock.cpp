@@ -1,0 +1,32 @@
+#include "waybill/core/fontblock.h"
+#include "ui/formwindow.h"
+#include "waybill/core/fontsize.h"
+
+namespace mq {
+
+const FontBlock *fontBlockOf(std::span<const FontBlock> blocks, const char *box)
+{
+    for (const FontBlock &b : blocks)
+        for (const char *member : b.members)
+            if (qstrcmp(member, box) == 0)
+                return &b;
+    return nullptr;
+}
+
+double fontBlockSize(const FormWindow &window, const FontBlock &block)
+{
+    return fontSizeOrDefault(window.text(holderBox(block.key)));
+}
+
+double printedFontSize(const FormWindow &window, std::span<const FontBlock> blocks, const PrintField &field)
+{
+    const FontBlock *block = fontBlockOf(blocks, field.box);
+    return block ? fontBlockSize(window, *block) : field.size;
+}
+
+QString refusedFontSizeMessage(const FontBlock &block)
+{
+    return block.name + QStringLiteral("的字号应为大于0的数字，如 9 或 10.5");
+}
+
+} // namespace mq

@@ -1,0 +1,25 @@
+#pragma once
+#include "waybill/core/waybillspec.h"
+#include <span>
+
+namespace mq {
+
+class FormWindow;
+
+// Font blocks: a group of printed fields that prints in the size the user keeps
+// under the block's layout key (see FontBlock and KeyKind::Size).
+
+// The block a printed box belongs to; nullptr: none.
+const FontBlock *fontBlockOf(std::span<const FontBlock> blocks, const char *box);
+
+// The size a block's members print at: its holder's text where that is a usable
+// size, else defaultFontSize.
+double fontBlockSize(const FormWindow &window, const FontBlock &block);
+
+// The size a printed field prints at: its block's, or the field's own.
+double printedFontSize(const FormWindow &window, std::span<const FontBlock> blocks, const PrintField &field);
+
+// The message that refuses an unusable size typed for a block.
+QString refusedFontSizeMessage(const FontBlock &block);
+
+} // namespace mq

@@ -1,0 +1,23 @@
+#include "waybill/fixed/plainfixedspec.h"
+
+namespace mq {
+
+FixedLayoutSpec plainFixedSpec(const char *formName, const QString &caption, ControlTable controls,
+                               const LookupSpec &lookup)
+{
+    FixedLayoutSpec s{.formName = formName, .caption = caption, .height = 7200, .controls = controls, .lookup = lookup};
+    FixedRoles &r = s.roles;
+    r.senderContactCopy = nullptr;
+    r.senderProvince = nullptr;
+    r.senderCity = nullptr;
+    r.recipientProvince = nullptr;
+    r.recipientCity = nullptr;
+    r.recipientDestination = nullptr;
+    r.itemName = "Text26";
+    s.senderOnOption = nullptr;
+    s.senderOffOption = nullptr;
+    s.deriveLines = DeriveLines::OnSelectionAndActivation;
+    return s;
+}
+
+} // namespace mq

@@ -1,0 +1,14 @@
+#pragma once
+#include "waybill/fixed/fixedlayoutwaybillform.h"
+
+namespace mq {
+
+// "宅急送": the ZJS waybill, 14 cm continuous paper.
+class zjs : public FixedLayoutWaybillForm {
+    Q_OBJECT
+public:
+    explicit zjs(Platform &platform, QWidget *parent = nullptr);
+    static const FixedLayoutSpec &waybill();
+};
+
+} // namespace mq

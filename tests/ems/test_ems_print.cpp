@@ -1,0 +1,259 @@
+#include "emsfixture.h"
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+// A first customer whose address runs over two lines (24 characters).
+const QList<CustomerRow> kLongAddress{
+    {"上海远方贸易", "021", "55554444", "上海市黄浦区南京东路一百号远方大厦十二楼东", "上海", "黄浦", "赵六",
+     "13700001111", "SHYFMY"},
+    kCustomers[1],
+};
+
+} // namespace
+
+// Where the EMS domestic, Sure and Nengda waybills print each field, moved by
+// their keys and overall offsets, and in which size.
+class TestEmsPrint : public EmsTest {
+    Q_OBJECT
+
+    // Every printed box filled: the first customer, an item name, the quantity,
+    // the insured amount and the "到付" tick where the window has them.
+    void openFilled(const QString &form)
+    {
+        QVERIFY(seedCustomers(p->programFolder(), kLongAddress));
+        QVERIFY(seedPostCodes(p->programFolder(), "khb", "100871"));
+        open(form);
+        enter(*w, "Text26", "文件");
+        if (form == "gznd") {
+            enter(*w, "Text27", "2");
+            enter(*w, "Text41", "500");
+            press("Check3");
+        }
+    }
+
+private slots:
+    void anchorsWithoutOffsets_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("size");
+        QTest::newRow("ems 1 sender contact") << "ems" << "Text4" << 1824.0 << 1539.0 << 11.0;
+        QTest::newRow("ems 5 sender digit 1") << "ems" << "Text9" << 4959.0 << 2736.0 << 9.0;
+        QTest::newRow("ems 10 sender digit 6") << "ems" << "Text14" << 6384.0 << 2736.0 << 9.0;
+        QTest::newRow("ems 13 recipient phone") << "ems" << "Text29" << 4275.0 << 3306.0 << 11.0;
+        QTest::newRow("ems 16 address line 2") << "ems" << "Text44" << 1653.0 << 4275.0 << 11.0;
+        const char *digits[] = {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("ems %d recipient digit %d", 17 + i, i + 1)
+                << "ems" << digits[i] << 4959.0 + 285 * i << 4902.0 << 9.0;
+        QTest::newRow("ems 23 signature") << "ems" << "Text32" << 10260.0 << 3021.0 << 11.0;
+        const struct {
+            const char *box;
+            double x, y;
+        } sekd[] = {{"Text4", 1710, 1596},  {"Text28", 3705, 1596}, {"Text3", 1710, 1995}, {"Text30", 1710, 2394},
+                    {"Text26", 1140, 4674}, {"Text23", 1710, 2850}, {"Text29", 4275, 2850}, {"Text25", 1710, 3306},
+                    {"Text2", 1140, 4104},  {"Text32", 1140, 5985}};
+        for (const auto &s : sekd)
+            QTest::addRow("sekd %s", s.box) << "sekd" << s.box << s.x << s.y << 11.0;
+        QTest::newRow("gznd sender company") << "gznd" << "Text3" << 1710.0 << 1710.0 << 11.0;
+        QTest::newRow("gznd 到付") << "gznd" << "Text35" << 8151.0 << 4503.0 << 11.0;
+        QTest::newRow("gznd quantity") << "gznd" << "Text27" << 1881.0 << 4788.0 << 11.0;
+        QTest::newRow("gznd recipient phone") << "gznd" << "Text29" << 6840.0 << 3135.0 << 11.0;
+        QTest::newRow("gznd address line 2") << "gznd" << "Text44" << 5415.0 << 2736.0 << 11.0;
+    }
+    void anchorsWithoutOffsets()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, size);
+        openFilled(form);
+        const QHash<QString, PrintRecord> at = print();
+        QVERIFY2(at.contains(box), qPrintable(box + " not printed"));
+        QCOMPARE(at[box].text, w->text(box));
+        QCOMPARE(at[box].x, x);
+        QCOMPARE(at[box].y, y);
+        QCOMPARE(at[box].fontSize, size);
+    }
+
+    // Every item of the table prints, in its order, and the page ends.
+    void everyItemPrintsOnePage_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("items");
+        QTest::newRow("ems") << "ems" << 23;
+        QTest::newRow("sekd") << "sekd" << 10;
+        QTest::newRow("gznd") << "gznd" << 16; // the two other ticks print their blank
+    }
+    void everyItemPrintsOnePage()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, items);
+        openFilled(form);
+        p->recorder().clear();
+        click(*w, "Command3");
+        click(*w, "Command3");
+        const QList<PrintRecord> texts = p->recorder().texts();
+        QCOMPARE(texts.size(), 2 * items);
+        QCOMPARE(texts[items - 1].page, texts[0].page);
+        QCOMPARE(texts[items].page, texts[0].page + 1);
+        QCOMPARE(texts[items].job, texts[0].job);
+    }
+
+    // The overall vertical offset is rounded half to even; an item's own is not.
+    void overallAndItemOffsets_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("ems overall 28.5") << "ems" << "text31" << "28.5" << "Text26" << 0.0 << 28.0;
+        QTest::newRow("ems overall 85.5") << "ems" << "text31" << "85.5" << "Text32" << 0.0 << 86.0;
+        QTest::newRow("ems overall x keeps the fraction") << "ems" << "text1" << "28.5" << "Text4" << 28.5 << 0.0;
+        QTest::newRow("ems item 28.5") << "ems" << "text38" << "28.5" << "Text4" << 0.0 << 28.5;
+        QTest::newRow("sekd overall 85.5") << "sekd" << "text31" << "85.5" << "Text2" << 0.0 << 86.0;
+        QTest::newRow("sekd carried key moves nothing") << "sekd" << "text48" << "570" << "Text30" << 0.0 << 0.0;
+        QTest::newRow("gznd tick row") << "gznd" << "text64" << "28.5" << "Text35" << 0.0 << 28.5;
+    }
+    void overallAndItemOffsets()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, box);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QVERIFY(writeFile(layoutPath(*p, form), {"[Myapp]", key + "=" + value}));
+        openFilled(form);
+        const QHash<QString, PrintRecord> at = print();
+        const PrintField *field = nullptr;
+        for (const PrintField &f : w->spec().print)
+            if (box == QLatin1String(f.box))
+                field = &f;
+        QVERIFY(field && at.contains(box));
+        QCOMPARE(at[box].x, field->x + dx);
+        QCOMPARE(at[box].y, field->y + dy);
+    }
+
+    // gznd takes its overall offset from the print adjustment.
+    void gzndAdjustment_data()
+    {
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("100.5 to 100") << "0" << "100.5" << 0.0 << 100.0;
+        QTest::newRow("101.5 to 102") << "0" << "101.5" << 0.0 << 102.0;
+        QTest::newRow("x with its fraction") << "28.5" << "0" << 28.5 << 0.0;
+    }
+    void gzndAdjustment()
+    {
+        QFETCH(QString, up);
+        QFETCH(QString, left);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QVERIFY(seedAdjustment(p->programFolder(), up, left));
+        openFilled("gznd");
+        const QHash<QString, PrintRecord> at = print();
+        QCOMPARE(at["Text3"].x, 1710 + dx);
+        QCOMPARE(at["Text3"].y, 1710 + dy);
+        QCOMPARE(at["Text35"].x, 8151 + dx);
+        QCOMPARE(at["Text35"].y, 4503 + dy);
+    }
+
+    // The EMS and Sure windows do not use the print adjustment.
+    void emsIgnoresTheAdjustment_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("ems") << "ems";
+        QTest::newRow("sekd") << "sekd";
+    }
+    void emsIgnoresTheAdjustment()
+    {
+        QFETCH(QString, form);
+        QVERIFY(seedAdjustment(p->programFolder(), "570", "570"));
+        openFilled(form);
+        const QHash<QString, PrintRecord> at = print();
+        QCOMPARE(at["Text4"].x, form == "ems" ? 1824.0 : 1710.0);
+    }
+
+    // One "左右" box moves the items of its kind on both sides; a "上下" box of the
+    // sender block moves the sender only.
+    void oneLeftRightMovesBothSides_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("millimetres");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<QStringList>("moved");
+        QTest::addColumn<QStringList>("still");
+        QTest::newRow("ems contacts") << "ems" << "text37" << "2" << 114.0 << 0.0 << QStringList{"Text4", "Text23"}
+                                      << QStringList{"Text28", "Text29"};
+        QTest::newRow("ems post codes") << "ems" << "text47" << "-1" << -57.0 << 0.0
+                                        << QStringList{"Text9", "Text14", "Text15", "Text20"} << QStringList{"Text2"};
+        QTest::newRow("ems addresses") << "ems" << "text45" << "1" << 57.0 << 0.0
+                                       << QStringList{"Text30", "Text2", "Text44"} << QStringList{"Text3"};
+        QTest::newRow("ems sender row") << "ems" << "text38" << "1" << 0.0 << 57.0 << QStringList{"Text4", "Text28"}
+                                        << QStringList{"Text23", "Text29"};
+        QTest::newRow("sekd phones") << "sekd" << "text39" << "1" << 57.0 << 0.0 << QStringList{"Text28", "Text29"}
+                                     << QStringList{"Text4", "Text23"};
+        QTest::newRow("sekd recipient row") << "sekd" << "text53" << "1" << 0.0 << 57.0
+                                            << QStringList{"Text23", "Text29"} << QStringList{"Text4", "Text28"};
+        QTest::newRow("gznd 月结 2 mm") << "gznd" << "text65" << "2" << 114.0 << 0.0 << QStringList{"Text34"}
+                                        << QStringList{"Text33", "Text35"};
+        QTest::newRow("gznd address line 2") << "gznd" << "text71" << "3" << 0.0 << 171.0 << QStringList{"Text44"}
+                                             << QStringList{"Text2"};
+        QTest::newRow("gznd contact row") << "gznd" << "text50" << "1" << 0.0 << 57.0
+                                          << QStringList{"Text4", "Text28", "Text23", "Text29"} << QStringList{"Text3"};
+    }
+    void oneLeftRightMovesBothSides()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        QFETCH(QString, millimetres);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(QStringList, moved);
+        QFETCH(QStringList, still);
+        openFilled(form);
+        if (form == "gznd") { // every mark printed
+            w->setText("Text33", "√");
+            w->setText("Text34", "√");
+            w->setText("Text35", "√");
+        }
+        const QHash<QString, PrintRecord> before = print();
+        saveOffset(key, millimetres);
+        const QHash<QString, PrintRecord> after = print();
+        for (const QString &b : moved) {
+            QVERIFY2(before.contains(b) && after.contains(b), qPrintable(b));
+            QCOMPARE(after[b].x, before[b].x + dx);
+            QCOMPARE(after[b].y, before[b].y + dy);
+        }
+        for (const QString &b : still) {
+            QCOMPARE(after[b].x, before[b].x);
+            QCOMPARE(after[b].y, before[b].y);
+        }
+    }
+
+    // Text of any length prints as one line, whole.
+    void longTextPrintsWhole()
+    {
+        open("sekd");
+        const QString item(300, QChar(0x6587));
+        enter(*w, "Text26", item);
+        const QHash<QString, PrintRecord> at = print();
+        QCOMPARE(at["Text26"].text, item);
+    }
+};
+
+QTEST_MAIN(TestEmsPrint)
+#include "test_ems_print.moc"

@@ -1,0 +1,428 @@
+#include "labelfixture.h"
+#include <QComboBox>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+using labelsheet::Line;
+
+// Which button runs: the preview or one of the two prints.
+QString buttonOf(const QString &run)
+{
+    return run == "preview" ? "Command4" : run == "print" ? "Command5" : "Command2";
+}
+
+} // namespace
+
+// The preview and both prints walking the customers: where every line and cut line
+// lands, how a run ends on the last customer or on the sheet count, and what is
+// refused before anything is shown or printed.
+class TestLabelRuns : public LabelTest {
+    Q_OBJECT
+
+    // The printed line of a label of the first sheet (customer = label).
+    const PrintRecord *printedLine(int label, Line line)
+    {
+        const QStringList texts = customerLabel(label);
+        return p->recorder().findText(texts[static_cast<int>(line)]);
+    }
+
+private slots:
+    // ---- where the lines land ----
+
+    void linePositions_data()
+    {
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QString>("y0");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        const int post = int(Line::PostCode), address = int(Line::Address), company = int(Line::Company),
+                  contact = int(Line::Contact);
+        QTest::newRow("label 1 post code") << "0" << "0" << 1 << post << 300.0 << 200.0;
+        QTest::newRow("label 2 address") << "0" << "0" << 2 << address << 4100.0 << 550.0;
+        QTest::newRow("label 3 company") << "0" << "0" << 3 << company << 7900.0 << 900.0;
+        QTest::newRow("label 4 contact") << "0" << "0" << 4 << contact << 1350.0 << 2800.0;
+        QTest::newRow("label 10 company") << "0" << "0" << 10 << company << 300.0 << 5550.0;
+        QTest::newRow("label 14 contact") << "0" << "0" << 14 << contact << 5150.0 << 7450.0;
+        QTest::newRow("label 29 contact") << "0" << "0" << 29 << contact << 5150.0 << 15200.0;
+        QTest::newRow("label 30 contact") << "0" << "0" << 30 << contact << 8950.0 << 15200.0;
+        QTest::newRow("x 12.5") << "12.5" << "0" << 1 << post << 312.5 << 200.0;
+        QTest::newRow("y 100.5 rounds to 100") << "0" << "100.5" << 1 << post << 300.0 << 300.0;
+        QTest::newRow("y 101.5 rounds to 102") << "0" << "101.5" << 1 << post << 300.0 << 302.0;
+        QTest::newRow("offsets 120, -60") << "120" << "-60" << 30 << contact << 9070.0 << 15140.0;
+        QTest::newRow("no leading number") << "mm" << "x5" << 1 << post << 300.0 << 200.0;
+        QTest::newRow("leading number") << "56.7mm" << "28.5" << 1 << post << 356.7 << 228.0;
+    }
+    void linePositions()
+    {
+        QFETCH(QString, x0);
+        QFETCH(QString, y0);
+        QFETCH(int, label);
+        QFETCH(int, line);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        open(30, x0, y0);
+        click(*w, "Command5");
+        const PrintRecord *r = printedLine(label, Line(line));
+        QVERIFY(r);
+        QCOMPARE(r->x, x);
+        QCOMPARE(r->y, y);
+        QCOMPARE(printed().size(), 120);
+    }
+
+    void eachLineTakesTheListsAsTheyStand()
+    {
+        open(2);
+        w->findChild<QComboBox *>("Combo1")->setCurrentText("12.5");
+        w->findChild<QComboBox *>("Combo2")->setCurrentText("黑体"); // not applied to the grid
+        click(*w, "Command5");
+        QCOMPARE(printed().size(), 8);
+        for (const PrintRecord &r : printed()) {
+            QCOMPARE(r.fontSize, 12.5);
+            QCOMPARE(r.fontName, QString("黑体"));
+        }
+    }
+
+    void emptyAdjustmentTableGivesNoOffsets()
+    {
+        open(1);
+        seedLabelAdjustment(p->programFolder(), {}, {}, false);
+        reopen();
+        click(*w, "Command5");
+        QCOMPARE(printedLine(1, Line::PostCode)->x, 300.0);
+        QCOMPARE(printedLine(1, Line::PostCode)->y, 200.0);
+    }
+
+    // Every print sets A4 portrait first, also after another window set a page of its own.
+    void printsOnA4Portrait()
+    {
+        open(2);
+        p->printer().setOrientation(Orientation::Landscape);
+        p->printer().setPageSize(14000, 12000);
+        p->recorder().clear();
+        click(*w, "Command2");
+        const QList<PrintRecord> &records = p->recorder().records;
+        int setup = -1, firstOutput = -1;
+        for (int i = 0; i < records.size(); ++i) {
+            if (records[i].kind == PrintRecord::PageSetup && firstOutput < 0)
+                setup = i;
+            if (records[i].kind == PrintRecord::JobStart && firstOutput < 0)
+                firstOutput = i;
+        }
+        QVERIFY(setup >= 0 && setup < firstOutput);
+        QCOMPARE(records[setup].x, labelsheet::a4WidthTwips());
+        QCOMPARE(records[setup].y, labelsheet::a4HeightTwips());
+        QCOMPARE(records[setup].text, QString("1"));
+        QCOMPARE(qRound(labelsheet::a4WidthTwips()), 11900);
+        QCOMPARE(qRound(labelsheet::a4HeightTwips()), 16840);
+        // Once the job has ended, windows that set no size print on the printer's own page.
+        QVERIFY(!p->printer().hasCustomPageSize());
+    }
+
+    // ---- cut lines ----
+
+    void cutLinesAfterALabel_data()
+    {
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<QList<QLineF>>("last"); // the lines drawn after the last label
+        QTest::newRow("label 1") << 1 << QList<QLineF>{{200, 1650, 4000, 1650}, {4000, 200, 4000, 1650}};
+        QTest::newRow("label 2") << 2
+                                 << QList<QLineF>{{200, 1650, 7800, 1650}, {4000, 200, 4000, 1650},
+                                                  {7800, 200, 7800, 1650}};
+        QTest::newRow("label 4") << 4
+                                 << QList<QLineF>{{200, 3200, 4000, 3200}, {4000, 200, 4000, 3200},
+                                                  {7800, 200, 7800, 1650}};
+        QTest::newRow("label 8") << 8
+                                 << QList<QLineF>{{200, 4750, 7800, 4750}, {4000, 200, 4000, 4750},
+                                                  {7800, 200, 7800, 4750}};
+        QTest::newRow("label 30") << 30
+                                  << QList<QLineF>{{200, 15600, 12000, 15600}, {4000, 200, 4000, 15600},
+                                                   {7800, 200, 7800, 15600}};
+    }
+    void cutLinesAfterALabel()
+    {
+        QFETCH(int, customers);
+        QFETCH(QList<QLineF>, last);
+        open(customers, "10", "20.5");
+        click(*w, "Command2");
+        const QList<PrintRecord> lines = recorded(PrintRecord::Line);
+        QList<QLineF> drawn;
+        for (qsizetype i = lines.size() - last.size(); i < lines.size(); ++i)
+            drawn << QLineF(lines[i].x - 10, lines[i].y - 20, lines[i].x2 - 10, lines[i].y2 - 20);
+        QCOMPARE(drawn, last);
+        // Each label draws its lines after its four printed lines.
+        const QList<PrintRecord> &all = p->recorder().records;
+        qsizetype lastText = -1;
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (all[i].kind == PrintRecord::Text)
+                lastText = i;
+        QCOMPARE(all[lastText + 1].kind, PrintRecord::Line);
+    }
+
+    void fullSheetIsCutEverywhere()
+    {
+        open(30);
+        click(*w, "Command2");
+        QList<QLineF> drawn;
+        for (const PrintRecord &r : recorded(PrintRecord::Line))
+            drawn << QLineF(r.x, r.y, r.x2, r.y2);
+        for (int row = 1; row <= 10; ++row)
+            QVERIFY2(drawn.contains(QLineF(200, 1650 + 1550 * (row - 1), 12000, 1650 + 1550 * (row - 1))),
+                     qPrintable(QString::number(row)));
+        QVERIFY(drawn.contains(QLineF(4000, 200, 4000, 15600)));
+        QVERIFY(drawn.contains(QLineF(7800, 200, 7800, 15600)));
+        for (const QLineF &l : drawn) {
+            QVERIFY(l.x1() >= 200 && l.x2() <= 12000);
+            QVERIFY(l.y1() >= 200 && l.y2() <= 15600);
+        }
+    }
+
+    void noCutLinesWithout()
+    {
+        open(31);
+        click(*w, "Command5");
+        QVERIFY(recorded(PrintRecord::Line).isEmpty());
+        QCOMPARE(printed().size(), 31 * 4);
+    }
+
+    // ---- runs to the end of the customers ----
+
+    void runToTheEnd_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<int>("icon"); // MsgIcon
+        QTest::addColumn<QString>("title");
+        const int none = int(MsgIcon::None), question = int(MsgIcon::Question), info = int(MsgIcon::Information);
+        const struct {
+            int customers;
+            int previewIcon;
+            const char *previewTitle;
+            int printIcon;
+            const char *printTitle;
+        } rows[] = {
+            {30, none, "穆桥快递打印", none, "穆桥快递打印"},
+            {31, question, "提示", question, "提示"},
+            {2, info, "信息提示", question, "提示"},
+            {4, info, "信息提示", question, "提示"},
+            {6, question, "警告", question, "提示"},
+            {20, question, "提示", question, "警告"},
+            {21, question, "提示", question, "提示"},
+            {58, question, "提示", question, "提示"},
+        };
+        for (const auto &r : rows) {
+            QTest::addRow("preview %d", r.customers) << "preview" << r.customers << r.previewIcon << r.previewTitle;
+            QTest::addRow("print %d", r.customers) << "print" << r.customers << r.printIcon << r.printTitle;
+            QTest::addRow("cut %d", r.customers) << "cut" << r.customers << r.printIcon << r.printTitle;
+        }
+    }
+    void runToTheEnd()
+    {
+        QFETCH(QString, run);
+        QFETCH(int, customers);
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        open(customers);
+        // Leftovers of an earlier sheet are emptied too.
+        for (int n = 11; n <= 130; ++n)
+            w->setText(QString("Text%1").arg(n), "旧");
+        click(*w, buttonOf(run));
+
+        const int sheets = (customers + 29) / 30;
+        const int last = customers - 30 * (sheets - 1); // the label the customers end on
+        for (int k = 1; k <= 30; ++k)
+            QCOMPARE(labelTexts(*w, k), k <= last ? customerLabel(30 * (sheets - 1) + k) : QStringList(4, QString()));
+        // Back on the first customer.
+        QCOMPARE(w->text("Text8"), companyOf(1));
+        QCOMPARE(w->text("Text9"), contactOf(1));
+
+        const QList<ShownMessage> &shown = p->scripted().shown;
+        const bool preview = run == "preview";
+        QCOMPARE(shown.size(), preview ? sheets : 1);
+        for (int i = 0; i + 1 < shown.size(); ++i) {
+            QCOMPARE(shown[i].message.text, QString("预览结束，按确定后进入下一页"));
+            QCOMPARE(shown[i].message.icon, MsgIcon::None);
+            QCOMPARE(shown[i].message.title, QString("穆桥快递打印"));
+        }
+        const Message &end = shown.last().message;
+        QCOMPARE(end.text, preview ? QString("预览结束，按确定后退出") : QString("打印结束，按确定后退出"));
+        QCOMPARE(int(end.icon), icon);
+        QCOMPARE(end.title, title);
+        QCOMPARE(end.buttons, MsgButtons::Ok);
+
+        if (preview) {
+            QVERIFY(p->recorder().records.isEmpty());
+        } else {
+            // One job of one page per sheet, ended.
+            QCOMPARE(p->recorder().jobCount(), 1);
+            QCOMPARE(recorded(PrintRecord::PageStart).size(), sheets);
+            QCOMPARE(recorded(PrintRecord::JobEnd).size(), 1);
+            QVERIFY(!p->printer().jobOpen());
+            QCOMPARE(printed().size(), customers * 4);
+            QCOMPARE(printed().last().page, sheets);
+        }
+
+        // The next run starts again with the first customer.
+        p->recorder().clear();
+        click(*w, buttonOf(run));
+        QCOMPARE(labelTexts(*w, 1), customerLabel(customers > 30 ? 31 : 1));
+        if (!preview)
+            QCOMPARE(printed().first().text, postCodeOf(1));
+    }
+
+    void previewAndPrintLeaveTheSameGrid()
+    {
+        open(37);
+        click(*w, "Command4");
+        const QStringList previewed = gridTexts(*w);
+        QCOMPARE(previewed.count(QString()), 120 - 7 * 4);
+        click(*w, "Command2");
+        QCOMPARE(gridTexts(*w), previewed);
+        click(*w, "Command5");
+        QCOMPARE(gridTexts(*w), previewed);
+    }
+
+    void runStartsWithTheCurrentCustomer()
+    {
+        open(32);
+        w->setText("Text136", "1");
+        click(*w, "Command4"); // 30 shown, stands on the 31st
+        QCOMPARE(w->text("Text8"), companyOf(31));
+        click(*w, "Command5");
+        QCOMPARE(printed().size(), 8);
+        QCOMPARE(printed().first().text, postCodeOf(31));
+        QCOMPARE(labelTexts(*w, 2), customerLabel(32));
+        QCOMPARE(labelTexts(*w, 3), QStringList(4, QString()));
+    }
+
+    // ---- the sheet count ----
+
+    void sheetCountEndsARunAndTheNextGoesOn_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("preview") << "preview";
+        QTest::newRow("print") << "print";
+        QTest::newRow("cut") << "cut";
+    }
+    void sheetCountEndsARunAndTheNextGoesOn()
+    {
+        QFETCH(QString, run);
+        const bool preview = run == "preview";
+        open(45);
+        w->setText("Text136", "1");
+        click(*w, buttonOf(run));
+        // 30 labels; only the preview's sheet message; the job stays open.
+        QCOMPARE(labelTexts(*w, 30), customerLabel(30));
+        QCOMPARE(w->text("Text8"), companyOf(31));
+        QCOMPARE(p->scripted().shown.size(), preview ? 1 : 0);
+        if (!preview) {
+            QCOMPARE(printed().size(), 120);
+            QVERIFY(p->printer().jobOpen());
+            QCOMPARE(recorded(PrintRecord::JobEnd).size(), 0);
+        }
+        // The next press goes on with customer 31, in the same job on its next page.
+        click(*w, buttonOf(run));
+        QCOMPARE(labelTexts(*w, 1), customerLabel(31));
+        QCOMPARE(labelTexts(*w, 15), customerLabel(45));
+        QCOMPARE(labelTexts(*w, 16), QStringList(4, QString()));
+        QCOMPARE(p->scripted().last()->message.title, QString("提示"));
+        QCOMPARE(w->text("Text8"), companyOf(1));
+        if (!preview) {
+            QCOMPARE(p->recorder().jobCount(), 1);
+            QCOMPARE(printed().size(), 180);
+            QCOMPARE(printed().last().page, 2);
+            QCOMPARE(printed()[120].text, postCodeOf(31));
+            QCOMPARE(printed()[120].y, 200.0);
+            QVERIFY(!p->printer().jobOpen());
+        }
+    }
+
+    void sheetCountWithAFraction()
+    {
+        open(100);
+        w->setText("Text136", "1.5");
+        click(*w, "Command5");
+        QCOMPARE(printed().size(), 60 * 4);
+        QCOMPARE(w->text("Text8"), companyOf(61));
+        QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    void sheetCountOfNothing_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("count");
+        for (const char *run : {"preview", "print", "cut"})
+            for (const char *count : {"0", "-1", " 0 "})
+                QTest::addRow("%s %s", run, count) << run << count;
+    }
+    void sheetCountOfNothing()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, count);
+        open(5);
+        w->setText("Text136", count);
+        w->setText("Text11", "旧");
+        click(*w, buttonOf(run));
+        QVERIFY(p->scripted().shown.isEmpty());
+        QVERIFY(p->recorder().records.isEmpty());
+        QCOMPARE(w->text("Text11"), QString("旧"));
+        QCOMPARE(w->text("Text8"), companyOf(1));
+    }
+
+    // Checked before anything is shown or printed.
+    void refusedBeforeAnyOutput_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("preview, count abc") << "preview" << "abc" << "10" << "请输入正确的张数" << "Text136";
+        QTest::newRow("preview, count empty") << "preview" << "" << "10" << "请输入正确的张数" << "Text136";
+        QTest::newRow("print, count 1x") << "print" << "1x" << "10" << "请输入正确的张数" << "Text136";
+        QTest::newRow("cut, count abc") << "cut" << "abc" << "10" << "请输入正确的张数" << "Text136";
+        QTest::newRow("print, size abc") << "print" << "1" << "abc" << "请输入正确的字号" << "Combo1";
+        QTest::newRow("cut, size 0") << "cut" << "1" << "0" << "请输入正确的字号" << "Combo1";
+        QTest::newRow("cut, size -3") << "cut" << "1" << "-3" << "请输入正确的字号" << "Combo1";
+    }
+    void refusedBeforeAnyOutput()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, count);
+        QFETCH(QString, size);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
+        open(5);
+        w->activateWindow();
+        w->setText("Text136", count);
+        w->findChild<QComboBox *>("Combo1")->setCurrentText(size);
+        w->setText("Text11", "旧");
+        click(*w, buttonOf(run));
+        QCOMPARE(p->scripted().shown.size(), 1);
+        expectRefusal(text);
+        QVERIFY(p->recorder().records.isEmpty());
+        QCOMPARE(w->text("Text11"), QString("旧"));
+        QCOMPARE(w->text("Text8"), companyOf(1));
+        QWidget *f = w->focusWidget();
+        QVERIFY(f);
+        QVERIFY2(f->objectName() == focus || (f->parentWidget() && f->parentWidget()->objectName() == focus),
+                 qPrintable(f->objectName()));
+    }
+
+    // The preview reads no size: a size that is none does not stop it.
+    void previewNeedsNoSize()
+    {
+        open(3);
+        w->findChild<QComboBox *>("Combo1")->setCurrentText("abc");
+        click(*w, "Command4");
+        QCOMPARE(p->scripted().last()->message.text, QString("预览结束，按确定后退出"));
+        QCOMPARE(labelTexts(*w, 3), customerLabel(3));
+    }
+};
+
+QTEST_MAIN(TestLabelRuns)
+#include "test_label_runs.moc"
