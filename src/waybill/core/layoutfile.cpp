@@ -4,6 +4,7 @@
 #include "ui/formwindow.h"
 #include "waybill/core/fontsize.h"
 #include <QDir>
+#include <vector>
 
 namespace mq {
 
@@ -56,22 +57,11 @@ QString LayoutFile::readValue(KeyKind kind, const std::optional<QString> &stored
 
 bool LayoutFile::writeFrom(const FormWindow &window)
 {
-    notText_ = false;
-    ProfileFile file(path_);
-    if (!file.load()) {
-        // Never replace a file whose other lines could not be read.
-        error_ = QStringLiteral("无法读取设置文件 ") + file.errorString();
-        return false;
-    }
+    std::vector<SectionKey> order;
+    order.reserve(keys_.size());
     for (const LayoutKey &k : keys_)
-        file.setValue(kWriteSection, QString::fromLatin1(k.key), window.text(holderBox(k.key)));
-    if (!file.save()) { // a file that is no text is refused here, untouched
-        notText_ = !file.isText();
-        error_ = file.errorString();
-        return false;
-    }
-    error_.clear();
-    return true;
+        order.push_back({k.key});
+    return writeFrom(window, order);
 }
 
 void LayoutFile::readInto(FormWindow &window, std::span<const DefaultedKey> order) const
@@ -88,13 +78,14 @@ bool LayoutFile::writeFrom(const FormWindow &window, std::span<const SectionKey>
     notText_ = false;
     ProfileFile file(path_);
     if (!file.load()) {
+        // Never replace a file whose other lines could not be read.
         error_ = QStringLiteral("无法读取设置文件 ") + file.errorString();
         return false;
     }
     for (const SectionKey &k : order)
         file.setValue(k.section ? QString::fromLatin1(k.section) : kWriteSection, QString::fromLatin1(k.key),
                       window.text(holderBox(k.key)));
-    if (!file.save()) {
+    if (!file.save()) { // a file that is no text is refused here, untouched
         notText_ = !file.isText();
         error_ = file.errorString();
         return false;
