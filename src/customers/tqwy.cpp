@@ -1,6 +1,6 @@
 #include "customers/tqwy.h"
 #include "customers/pickertables.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
 #include "ui/pickerhost.h"
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "customers/companypicker.h"
 #include "customers/njxz.h"
 #include "customers/pickertables.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "customers/tqwy.h"
 #include "program/programwindows.h"
 #include "support/windowtest.h"

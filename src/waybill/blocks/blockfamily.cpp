@@ -1,5 +1,5 @@
 #include "waybill/blocks/blockfamily.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
 
 namespace mq::blocks {

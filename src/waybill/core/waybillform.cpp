@@ -10,7 +10,7 @@
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/fontblock.h"
 #include "waybill/core/printfield.h"

@@ -1,5 +1,5 @@
 #include "waybill/ems/gznd.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "waybill/core/carrierfill.h"
 #include "ui/controls.h"
 #include "waybill/ems/emsfamily.h"

@@ -1,7 +1,7 @@
 #include "waybill/fixed/fixedlayoutwaybillform.h"
 #include "app/appsettings.h"
 #include "app/paperformservice.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 #include "waybill/offset/ttkd.h"
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
 #include "waybill/core/carrierfill.h"
 

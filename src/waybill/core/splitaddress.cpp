@@ -1,4 +1,4 @@
-#include "customers/splitaddress.h"
+#include "waybill/core/splitaddress.h"
 
 namespace mq {
 
