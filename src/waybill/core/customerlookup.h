@@ -104,9 +104,10 @@ public:
     // Makes the current customer the recipient (runs only when a row is current).
     using MakeRecipient = std::function<void(Reason)>;
 
-    // Opens the customer list (all of table `khb` of the spec's database, first row
-    // current). Nothing touches the window's controls until attach(). The spec is
-    // kept by reference and must outlive the lookup (the windows' specs are static).
+    // Opens the customer list (all of table `khb` of the database the window's
+    // LookupSpec names, first row current). Nothing touches the window's controls
+    // until attach(). The LookupSpec is kept by reference and must outlive the
+    // lookup (the windows keep theirs in statics).
     CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeRecipient makeRecipient);
 
     // After the window has built its controls: binds the grid (columns "客户名称",

@@ -21,7 +21,7 @@ std::span<const FillEntry> fill();
 // keys of the cash-on-delivery layout file where `keyed`.
 std::vector<PrintField> printRows(double size, bool keyed);
 
-// The spec both windows start from: the lookup (search box Text18, the window's
+// The FixedLayoutSpec both windows start from: the lookup (search box Text18, the window's
 // caption as the pickers' tag), the phone lines, the fill, the signature of the
 // sender contact, the item picker and the site and height labels.
 FixedLayoutSpec baseSpec(const char *formName, const QString &caption, ControlTable controls);
