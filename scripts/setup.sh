@@ -11,7 +11,7 @@ packages=(
   qt6-webengine-dev qt6-translations-l10n
   libbenchmark-dev libcups2-dev
   fonts-noto-cjk poppler-utils xvfb xauth python3-xlwt
-  cups-daemon cups-client
+  cups cups-daemon cups-client cups-filters ghostscript
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -104,11 +104,8 @@ void LabelRun::printLabel(int label, bool cutLines)
 void LabelRun::finish(const Kind &kind, int label)
 {
     Printer &printer = window_.platform().printer();
-    if (kind.prints) {
+    if (kind.prints)
         printer.endDoc();
-        // Later windows that set no size print on the printer's own page again.
-        printer.resetPageSize();
-    }
     grid_.clearAfter(label);
     customers_.moveFirst();
     showCurrentCustomer_();

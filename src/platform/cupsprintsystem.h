@@ -3,9 +3,10 @@
 
 namespace mq {
 
-// The system's print service through libcups: the server of the user's CUPS
-// configuration (or CUPS_SERVER), one connection per call, every read and write
-// bounded by the caller's patience.
+// The system's print service through IPP requests of our own (libcups): the
+// server of the user's CUPS configuration (or CUPS_SERVER), one connection per
+// call, every connect, read and write on it bounded by the caller's patience.
+// No libcups convenience call is used that would open a connection of its own.
 class CupsPrintSystem : public PrintSystem {
 public:
     PrinterStatus status(const QString &chosen, const Patience &patience) override;

@@ -12,7 +12,7 @@ void Printer::setOrientation(Orientation o)
 {
     if (o == orientation_)
         return;
-    endDoc(); // each job has one page setup
+    endJob(); // each job has one page setup
     orientation_ = o;
     pageSetupChanged();
 }
@@ -21,7 +21,7 @@ void Printer::setPageSize(double widthTwips, double heightTwips)
 {
     if (widthTwips == pageW_ && heightTwips == pageH_)
         return;
-    endDoc();
+    endJob();
     pageW_ = widthTwips;
     pageH_ = heightTwips;
     pageSetupChanged();
@@ -82,8 +82,19 @@ void Printer::line(double x1, double y1, double x2, double y2)
 
 void Printer::windowClosed(int printedJob)
 {
-    if (jobOpen_ && printedJob == jobNumber_ && jobEndsWithItsWindow())
+    if (!jobOpen_)
+        putBackPageSetup(); // set, but nothing printed on it
+    else if (printedJob == jobNumber_ && (jobEndsWithItsWindow() || hasOwnPageSetup()))
         endDoc();
+}
+
+void Printer::putBackPageSetup()
+{
+    if (!hasOwnPageSetup())
+        return;
+    orientation_ = Orientation::Portrait;
+    pageW_ = pageH_ = 0;
+    pageSetupChanged();
 }
 
 void Printer::newPage()
@@ -98,6 +109,12 @@ void Printer::newPage()
 }
 
 void Printer::endDoc()
+{
+    endJob();
+    putBackPageSetup();
+}
+
+void Printer::endJob()
 {
     if (!jobOpen_)
         return;

@@ -13,8 +13,12 @@ enum class Orientation { Portrait = 1, Landscape = 2 };
 // endDoc(). A page is finished at newPage() and at endDoc(); only the start of the
 // next page waits for its first output, so newPage() followed by endDoc() adds no
 // blank page. newPage() and endDoc() put the current position
-// back at the top left; line() leaves it at the line's end point. Subclasses draw;
-// this class keeps the state and the job rules, so every implementation behaves alike.
+// back at the top left; line() leaves it at the line's end point.
+// A page size or orientation a window sets holds for the job it prints and is put
+// back (the device's default paper, portrait) when that job ends: at endDoc(), at
+// the next change of page setup, and when the window that printed closes, so that
+// no window leaves its paper to the next. Subclasses draw; this class keeps the
+// state and the job rules, so every implementation behaves alike.
 class Printer {
 public:
     virtual ~Printer();
@@ -32,11 +36,13 @@ public:
     bool fontBold() const { return bold_; }
 
     // Page setup. A change while a job is open ends that job first.
+    // endDoc() puts it back.
     void setOrientation(Orientation o);
     Orientation orientation() const { return orientation_; }
     void setPageSize(double widthTwips, double heightTwips);
     void resetPageSize();
     bool hasCustomPageSize() const { return pageW_ > 0 && pageH_ > 0; }
+    bool hasOwnPageSetup() const { return hasCustomPageSize() || orientation_ != Orientation::Portrait; }
     // Page width and height in twips (the set size, else the device's default page).
     double width() const;
     double height() const;
@@ -54,9 +60,10 @@ public:
     bool jobOpen() const { return jobOpen_; }
     // Jobs begun since start; the open job, if any, is the last.
     int jobNumber() const { return jobNumber_; }
-    // A window that printed into job `printedJob` is closing. Output that the user
-    // only sees once its job ends (a PDF file) ends that job now; on a printer the
-    // job stays open for the next window.
+    // A window that printed into job `printedJob` (0: none) is closing. Output that
+    // the user only sees once its job ends (a PDF file), or a job on a page setup of
+    // the window's own, ends now; otherwise on a printer the job stays open for the
+    // next window. A page setup made without printing is put back.
     void windowClosed(int printedJob);
     int pagesInJob() const { return page_; }
 
@@ -88,6 +95,8 @@ protected:
 
 private:
     void ensureOutput();
+    void endJob();
+    void putBackPageSetup();
 
     double x_ = 0, y_ = 0;
     QString fontName_;

@@ -29,7 +29,7 @@ void PrintQueue::requestStatus(const QString &chosenPrinter)
             return;
         }
     }
-    tasks_.push_back({true, chosenPrinter, {}});
+    tasks_.push_back({true, chosenPrinter, {}, QDeadlineTimer(submitPatienceMs_)});
     if (!thread_.joinable())
         thread_ = std::thread([this] { run(); });
     changed_.notify_all();
@@ -40,11 +40,11 @@ void PrintQueue::submit(Submission job)
     std::unique_lock lock(mutex_);
     if (closing_) {
         lock.unlock();
-        Outcome o{job, {false, 0, QStringLiteral("程序正在结束")}, saveAsPdf(job.file)};
+        Outcome o{job, {false, 0, QStringLiteral("程序正在结束"), job.shownName, {}}, saveAsPdf(job.file)};
         post(o);
         return;
     }
-    tasks_.push_back({false, {}, std::move(job)});
+    tasks_.push_back({false, {}, std::move(job), QDeadlineTimer(submitPatienceMs_)});
     if (!thread_.joinable())
         thread_ = std::thread([this] { run(); });
     changed_.notify_all();
@@ -70,11 +70,16 @@ bool PrintQueue::waitForStatus(int ms)
 
 void PrintQueue::shutdown(int ms)
 {
+    // A call given up on notices within a poll of the print system (0.1 s); what
+    // is left of the wait is kept for that.
+    constexpr int kNoticeMs = 300;
     {
         std::unique_lock lock(mutex_);
         closing_ = true;
-        changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !busy_ && tasks_.empty(); });
+        changed_.wait_for(lock, std::chrono::milliseconds(qMax(0, ms - kNoticeMs)),
+                          [this] { return !busy_ && tasks_.empty(); });
         stop_ = true; // what still waits is given up
+        std::atomic_ref<int>(cancel_).store(1);
         changed_.notify_all();
     }
     if (thread_.joinable())
@@ -99,26 +104,33 @@ void PrintQueue::run()
         if (task.isStatus) {
             if (stop_)
                 continue;
-            const Patience patience(stop_, QDeadlineTimer(submitPatienceMs_));
-            PrinterStatus s = system_->status(task.chosen, patience);
+            const Patience patience(stop_, task.deadline, &cancel_);
+            PrinterStatus s;
+            if (patience.exhausted()) // it waited its time behind a page
+                s.reason = patience.reason();
+            else
+                s = system_->status(task.chosen, patience);
             std::lock_guard lock(mutex_);
             status_ = std::move(s);
             statusKnown_ = true;
             changed_.notify_all();
         } else {
-            post(hand(task.job));
+            post(hand(task));
         }
     }
 }
 
-PrintQueue::Outcome PrintQueue::hand(const Submission &job)
+PrintQueue::Outcome PrintQueue::hand(const Task &task)
 {
+    const Submission &job = task.job;
     Outcome o{job, {}, {}};
-    const Patience patience(stop_, QDeadlineTimer(submitPatienceMs_));
-    if (stop_)
-        o.result.reason = patience.reason();
+    const Patience patience(stop_, task.deadline, &cancel_);
+    if (patience.exhausted())
+        o.result.reason = patience.reason(); // it waited its time behind another call
     else
         o.result = system_->submit(job, patience);
+    if (o.result.printer.isEmpty())
+        o.result.printer = job.printer.isEmpty() ? job.shownName : job.printer;
     if (o.result.ok)
         QFile::remove(job.file);
     else
@@ -143,7 +155,7 @@ QString PrintQueue::saveAsPdf(const QString &file) const
 void PrintQueue::post(const Outcome &o)
 {
     if (!o.result.ok)
-        qWarning().noquote() << "print to" << o.job.printer << "failed:" << o.result.reason << "- saved as" << o.savedPdf;
+        qWarning().noquote() << "print to" << o.result.printer << "failed:" << o.result.reason << "- saved as" << o.savedPdf;
     QMetaObject::invokeMethod(
         this, [this, o] {
             if (onOutcome)

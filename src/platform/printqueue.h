@@ -12,9 +12,11 @@ namespace mq {
 
 // Hands finished pages to the print system on a thread of its own, one after
 // another in the order they were finished, so that no window waits for the
-// print service. A page the service refuses, cannot take or does not take in
-// time is moved into the fallback folder as a PDF file. Outcomes and the
-// printer's status come back on the thread that made the queue.
+// print service. Every task's patience runs from the moment it was queued, so a
+// page queued behind a question about the printer waits no longer than the
+// question: one bound for both. A page the service refuses, cannot take or does
+// not take in time is moved into the fallback folder as a PDF file. Outcomes and
+// the printer's status come back on the thread that made the queue.
 class PrintQueue : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +29,8 @@ public:
     PrintQueue(std::unique_ptr<PrintSystem> system, QString fallbackFolder);
     ~PrintQueue() override; // shutdown(exitWaitMs())
 
-    // How long a submission may wait on a print service that does not answer
-    // before the page is saved instead; how long program end waits for pending pages.
+    // How long a page (from being queued) may wait on a print service that does
+    // not answer before it is saved instead; how long program end waits in all.
     void setSubmitPatienceMs(int ms) { submitPatienceMs_ = ms; }
     void setExitWaitMs(int ms) { exitWaitMs_ = ms; }
     int exitWaitMs() const { return exitWaitMs_; }
@@ -54,9 +56,10 @@ private:
         bool isStatus = false;
         QString chosen;
         Submission job;
+        QDeadlineTimer deadline;
     };
     void run();
-    Outcome hand(const Submission &job);
+    Outcome hand(const Task &task);
     QString saveAsPdf(const QString &file) const;
     void post(const Outcome &o);
 
@@ -71,6 +74,7 @@ private:
     bool busy_ = false;
     bool closing_ = false; // no new work
     std::atomic<bool> stop_{false};
+    int cancel_ = 0; // stop_ as libcups's connect watches it
     bool statusKnown_ = false;
     PrinterStatus status_;
     std::thread thread_;

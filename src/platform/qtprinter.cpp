@@ -4,6 +4,7 @@
 #include "pdfpagewriter.h"
 #include "twips.h"
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -19,6 +20,8 @@ namespace {
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // At the first print of a run the printer's status may still be on its way.
 constexpr int kFirstStatusWaitMs = 1000;
+// Pages that program end saved instead of printing, named at the next start.
+const char *const kUnsentAtExitFile = "上次退出时未打印.txt";
 
 QPageSize exactPoints(QSizeF pt)
 {
@@ -39,6 +42,7 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
 {
     forcePdf_ = qEnvironmentVariable("MQ_FORCE_PDF") == QLatin1String("1");
     queue_->onOutcome = [this](const PrintQueue::Outcome &o) { onOutcome(o); };
+    tellWhatTheLastEndSaved();
 }
 
 QtPrinter::~QtPrinter()
@@ -53,6 +57,35 @@ void QtPrinter::shutdown()
     endDoc(); // program end ends the open job
     shutDown_ = true;
     queue_->shutdown(queue_->exitWaitMs());
+    // What the queue gave up on now can no longer be shown: it is named at the next start.
+    QCoreApplication::sendPostedEvents(queue_.get(), QEvent::MetaCall);
+    if (failures_.isEmpty())
+        return;
+    QStringList files;
+    for (const PrintQueue::Outcome &o : std::as_const(failures_))
+        files << o.savedPdf;
+    failures_.clear();
+    QFile note(QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile)));
+    if (note.open(QIODevice::Append))
+        note.write(files.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
+void QtPrinter::tellWhatTheLastEndSaved()
+{
+    QFile note(QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile)));
+    if (!note.open(QIODevice::ReadOnly))
+        return;
+    QStringList files;
+    for (const QByteArray &line : note.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            files << QDir::toNativeSeparators(QString::fromUtf8(line));
+    note.close();
+    note.remove();
+    if (files.isEmpty())
+        return;
+    const QString text =
+        QStringLiteral("上次退出时，打印内容没有送到打印机，已保存为 PDF：\n%1").arg(files.join(QLatin1Char('\n')));
+    QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
 }
 
 void QtPrinter::refreshStatus()
@@ -121,8 +154,17 @@ QSizeF QtPrinter::printerPaperPt() const
 {
     if (dialogPaper_.isValid())
         return dialogPaper_.size(QPageSize::Point);
+    // A printer that does not say its paper gets the paper of the program's users.
     const QSizeF s = printerStatus().pageSizePt;
     return s.isEmpty() ? a4Points() : s;
+}
+
+QString QtPrinter::defaultMediaAsDrawn() const
+{
+    if (hasCustomPageSize() || orientation() == Orientation::Landscape || dialogPaper_.isValid())
+        return {};
+    const PrinterStatus s = printerStatus();
+    return s.pageSizePt.isEmpty() ? QString() : s.media;
 }
 
 QMarginsF QtPrinter::printerMarginsPt() const
@@ -184,8 +226,14 @@ void QtPrinter::beginJob()
 {
     jobToPdf_ = toPdf();
     jobPrinter_ = jobToPdf_ ? QString() : printerStatus().name;
+    const bool paperUnknown = !jobToPdf_ && printerStatus().pageSizePt.isEmpty() && !dialogPaper_.isValid();
     refreshStatus(); // the next job sees the printer as it is then
     if (!jobToPdf_) {
+        if (paperUnknown && !hasCustomPageSize() && !toldPaperUnknown_) {
+            toldPaperUnknown_ = true;
+            const QString text = QStringLiteral("打印机“%1”没有告诉它的默认纸张，按A4纸打印。").arg(jobPrinter_);
+            QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
+        }
         openPage();
         return;
     }
@@ -235,11 +283,12 @@ void QtPrinter::submitPage()
     if (!written)
         return; // told when it was opened
     Submission s;
-    s.printer = jobPrinter_;
+    s.printer = printerName_; // else the default printer when the page is handed over
+    s.shownName = printerStatus().name; // the printer of this moment, as last heard of
     s.file = file;
     s.title = windowTitleNow();
-    s.pageSizePt = paperAsSetPt();
-    s.customPaper = hasCustomPageSize();
+    s.pageSizePt = QSizeF(width(), height()) / kTwipsPerPoint;
+    s.media = defaultMediaAsDrawn();
     queue_->submit(s);
 }
 
@@ -282,8 +331,13 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2)
 void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
 {
     refreshStatus();
-    if (o.result.ok)
+    if (o.result.ok) {
+        // A stopped printer is told once, until it prints again.
+        if (!o.result.notice.isEmpty() && !toldStopped_)
+            notify(o.result.notice);
+        toldStopped_ = !o.result.notice.isEmpty();
         return;
+    }
     failures_ << o;
     if (failures_.size() == 1)
         QTimer::singleShot(0, queue_.get(), [this] { reportFailures(); });
@@ -299,8 +353,8 @@ void QtPrinter::reportFailures()
         files << QDir::toNativeSeparators(o.savedPdf);
     const QString pages = failures_.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failures_.size());
     failures_.clear();
-    notify(QStringLiteral("%1没有送到打印机“%2”：%3\n已保存为PDF文件：\n%4")
-               .arg(pages, first.job.printer, first.result.reason, files.join(QLatin1Char('\n'))));
+    notify(QStringLiteral("%1没有送到打印机“%2”：%3。\n已保存为PDF文件：\n%4")
+               .arg(pages, first.result.printer, first.result.reason, files.join(QLatin1Char('\n'))));
 }
 
 } // namespace mq

@@ -18,9 +18,13 @@ class PdfPageWriter;
 // The real printer. Every page is drawn into a PDF file by one renderer.
 // - With a system printer, each finished page is a print job of its own, handed
 //   to the print system at once, off the GUI thread, titled with the caption of
-//   the window that printed it; the origin is the top left of the area the
-//   printer can print on. A page the print system refuses or cannot take goes to
-//   a PDF file in outputFolder, and the user is told.
+//   the window that printed it, to the chosen printer or else to the default one
+//   of that moment. A page the window does not size is the printer's own default
+//   paper (A4 where it does not say), the origin the top left of the area the
+//   printer can print on; the job asks for the paper as drawn, never turned. A
+//   page the print system refuses or cannot take goes to a PDF file in
+//   outputFolder, and the user is told; pages program end had to save are named
+//   at the next start.
 // - Without one (none installed, the print service unreachable, or MQ_FORCE_PDF=1),
 //   each logical job is one PDF file in outputFolder with zero margins; the first
 //   such job of a run tells the user where the files go (not when forced).
@@ -69,6 +73,8 @@ private:
     QSizeF printerPaperPt() const;
     QMarginsF printerMarginsPt() const;
     QSizeF paperAsSetPt() const;
+    QString defaultMediaAsDrawn() const;
+    void tellWhatTheLastEndSaved();
     void openPage();
     void submitPage();
     void onOutcome(const PrintQueue::Outcome &o);
@@ -90,6 +96,8 @@ private:
     QString jobPrinter_;
     QString lastPdf_;
     bool toldPdfFolder_ = false;
+    bool toldPaperUnknown_ = false;
+    bool toldStopped_ = false;
     mutable bool waitedForStatus_ = false;
     bool shutDown_ = false;
     QList<PrintQueue::Outcome> failures_; // not yet told

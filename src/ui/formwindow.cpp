@@ -77,8 +77,7 @@ void FormWindow::notePrinted()
 
 void FormWindow::done(int result)
 {
-    if (printedJob_)
-        platform_.printer().windowClosed(printedJob_);
+    platform_.printer().windowClosed(printedJob_);
     QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 #include "support/privatecupsd.h"
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
+#include "e2e/printcases.h"
 #include "waybill/core/stkd.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,7 +88,8 @@ private slots:
         QVERIFY(p.savedPdfs().isEmpty());
     }
 
-    // A queue that does not accept jobs: the page is saved and the user told why.
+    // A queue that does not accept jobs: the page is saved and the user told
+    // why, in the queue's own words.
     void aRefusingQueueSavesThePageAndTells()
     {
         PrivateCupsd cupsd;
@@ -95,19 +97,62 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
         QCOMPARE(p.printer().deviceName(), cupsd.queue());
-        QProcess reject;
-        reject.start("cupsreject", {"-h", cupsd.socket(), cupsd.queue()});
-        QVERIFY(reject.waitForFinished(10000) && reject.exitCode() == 0);
+        QVERIFY2(cupsd.admin("cupsreject", {"-r", "纸张卡住", cupsd.queue()}), qPrintable(cupsd.error()));
         stkd w(p);
         w.show();
         QCoreApplication::processEvents();
         click(w, "Command3");
         QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 10000);
         const QString text = p.scripted().shown.first().message.text;
-        QVERIFY2(text.contains(cupsd.queue()) && text.contains("accepting"), qPrintable(text));
+        QVERIFY2(text.contains(cupsd.queue()) && text.contains("不接受打印任务") && text.contains("纸张卡住"),
+                 qPrintable(text));
         QCOMPARE(p.savedPdfs().size(), 1);
         QVERIFY2(text.contains(p.savedPdfs().first()), qPrintable(text));
         QVERIFY(cupsd.completedJobs().isEmpty());
+    }
+
+    // A stopped printer takes the page and holds it: the user is told that it
+    // waits, and it prints once the printer is started again.
+    void aStoppedPrinterHoldsThePageAndTells()
+    {
+        PrivateCupsd cupsd;
+        QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+        QVERIFY2(cupsd.admin("cupsdisable", {"-r", "缺纸", cupsd.queue()}), qPrintable(cupsd.error()));
+        printSto(p);
+        QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 10000);
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains(cupsd.queue()) && text.contains("已停止") && text.contains("缺纸") &&
+                     text.contains("重新启动后"),
+                 qPrintable(text));
+        QVERIFY(p.savedPdfs().isEmpty());
+        QVERIFY(cupsd.completedJobs().isEmpty());
+        QVERIFY2(cupsd.admin("cupsenable", {cupsd.queue()}), qPrintable(cupsd.error()));
+        QTRY_COMPARE_WITH_TIMEOUT(titles(cupsd.completedJobs()), QStringList{"申通快递"}, 20000);
+    }
+
+    // The default printer is the system's at each job: a change is followed, and
+    // a printer deleted meanwhile is noticed at the next job.
+    void theSystemsDefaultPrinterIsFollowed()
+    {
+        PrivateCupsd cupsd;
+        QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+        printSto(p);
+        QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs(cupsd.queue()).size(), 1, 20000);
+        QVERIFY2(cupsd.admin("lpadmin", {"-d", "mq-letter"}), qPrintable(cupsd.error()));
+        printSto(p);
+        QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs("mq-letter").size(), 1, 20000);
+        QCOMPARE(cupsd.completedJobs(cupsd.queue()).size(), 1);
+        QVERIFY2(cupsd.admin("lpadmin", {"-x", "mq-letter"}), qPrintable(cupsd.error()));
+        printSto(p);
+        QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 10000);
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains("mq-letter") && text.contains("默认打印机"), qPrintable(text));
+        QCOMPARE(p.savedPdfs().size(), 1);
+        QVERIFY(p.scripted().shown.size() == 1);
     }
 
     // A server that hangs holds up nothing; once it answers the page prints.
@@ -136,6 +181,62 @@ private slots:
         cupsd.freeze(false);
         QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs().size(), 1, 10000);
         QVERIFY(p.scripted().shown.isEmpty());
+    }
+
+    // A server that hangs for good is given up on within the bound: one message,
+    // the page saved. (The bound is shortened here; the program's is 60 s.)
+    void aServerThatHangsIsGivenUpOnWithinTheBound()
+    {
+        PrivateCupsd cupsd;
+        QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+        constexpr int kBoundMs = 3000;
+        p.realPrinter().queue().setSubmitPatienceMs(kBoundMs);
+        QCOMPARE(p.printer().deviceName(), cupsd.queue());
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        cupsd.freeze(true);
+        QElapsedTimer t;
+        t.start();
+        click(w, "Command3");
+        QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 3 * kBoundMs);
+        const qint64 told = t.elapsed();
+        qInfo("press to saved and told with a hanging server: %lld ms (bound %d ms)", told, kBoundMs);
+        QVERIFY2(told >= kBoundMs - 100 && told <= kBoundMs + 1000, qPrintable(QString::number(told)));
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains("打印服务长时间没有回应"), qPrintable(text));
+        QCOMPARE(p.savedPdfs().size(), 1);
+        QTest::qWait(kBoundMs); // the status question behind it adds no second message
+        QCOMPARE(p.scripted().shown.size(), 1);
+        cupsd.freeze(false);
+    }
+
+    // Program end while the server hangs: at most 3 s, and the saved page is
+    // named at the next start.
+    void programEndWithAHangingServer()
+    {
+        PrivateCupsd cupsd;
+        QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
+        QTemporaryDir dir;
+        QElapsedTimer t;
+        {
+            SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+            QCOMPARE(p.printer().deviceName(), cupsd.queue());
+            cupsd.freeze(true);
+            printSto(p);
+            t.start();
+        }
+        const qint64 end = t.elapsed();
+        qInfo("program end with a hanging server: %lld ms", end);
+        QVERIFY2(end <= 3100, qPrintable(QString::number(end)));
+        cupsd.freeze(false);
+        SpoolPlatform next(dir.path(), SpoolPlatform::System::Cups);
+        QCOMPARE(next.savedPdfs().size(), 1);
+        QTRY_COMPARE(next.scripted().shown.size(), 1);
+        const QString text = next.scripted().shown.first().message.text;
+        QVERIFY2(text.startsWith("上次退出时") && text.contains(next.savedPdfs().first()), qPrintable(text));
     }
 
     // SIGTERM right after a print (as at logout): the waybill is delivered, on

@@ -3,6 +3,7 @@
 #include "support/pdftext.h"
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
+#include "e2e/printcases.h"
 #include "waybill/core/stkd.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -187,15 +188,134 @@ private slots:
         QCOMPARE(order, (QStringList{"一", "二", "三"}));
     }
 
-    // Program end waits a little for a hanging service, then saves what it
-    // holds: the page in flight and the one queued behind it.
+    // No window leaves its paper to the next: after each window that prints on a
+    // page of its own, the STO waybill is drawn on the printer's default paper
+    // (Letter here) and its job asks for that paper by the printer's name for it.
+    void theNextWindowPrintsOnThePrintersPaper_data()
+    {
+        QTest::addColumn<int>("window");
+        for (int i = 0; i < int(std::size(kPaperSettingWindows)); ++i)
+            QTest::newRow(kPaperSettingWindows[i].name) << i;
+    }
+
+    void theNextWindowPrintsOnThePrintersPaper()
+    {
+        QFETCH(int, window);
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().setStatus(
+            {true, "信纸打印机", {}, QSizeF(612, 792), QMarginsF(), {}, "na_letter_8.5x11in"});
+        kPaperSettingWindows[window].print(p);
+        QTRY_VERIFY(!p.system().taken().isEmpty());
+        const Submission own = p.system().taken().last();
+        QVERIFY(own.media.isEmpty()); // its own page, asked for as drawn
+        QVERIFY(!p.printer().hasOwnPageSetup());
+
+        const int before = int(p.system().taken().size());
+        printSto(p);
+        QTRY_COMPARE(p.system().taken().size(), before + 1);
+        const Submission sto = p.system().taken().last();
+        QCOMPARE(sto.title, QString("申通快递"));
+        QCOMPARE(sto.pageSizePt, QSizeF(612, 792));
+        QCOMPARE(sto.media, QString("na_letter_8.5x11in"));
+        const PdfText t = wordsOf(p.system().takenPdfs().last());
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(qRound(t.pages.value(0).width), 612);
+        QCOMPARE(qRound(t.pages.value(0).height), 792);
+        Database::closeAll();
+    }
+
+    // A page turned by its window is asked for as drawn: the envelope across is
+    // 700 x 600 pt, turned 600 x 700 pt, never the paper before it was turned.
+    void anEnvelopeIsAskedForAsDrawn_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QSizeF>("page");
+        QTest::newRow("横向打印") << "Option3" << QSizeF(700, 600);
+        QTest::newRow("纵向打印") << "Option4" << QSizeF(600, 700);
+    }
+
+    void anEnvelopeIsAskedForAsDrawn()
+    {
+        QFETCH(QString, option);
+        QFETCH(QSizeF, page);
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        printEnvelope(p, qPrintable(option));
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        QCOMPARE(p.system().taken().first().pageSizePt, page);
+        const PdfText t = wordsOf(p.system().takenPdfs().first());
+        QCOMPARE(QSizeF(qRound(t.pages.value(0).width), qRound(t.pages.value(0).height)), page);
+    }
+
+    // A print service that hangs, at the question about the printer or at the
+    // page, is given up on within one bound: the question and the page behind it
+    // share it. One message, one PDF.
+    void aHangIsGivenUpOnWithinOneBound_data()
+    {
+        QTest::addColumn<bool>("atStatus");
+        QTest::newRow("status") << true;
+        QTest::newRow("page") << false;
+    }
+
+    void aHangIsGivenUpOnWithinOneBound()
+    {
+        QFETCH(bool, atStatus);
+        constexpr int kBoundMs = 1500;
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.realPrinter().queue().setSubmitPatienceMs(kBoundMs);
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        pressPrint(w);
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        if (atStatus) {
+            p.system().hangStatus(true);
+            p.realPrinter().refreshStatus(); // as at the start of a job: the page queues behind it
+        } else
+            p.system().script({{Answer::Hang, {}, 0}});
+        QElapsedTimer t;
+        t.start();
+        pressPrint(w);
+        QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 4 * kBoundMs);
+        const qint64 told = t.elapsed();
+        QVERIFY2(told >= kBoundMs - 100 && told <= kBoundMs + 1000, qPrintable(QString::number(told)));
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains("打印服务长时间没有回应") && text.contains("测试打印机"), qPrintable(text));
+        QCOMPARE(p.savedPdfs().size(), 1);
+        QTest::qWait(kBoundMs);
+        QCOMPARE(p.scripted().shown.size(), 1);
+        p.system().release();
+    }
+
+    // Each job goes to the default printer of its moment, not the one of the first job.
+    void aChangeOfDefaultPrinterIsFollowed()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        pressPrint(w);
+        QTRY_COMPARE(p.system().taken().size(), 1);
+        p.system().setStatus({true, "另一台打印机", {}, QSizeF(595.28, 841.89), QMarginsF()});
+        pressPrint(w);
+        QTRY_COMPARE(p.system().taken().size(), 2);
+        QCOMPARE(p.system().taken()[0].printer, QString("测试打印机"));
+        QCOMPARE(p.system().taken()[1].printer, QString("另一台打印机"));
+        QVERIFY(p.system().seen()[1].printer.isEmpty()); // not pinned to the first job's printer
+    }
+
+    // Program end waits at most 3 s for a hanging service, then saves what it
+    // holds: the page in flight and the one queued behind it. The next start
+    // names them.
     void programEndSavesWhatAHangingServiceHolds()
     {
         QTemporaryDir dir;
         QElapsedTimer t;
         {
             SpoolPlatform p(dir.path());
-            p.realPrinter().queue().setExitWaitMs(300);
             p.system().script({{Answer::Hang, {}, 0}});
             Printer &pr = p.printer();
             pr.print("甲");
@@ -204,7 +324,7 @@ private slots:
             QTRY_COMPARE(p.system().hanging(), 1);
             t.start();
         }
-        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() <= 3100, qPrintable(QString::number(t.elapsed())));
         const QStringList saved = QDir(QDir(dir.path()).filePath("打印输出")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 2);
         QStringList words;
@@ -212,6 +332,18 @@ private slots:
             words << readPdfWords(QDir(QDir(dir.path()).filePath("打印输出")).filePath(f)).words.value(0).text;
         words.sort();
         QCOMPARE(words, (QStringList{"乙", "甲"}));
+
+        for (int start = 1; start <= 2; ++start) {
+            SpoolPlatform next(dir.path());
+            QTest::qWait(50);
+            if (start == 2) { // told once
+                QVERIFY(next.scripted().shown.isEmpty());
+                break;
+            }
+            QCOMPARE(next.scripted().shown.size(), 1);
+            const QString text = next.scripted().shown.first().message.text;
+            QVERIFY2(text.startsWith("上次退出时") && text.contains(saved[0]) && text.contains(saved[1]), qPrintable(text));
+        }
     }
 
     void programEndDeliversWhatAnAnsweringServiceHolds()

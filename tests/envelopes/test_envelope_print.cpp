@@ -234,14 +234,15 @@ private slots:
         QCOMPARE(pr.width(), printer().pageWidthDefault);
     }
 
-    // Another window's page size is back after an envelope too.
+    // A page size left set by someone else does not outlive the envelope's job:
+    // the printer's own page follows it.
     void customPageBack()
     {
         open();
         p->printer().setPageSize(15000, 10000);
         press(EnvelopeKind::ZL);
-        QCOMPARE(p->printer().width(), 15000.0);
-        QCOMPARE(p->printer().height(), 10000.0);
+        QVERIFY(!p->printer().hasOwnPageSetup());
+        QCOMPARE(p->printer().width(), printer().pageWidthDefault);
     }
 
     // No customer: the print and run buttons say so and print nothing.

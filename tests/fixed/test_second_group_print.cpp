@@ -190,8 +190,16 @@ private slots:
         QCOMPARE(jobs, 2);
         QCOMPARE(ends, 2);
         QVERIFY(!p->printer().jobOpen());
-        QCOMPARE(qRound(p->printer().width()), 13039); // 230 mm
-        QCOMPARE(qRound(p->printer().height()), 7200);  // 127 mm
+        // Each job on the carrier's paper, 230 x 127 mm; then the printer's own page again.
+        const QList<PrintRecord> &all = p->recorder().records;
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            if (all[i].kind != PrintRecord::JobStart)
+                continue;
+            QCOMPARE(all[i - 1].kind, PrintRecord::PageSetup);
+            QCOMPARE(qRound(all[i - 1].x), 13039);
+            QCOMPARE(qRound(all[i - 1].y), 7200);
+        }
+        QVERIFY(!p->printer().hasOwnPageSetup());
     }
 
     // A printer that refuses the form: the service's message, then the waybill on

@@ -280,22 +280,28 @@ private slots:
             QCOMPARE(p->forms().openedPrinters.size(), press);
             QCOMPARE(p->forms().selected, selectable ? QStringList(QList<QString>(press, paper)) : QStringList());
             QVERIFY(p->scripted().shown.isEmpty());
-            // One job of one page, ended at once, on the page set before the first item.
+            // One job of one page, ended at once, on the page set before the first
+            // item; then the printer's own page again.
             const QList<PrintRecord> &r = p->recorder().records;
             QCOMPARE(p->recorder().texts().size(), items);
             qsizetype first = 0;
             while (first < r.size() && r[first].kind == PrintRecord::PageSetup)
                 ++first;
-            QVERIFY(first < r.size());
+            QVERIFY(first > 0 && first < r.size());
             QCOMPARE(r[first].kind, PrintRecord::JobStart);
-            QCOMPARE(r.last().kind, PrintRecord::JobEnd);
-            QVERIFY(!p->printer().jobOpen());
-            QCOMPARE(p->printer().width(), width);
-            QCOMPARE(p->printer().height(), height);
-            for (qsizetype i = first; i < r.size(); ++i) {
-                QVERIFY(r[i].kind != PrintRecord::PageSetup);
-                QVERIFY(r[i].kind != PrintRecord::PageStart || r[i].page == 1);
+            QCOMPARE(r[first - 1].x, width);
+            QCOMPARE(r[first - 1].y, height);
+            qsizetype end = first;
+            while (end < r.size() && r[end].kind != PrintRecord::JobEnd) {
+                QVERIFY(r[end].kind != PrintRecord::PageSetup);
+                QVERIFY(r[end].kind != PrintRecord::PageStart || r[end].page == 1);
+                ++end;
             }
+            QVERIFY(end < r.size());
+            for (qsizetype i = end + 1; i < r.size(); ++i)
+                QCOMPARE(r[i].kind, PrintRecord::PageSetup);
+            QVERIFY(!p->printer().jobOpen());
+            QVERIFY(!p->printer().hasOwnPageSetup());
         }
         QCOMPARE(p->printer().jobNumber(), 2);
         if (selectable)
@@ -310,10 +316,11 @@ private slots:
         for (const PrintRecord &r : p->recorder().records)
             if (r.kind == PrintRecord::PageSetup)
                 setups << r;
-        QCOMPARE(setups.size(), 2);
+        QCOMPARE(setups.size(), 3);
         QCOMPARE(qRound(setups[0].x), 13323); // the paper form "dhl", 235 mm
         QCOMPARE(setups[1].x, 15000.0);
         QCOMPARE(setups[1].y, 10000.0);
+        QCOMPARE(setups[2].x, p->printer().width()); // the printer's own page after the job
     }
 
     // ---- the lookup ----

@@ -158,7 +158,10 @@ private slots:
         }
         QCOMPARE(ends, 2);  // each press ends its document
         QCOMPARE(pages, 2); // of one page
-        QCOMPARE(all.last().kind, PrintRecord::JobEnd);
+        // The document ends, then the printer's own page is back.
+        QCOMPARE(all.last().kind, PrintRecord::PageSetup);
+        QCOMPARE(all[all.size() - 2].kind, PrintRecord::JobEnd);
+        QVERIFY(!p->printer().hasOwnPageSetup());
     }
 
     void onlyTheDomesticWindowPrintsWithoutPostCodes()

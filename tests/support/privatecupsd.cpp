@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QThread>
 #include <csignal>
+#include <sys/stat.h>
 #include <cups/cups.h>
 
 namespace mq::test {
@@ -17,6 +19,77 @@ bool writeFile(const QString &path, const QString &text)
     return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0;
 }
 
+constexpr QFile::Permissions kEveryoneReadsAndWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                       QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+
+// A PostScript printer's description: the default paper, its imageable area
+// (the same margins for every paper), A4, Letter and custom sizes.
+QString ppdFor(const QString &model, const QString &defaultPaper, const QMarginsF &m)
+{
+    const auto area = [&m](int w, int h) {
+        return QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.bottom()).arg(w - m.right()).arg(h - m.top());
+    };
+    return QString::fromLatin1(R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "MQTEST.PPD"
+*Manufacturer: "Test"
+*Product: "(Test)"
+*ModelName: "%1"
+*ShortNickName: "%1"
+*NickName: "%1"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/vnd.cups-postscript 0 -"
+*cupsFilter: "application/vnd.cups-command 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: %2
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: %2
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: %2
+*ImageableArea A4/A4: "%3"
+*ImageableArea Letter/Letter: "%4"
+*DefaultPaperDimension: %2
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+*VariablePaperSize: True
+*CustomPageSize True: "pop pop pop <</PageSize[5 -2 roll]/ImagingBBox null>>setpagedevice"
+*ParamCustomPageSize Width: 1 points 36 2000
+*ParamCustomPageSize Height: 2 points 36 2000
+*ParamCustomPageSize WidthOffset: 3 points 0 0
+*ParamCustomPageSize HeightOffset: 4 points 0 0
+*ParamCustomPageSize Orientation: 5 int 0 0
+*MaxMediaWidth: "2000"
+*MaxMediaHeight: "2000"
+*HWMargins: %5 %6 %7 %8
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)ppd")
+        .arg(model, defaultPaper, area(595, 842), area(612, 792))
+        .arg(m.left())
+        .arg(m.bottom())
+        .arg(m.right())
+        .arg(m.top());
+}
+
+const QMarginsF kNarrowMargins(18, 36, 18, 36); // left, top, right, bottom
+
 } // namespace
 
 QString PrivateCupsd::socket() const
@@ -24,9 +97,34 @@ QString PrivateCupsd::socket() const
     return dir_.filePath(QStringLiteral("cups.sock"));
 }
 
-QString PrivateCupsd::deviceFile() const
+QString PrivateCupsd::deviceFile(const QString &queue) const
 {
-    return dir_.filePath(QStringLiteral("device.out"));
+    return dir_.filePath(queue + QStringLiteral(".out"));
+}
+
+void PrivateCupsd::clearDevice(const QString &queue) const
+{
+    QFile f(deviceFile(queue));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.close();
+    QFile::setPermissions(deviceFile(queue), kEveryoneReadsAndWrites);
+}
+
+QPointF PrivateCupsd::originOf(const QString &queue)
+{
+    return queue == QLatin1String("mq-a4-margins") ? QPointF(kNarrowMargins.left(), kNarrowMargins.top()) : QPointF();
+}
+
+bool PrivateCupsd::addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt)
+{
+    const QString ppd = dir_.filePath(name + QStringLiteral(".ppd"));
+    if (!writeFile(ppd, ppdFor(name, paper, marginsPt))) {
+        error_ = QStringLiteral("cannot write ") + ppd;
+        return false;
+    }
+    clearDevice(name);
+    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                             QStringLiteral("file://") + deviceFile(name), QStringLiteral("-P"), ppd});
 }
 
 PrivateCupsd::PrivateCupsd()
@@ -41,6 +139,18 @@ PrivateCupsd::PrivateCupsd()
     const QDir d(dir_.path());
     for (const char *sub : {"spool", "cache", "state", "tmp", "log"})
         d.mkpath(QString::fromLatin1(sub));
+    // The filters run as another user and keep their temporary files here.
+    if (::chmod(QFile::encodeName(d.filePath("tmp")).constData(), 01777) != 0) {
+        error_ = QStringLiteral("cannot open the temporary folder to the filters");
+        return;
+    }
+    for (const char *filter : {"pdftopdf", "pdftops", "pstops"}) {
+        if (!QFileInfo::exists(QStringLiteral("/usr/lib/cups/filter/") + QLatin1String(filter))) {
+            error_ = QStringLiteral("CUPS's filter %1 is not installed (Debian packages cups, cups-filters)")
+                         .arg(QLatin1String(filter));
+            return;
+        }
+    }
     const QString conf = QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
                                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
@@ -54,9 +164,6 @@ PrivateCupsd::PrivateCupsd()
         error_ = QStringLiteral("cannot write the configuration in ") + dir_.path();
         return;
     }
-    writeFile(deviceFile(), QString());
-    QFile::setPermissions(deviceFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                            QFile::ReadOther | QFile::WriteOther);
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath("cupsd.conf"), QStringLiteral("-s"),
                          d.filePath("cups-files.conf")});
@@ -74,13 +181,14 @@ PrivateCupsd::PrivateCupsd()
     oldServer_ = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", QFile::encodeName(socket()));
     cupsSetServer(QFile::encodeName(socket()).constData()); // this thread's libcups reads it once
-    if (!run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue(), QStringLiteral("-E"), QStringLiteral("-v"),
-                                         QStringLiteral("file://") + deviceFile()}) ||
-        !run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}))
+    if (!addQueue(queue(), QStringLiteral("A4"), {}) ||
+        !addQueue(QStringLiteral("mq-a4-margins"), QStringLiteral("A4"), kNarrowMargins) ||
+        !addQueue(QStringLiteral("mq-letter"), QStringLiteral("Letter"), {}) ||
+        !admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}))
         return;
 }
 
-bool PrivateCupsd::run(const QString &program, const QStringList &args)
+bool PrivateCupsd::admin(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -115,7 +223,7 @@ void PrivateCupsd::freeze(bool on)
         ::kill(pid_t(cupsd_.processId()), on ? SIGSTOP : SIGCONT);
 }
 
-QList<CompletedJob> PrivateCupsd::completedJobs() const
+QList<CompletedJob> PrivateCupsd::completedJobs(const QString &queue) const
 {
     QList<CompletedJob> out;
     http_t *http = httpConnect2(QFile::encodeName(socket()).constData(), ippPort(), nullptr, AF_UNSPEC,
@@ -123,7 +231,7 @@ QList<CompletedJob> PrivateCupsd::completedJobs() const
     if (!http)
         return out;
     cups_job_t *jobs = nullptr;
-    const QByteArray name = queue().toUtf8();
+    const QByteArray name = (queue.isEmpty() ? this->queue() : queue).toUtf8();
     const int n = cupsGetJobs2(http, &jobs, name.constData(), 0, CUPS_WHICHJOBS_COMPLETED);
     for (int i = 0; i < n; ++i)
         if (jobs[i].state == IPP_JSTATE_COMPLETED)

@@ -1,6 +1,9 @@
 #pragma once
+#include <QMarginsF>
+#include <QPointF>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace mq::test {
@@ -11,8 +14,14 @@ struct CompletedJob {
 };
 
 // A CUPS server of the test's own: its configuration, socket, spool and logs in
-// a temporary folder, a queue whose device is a file, set as the default; the
-// process's CUPS_SERVER points at it while it runs.
+// a temporary folder; the process's CUPS_SERVER points at it while it runs.
+// Its queues are PostScript printers described by PPD files, so every job goes
+// through CUPS's normal filters (pdftopdf, pdftops), and each queue's device is
+// a file that keeps the printer-ready job as the printer would receive it:
+// - "mq-a4": A4 by default, no margins (the default printer);
+// - "mq-a4-margins": A4 by default, imageable area 18 36 577 806 pt;
+// - "mq-letter": Letter by default, no margins.
+// Each takes A4, Letter and custom sizes up to 2000 pt.
 class PrivateCupsd {
 public:
     PrivateCupsd();
@@ -20,16 +29,22 @@ public:
     // Empty when it runs; else why it could not start.
     QString error() const { return error_; }
     QString socket() const;
-    QString queue() const { return QStringLiteral("mq-test"); }
-    // What the device wrote, all jobs one after another.
-    QString deviceFile() const;
-    // Jobs the server finished, oldest first.
-    QList<CompletedJob> completedJobs() const;
+    QString queue() const { return QStringLiteral("mq-a4"); }
+    // The imageable-area origin of a queue's paper (left, top), in points.
+    static QPointF originOf(const QString &queue);
+    // What the device of `queue` received since it was last cleared.
+    QString deviceFile(const QString &queue) const;
+    void clearDevice(const QString &queue) const;
+    // Jobs the server finished on `queue` (empty: the default queue), oldest first.
+    QList<CompletedJob> completedJobs(const QString &queue = {}) const;
     // Stops (SIGSTOP) and resumes the server.
     void freeze(bool on);
+    // Runs a CUPS administration command (lpadmin, cupsreject, cupsdisable, ...)
+    // against this server; false (and error() says why) when it fails.
+    bool admin(const QString &program, const QStringList &args);
 
 private:
-    bool run(const QString &program, const QStringList &args);
+    bool addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt);
 
     QTemporaryDir dir_;
     QProcess cupsd_;

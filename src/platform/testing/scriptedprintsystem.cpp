@@ -3,10 +3,24 @@
 
 namespace mq {
 
-PrinterStatus ScriptedPrintSystem::status(const QString &, const Patience &)
+PrinterStatus ScriptedPrintSystem::status(const QString &, const Patience &patience)
+{
+    std::unique_lock lock(mutex_);
+    if (hangStatus_) {
+        ++hanging_;
+        while (!release_ && !patience.exhausted())
+            released_.wait_for(lock, std::chrono::milliseconds(20));
+        --hanging_;
+        if (!release_)
+            return {false, {}, patience.reason(), {}, {}};
+    }
+    return status_;
+}
+
+void ScriptedPrintSystem::hangStatus(bool on)
 {
     std::lock_guard lock(mutex_);
-    return status_;
+    hangStatus_ = on;
 }
 
 void ScriptedPrintSystem::setStatus(const PrinterStatus &s)
@@ -56,6 +70,7 @@ SubmitResult ScriptedPrintSystem::submit(const Submission &job, const Patience &
 {
     std::unique_lock lock(mutex_);
     seen_ << job;
+    const QString printer = job.printer.isEmpty() ? status_.name : job.printer;
     Step step;
     if (!steps_.empty()) {
         step = steps_.front();
@@ -64,7 +79,7 @@ SubmitResult ScriptedPrintSystem::submit(const Submission &job, const Patience &
     switch (step.answer) {
     case Answer::Refuse:
     case Answer::Unreachable:
-        return {false, 0, step.reason};
+        return {false, 0, step.reason, printer, {}};
     case Answer::Hang:
     case Answer::HangThenTake: {
         ++hanging_;
@@ -75,16 +90,18 @@ SubmitResult ScriptedPrintSystem::submit(const Submission &job, const Patience &
             released_.wait_for(lock, std::chrono::milliseconds(20));
         --hanging_;
         if (!release_ && std::chrono::steady_clock::now() < until)
-            return {false, 0, patience.reason()};
+            return {false, 0, patience.reason(), printer, {}};
         break;
     }
     case Answer::Take:
         break;
     }
-    taken_ << job;
+    Submission delivered = job;
+    delivered.printer = printer;
+    taken_ << delivered;
     QFile f(job.file);
     pdfs_ << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-    return {true, int(taken_.size()), {}};
+    return {true, int(taken_.size()), {}, printer, {}};
 }
 
 } // namespace mq

@@ -10,6 +10,7 @@ namespace mq {
 
 // A print system that answers from a script: it takes, refuses or cannot be
 // reached, or hangs until released (or until the caller gives up), page by page.
+// A page for no printer in particular goes to the printer status() names.
 class ScriptedPrintSystem : public PrintSystem {
 public:
     enum class Answer { Take, Refuse, Unreachable, Hang, HangThenTake };
@@ -24,6 +25,8 @@ public:
 
     // What status() answers.
     void setStatus(const PrinterStatus &s);
+    // status() hangs until released (or until the caller gives up).
+    void hangStatus(bool on);
     // Answers for the next submissions in order; with none left a page is taken.
     void script(std::initializer_list<Step> steps);
     // Lets every hanging submission go on and take its page.
@@ -43,6 +46,7 @@ private:
     QList<Submission> taken_, seen_;
     QList<QByteArray> pdfs_;
     bool release_ = false;
+    bool hangStatus_ = false;
     int hanging_ = 0;
 };
 

@@ -428,8 +428,6 @@ void FixedLayoutWaybillForm::printWaybill()
         p.endDoc();
     } else {
         p.endDoc();
-        // Later windows that set no size print on the printer's own page again.
-        p.resetPageSize();
     }
     notePrinted();
 }

@@ -1,0 +1,127 @@
+#include "e2e/printcases.h"
+#include "platform/testing/spoolplatform.h"
+#include "records/database.h"
+#include "support/pageink.h"
+#include "support/pdfplatform.h"
+#include "support/privatecupsd.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+constexpr double kOneMillimetrePt = 72.0 / 25.4;
+
+struct PaperCase {
+    const char *name;
+    void (*print)(Platform &);
+    bool ownPaper; // the window sizes its page; else the printer's default paper
+};
+
+const PaperCase kCases[] = {
+    {"申通快递", printSto, false},
+    {"中铁快运", kPaperSettingWindows[6].print, true},
+    {"通用快递(国内)", kPaperSettingWindows[4].print, true},
+    {"信封 横向打印", kPaperSettingWindows[8].print, true},
+    {"信封 纵向打印", kPaperSettingWindows[9].print, true},
+    {"标签 有剪切线", kPaperSettingWindows[10].print, true},
+};
+
+QSizeF paperOf(const QString &queue)
+{
+    return queue == QLatin1String("mq-letter") ? QSizeF(612, 792) : QSizeF(595.28, 841.89);
+}
+
+QString describe(const PageInk &ink)
+{
+    return QStringLiteral("page %1 x %2 pt, ink %3 %4 .. %5 %6 pt")
+        .arg(ink.pagePt.width())
+        .arg(ink.pagePt.height())
+        .arg(ink.inkPt.left())
+        .arg(ink.inkPt.top())
+        .arg(ink.inkPt.right())
+        .arg(ink.inkPt.bottom());
+}
+
+} // namespace
+
+// What a real printer receives: each window printed on CUPS queues with PPDs
+// through the normal filters, the printer-ready job rendered back into a page
+// and its ink compared with the same window printed to PDF.
+class TestCupsPaper : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateCupsd> cupsd_;
+
+private slots:
+    void initTestCase()
+    {
+        cupsd_ = std::make_unique<PrivateCupsd>();
+        QVERIFY2(cupsd_->error().isEmpty(), qPrintable(cupsd_->error()));
+    }
+    void cleanupTestCase() { cupsd_.reset(); }
+    void cleanup() { Database::closeAll(); }
+
+    // On A4 without margins, A4 with margins and Letter: the page has the size
+    // and orientation drawn (the printer's own paper where the window sets none)
+    // and the ink lies within 1 mm of the PDF's, moved by the imageable area's origin.
+    void inkLandsWhereThePdfPutsIt_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("queue");
+        for (int i = 0; i < int(std::size(kCases)); ++i)
+            for (const char *queue : {"mq-a4", "mq-a4-margins", "mq-letter"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(QString::fromUtf8(kCases[i].name), queue)))
+                    << i << QString::fromLatin1(queue);
+    }
+
+    void inkLandsWhereThePdfPutsIt()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, queue);
+        const PaperCase &c = kCases[window];
+
+        PdfPlatform pdf;
+        c.print(pdf);
+        pdf.printer().endDoc();
+        const PageInk drawn = inkOfFirstPage(pdf.pdfPrinter().lastPdfPath());
+        QVERIFY2(drawn.error.isEmpty(), qPrintable(drawn.error));
+        Database::closeAll();
+
+        QTemporaryDir dir;
+        {
+            SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+            p.realPrinter().setSystemPrinterName(queue);
+            const int before = cupsd_->completedJobs(queue).size();
+            c.print(p);
+            p.printer().endDoc();
+            QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
+            QVERIFY(p.savedPdfs().isEmpty());
+        }
+        const PageInk paper = inkOfFirstPage(cupsd_->deviceFile(queue));
+        cupsd_->clearDevice(queue);
+        QVERIFY2(paper.error.isEmpty(), qPrintable(paper.error));
+        const QString both = describe(drawn) + QStringLiteral(" / on paper: ") + describe(paper);
+        qInfo("%s", qPrintable(both));
+
+        const QSizeF expectedPage = c.ownPaper ? drawn.pagePt : paperOf(queue);
+        QVERIFY2(qAbs(paper.pagePt.width() - expectedPage.width()) <= 1.5 &&
+                     qAbs(paper.pagePt.height() - expectedPage.height()) <= 1.5,
+                 qPrintable(both));
+        const QPointF origin = PrivateCupsd::originOf(queue);
+        QVERIFY2(qAbs(paper.inkPt.left() - (drawn.inkPt.left() + origin.x())) <= kOneMillimetrePt, qPrintable(both));
+        QVERIFY2(qAbs(paper.inkPt.top() - (drawn.inkPt.top() + origin.y())) <= kOneMillimetrePt, qPrintable(both));
+        // The far edges too, where the margins do not push the ink off the paper.
+        const QPointF far = drawn.inkPt.bottomRight() + origin;
+        if (far.x() < paper.pagePt.width() - kOneMillimetrePt)
+            QVERIFY2(qAbs(paper.inkPt.right() - far.x()) <= kOneMillimetrePt, qPrintable(both));
+        if (far.y() < paper.pagePt.height() - kOneMillimetrePt)
+            QVERIFY2(qAbs(paper.inkPt.bottom() - far.y()) <= kOneMillimetrePt, qPrintable(both));
+    }
+};
+
+QTEST_MAIN(TestCupsPaper)
+#include "test_cups_paper.moc"
