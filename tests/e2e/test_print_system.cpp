@@ -225,6 +225,32 @@ private slots:
         Database::closeAll();
     }
 
+    // A printer that does not say its paper: the page is A4, and the first job
+    // says so, once.
+    void aPrinterThatDoesNotSayItsPaperGetsA4()
+    {
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.system().setStatus({true, "旧打印机", {}, {}, {}});
+        stkd w(p);
+        w.show();
+        QCoreApplication::processEvents();
+        for (int press = 1; press <= 2; ++press)
+            pressPrint(w);
+        w.close(); // the job stays open on a printer
+        printSto(p);
+        QTRY_COMPARE(p.system().taken().size(), 3);
+        for (const Submission &s : p.system().taken()) {
+            QCOMPARE(qRound(s.pageSizePt.width()), 595);
+            QCOMPARE(qRound(s.pageSizePt.height()), 842);
+        }
+        QTRY_COMPARE(p.scripted().shown.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(p.scripted().shown.size(), 1);
+        const QString text = p.scripted().shown.first().message.text;
+        QVERIFY2(text.contains("旧打印机") && text.contains("A4"), qPrintable(text));
+    }
+
     // A page turned by its window is asked for as drawn: the envelope across is
     // 700 x 600 pt, turned 600 x 700 pt, never the paper before it was turned.
     void anEnvelopeIsAskedForAsDrawn_data()
@@ -270,11 +296,13 @@ private slots:
         QCoreApplication::processEvents();
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
+        // A service that hangs hangs for the page too; with the question first,
+        // the page waits behind it and the two share one bound.
         if (atStatus) {
             p.system().hangStatus(true);
-            p.realPrinter().refreshStatus(); // as at the start of a job: the page queues behind it
-        } else
-            p.system().script({{Answer::Hang, {}, 0}});
+            p.realPrinter().refreshStatus(); // as at the start of a job
+        }
+        p.system().script({{Answer::Hang, {}, 0}});
         QElapsedTimer t;
         t.start();
         pressPrint(w);

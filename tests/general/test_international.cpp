@@ -287,10 +287,10 @@ private slots:
             qsizetype first = 0;
             while (first < r.size() && r[first].kind == PrintRecord::PageSetup)
                 ++first;
-            QVERIFY(first > 0 && first < r.size());
+            QVERIFY(first < r.size());
             QCOMPARE(r[first].kind, PrintRecord::JobStart);
-            QCOMPARE(r[first - 1].x, width);
-            QCOMPARE(r[first - 1].y, height);
+            QCOMPARE(first > 0 ? r[first - 1].x : p->printer().width(), width); // else the printer's own page
+            QCOMPARE(first > 0 ? r[first - 1].y : p->printer().height(), height);
             qsizetype end = first;
             while (end < r.size() && r[end].kind != PrintRecord::JobEnd) {
                 QVERIFY(r[end].kind != PrintRecord::PageSetup);
