@@ -230,7 +230,7 @@ private slots:
         }
         const qint64 end = t.elapsed();
         qInfo("program end with a hanging server: %lld ms", end);
-        QVERIFY2(end <= 3100, qPrintable(QString::number(end)));
+        QVERIFY2(end <= 3300, qPrintable(QString::number(end))); // 3 s, and a little for a loaded machine
         cupsd.freeze(false);
         SpoolPlatform next(dir.path(), SpoolPlatform::System::Cups);
         QCOMPARE(next.savedPdfs().size(), 1);

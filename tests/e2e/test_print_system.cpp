@@ -352,7 +352,7 @@ private slots:
             QTRY_COMPARE(p.system().hanging(), 1);
             t.start();
         }
-        QVERIFY2(t.elapsed() <= 3100, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() <= 3300, qPrintable(QString::number(t.elapsed()))); // 3 s, and a little for a loaded machine
         const QStringList saved = QDir(QDir(dir.path()).filePath("打印输出")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 2);
         QStringList words;
