@@ -101,10 +101,8 @@ QString orientationCaption(bool across)
 } // namespace
 
 fivetolm::fivetolm(Platform &platform, QWidget *parent)
-    : FormWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, parent),
-      senders_(platform.programFolder(), DbFile::Second, QStringLiteral("bssz")),
-      adjustment_(platform.programFolder(), DbFile::Second, QStringLiteral("dytj")),
-      lookup_(*this, envelopeLookup(), [this](CustomerLookup::Reason why) { makeRecipient(why); }),
+    : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(),
+                    {.database = DbFile::Second, .adjustment = true}, parent),
       sender_(*this, kSenderBlock), settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
 {
     buildControls();
@@ -113,13 +111,13 @@ fivetolm::fivetolm(Platform &platform, QWidget *parent)
     // Load: the settings, then the first customer, the sender and the adjustment.
     // The activation that follows applies the own-company flag.
     readSettings();
-    for (const View *v : {&lookup_.customers(), &senders_, &adjustment_})
+    for (const View *v : {&customers(), &senders(), adjustment()})
         if (openError_.isEmpty() && !v->errorString().isEmpty())
             openError_ = QStringLiteral("无法打开数据库文件 %1：%2")
                              .arg(QDir::toNativeSeparators(Database::path(platform.programFolder(), DbFile::Second)),
                                   v->errorString());
     loadEnvelopeFields();
-    lookup_.grid()->showCurrent();
+    lookup().grid()->showCurrent();
 }
 
 void fivetolm::buildControls()
@@ -128,9 +126,7 @@ void fivetolm::buildControls()
     for (const char *d : kDigitBoxes)
         box(name(d))->setAlignment(Qt::AlignCenter);
     editor_.prepare();
-    lookup_.attach();
-    for (int i = 0; i < 3; ++i)
-        lookup_.grid()->setColumnWidth(i, kGridColumns[i] / 15);
+    attachLookup(kGridColumns);
 }
 
 void fivetolm::wireHandlers()
@@ -262,7 +258,7 @@ void fivetolm::setOwnCompany(bool on)
 
 void fivetolm::loadEnvelopeFields()
 {
-    fillBoxes(*this, kFill, {&senders_, &lookup_.customers(), &adjustment_});
+    fill(kFill);
 }
 
 void fivetolm::applyOwnCompanyFlag()
@@ -298,8 +294,10 @@ bool fivetolm::hasCustomers()
 
 void fivetolm::printEnvelope(EnvelopeKind kind)
 {
-    if (hasCustomers())
-        mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind));
+    if (!hasCustomers())
+        return;
+    mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind));
+    notePrinted();
 }
 
 void fivetolm::focusButton(EnvelopeKind kind)
@@ -324,18 +322,19 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     const EnvelopeLayout &layout = envelopeLayout(kind);
     while (list.hasCurrent()) {
         mq::printEnvelope(platform().printer(), *this, layout);
+        notePrinted();
         list.moveNext();
         if (!list.hasCurrent())
             break;
         loadEnvelopeFields();
         applyOwnCompanyFlag();
-        lookup_.grid()->showCurrent();
+        lookup().grid()->showCurrent();
     }
     message({QStringLiteral("打印结束，按确定后退出！"), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();
-    lookup_.grid()->showCurrent();
+    lookup().grid()->showCurrent();
 }
 
 } // namespace mq

@@ -1,9 +1,7 @@
 #pragma once
 #include "envelopes/envelopekind.h"
 #include "envelopes/envelopesettings.h"
-#include "records/view.h"
-#include "ui/formwindow.h"
-#include "waybill/core/customerlookup.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/senderswitch.h"
@@ -16,15 +14,13 @@ namespace mq {
 // five kinds, one at a time or one per customer from the current one on. Customers,
 // sender and print adjustment come from the second database, which it only reads;
 // offsets, fonts, orientation and the own-company switch live in "mqnsoft.ini".
-class fivetolm : public FormWindow {
+class fivetolm : public CarrierWindow {
     Q_OBJECT
 public:
     explicit fivetolm(Platform &platform, QWidget *parent = nullptr);
 
-    CustomerLookup &lookup() { return lookup_; }
-    View &customers() { return lookup_.customers(); }
-
-    // The activation step: the sender block as the flag says, the settings editors locked.
+    // The activation step: the sender block as the flag says, the settings editors
+    // locked. The list stays as it stands.
     void activate() override;
 
     // The current customer, the sender and the print adjustment into the boxes.
@@ -44,19 +40,18 @@ public:
     void setOrientationChoice(bool across);
     void setOwnCompany(bool on);
 
+protected:
+    void makeRecipient(CustomerLookup::Reason why) override;
+
 private:
     void buildControls();
     void wireHandlers();
     void readSettings();
-    void makeRecipient(CustomerLookup::Reason why);
     void setEditorsLocked(bool locked);
     bool hasCustomers();
     QString settingsCheck(const char **field) const;
     void focusButton(EnvelopeKind kind);
 
-    View senders_;
-    View adjustment_;
-    CustomerLookup lookup_;
     SenderSwitch sender_;
     LayoutFile settings_;
     OffsetEditor editor_;

@@ -3,12 +3,8 @@
 #include "parcels/chineseamount.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
 #include "platform/shell.h"
 #include "ui/controls.h"
-#include "ui/datagrid.h"
-#include "waybill/core/fillboxes.h"
-#include "waybill/core/printfield.h"
 #include <QLineEdit>
 #include <vector>
 
@@ -182,16 +178,12 @@ const QString kSenderPhoneSeparator = QStringLiteral("--");
 } // namespace
 
 fpqsd::fpqsd(Platform &platform, QWidget *parent)
-    : FormWindow(platform, "fpqsd", QStringLiteral("发票签收单"), kWidth, kHeight, parent),
-      senders_(platform.programFolder(), DbFile::Second, QStringLiteral("bssz")),
-      adjustment_(platform.programFolder(), DbFile::Second, QStringLiteral("dytj")),
-      lookup_(*this, lookupSpec(), [this](CustomerLookup::Reason) { fillFromRecords(); })
+    : CarrierWindow(platform, "fpqsd", QStringLiteral("发票签收单"), kWidth, kHeight, lookupSpec(),
+                    {.database = DbFile::Second, .adjustment = true}, parent)
 {
     static const std::vector<ControlSpec> kControls = controls();
     build(kControls, QStringLiteral("宋体"), 9);
-    lookup_.attach();
-    for (int i = 0; i < 3; ++i)
-        lookup_.grid()->setColumnWidth(i, kGridColumns[i] / 15);
+    attachLookup(kGridColumns);
 
     onClick(QStringLiteral("Option1"), [this] { setInvoiceKind(QStringLiteral("增值税")); });
     onClick(QStringLiteral("Option2"), [this] { setInvoiceKind(QStringLiteral("普通")); });
@@ -208,25 +200,24 @@ fpqsd::fpqsd(Platform &platform, QWidget *parent)
     setEnterChain({QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Command3")});
 
     // Load: the first rows into the letter.
-    fillFromRecords();
+    fill(kFill);
 }
 
 fpqsd::~fpqsd() = default;
 
-void fpqsd::fillFromRecords()
+void fpqsd::makeRecipient(CustomerLookup::Reason)
 {
-    // A set without a current row fills nothing: its boxes keep what they show.
-    fillBoxes(*this, kFill, {&senders_, &lookup_.customers(), &adjustment_});
+    fill(kFill);
 }
 
-void fpqsd::activate()
+void fpqsd::activateBeforeList()
 {
-    lookup_.placeSender(senders_);
-    adjustment_.refresh();
-    fillBoxes(*this, kFill, {&senders_, nullptr, &adjustment_});
-    lookup_.activate();
+    fill(kFill, false);
+}
+
+void fpqsd::activateAfterList()
+{
     composePhoneLine(*this, {"Text28", "Text5", "Text22"}, kSenderPhoneSeparator);
-    box(QStringLiteral("Text21"))->setFocus(Qt::OtherFocusReason);
 }
 
 void fpqsd::setInvoiceKind(const QString &kind)
@@ -243,10 +234,7 @@ void fpqsd::printInvoiceReceipt()
         box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Printer &p = platform().printer();
-    printFields(p, *this, kPrint, "Text1", "Text31");
-    p.endDoc();
-    notePrinted();
+    printPage(kPrint, "Text1", "Text31", {}, jobOfItsOwn());
 }
 
 void fpqsd::openCalculator()

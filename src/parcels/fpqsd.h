@@ -1,7 +1,5 @@
 #pragma once
-#include "records/view.h"
-#include "ui/formwindow.h"
-#include "waybill/core/customerlookup.h"
+#include "waybill/core/carrierwindow.h"
 
 namespace mq {
 
@@ -11,30 +9,23 @@ namespace mq {
 // print adjustment its own. The user chooses the kind of invoice and types the
 // counts, the numbers and the amount in figures, which the letter shows in Chinese
 // capitals while it is typed. Each print is one page and ends the document.
-class fpqsd : public FormWindow {
+class fpqsd : public CarrierWindow {
     Q_OBJECT
 public:
     explicit fpqsd(Platform &platform, QWidget *parent = nullptr);
     ~fpqsd() override;
-
-    CustomerLookup &lookup() { return lookup_; }
-
-    // The activation step: the sender row and the adjustment read again, the list
-    // re-run with the addressee kept while it still lists it, the sender's phone
-    // line, the focus to the search box.
-    void activate() override;
 
     void setInvoiceKind(const QString &kind);
     // "打印(&P)": refuses an amount without capitals, else prints the letter.
     void printInvoiceReceipt();
     void openCalculator();
 
-private:
-    void fillFromRecords();
-
-    View senders_;
-    View adjustment_;
-    CustomerLookup lookup_;
+protected:
+    void makeRecipient(CustomerLookup::Reason why) override;
+    // The activation: the sender row and the adjustment into the letter, the list
+    // re-run with the addressee kept while it still lists it, the sender's phone line.
+    void activateBeforeList() override;
+    void activateAfterList() override;
 };
 
 } // namespace mq

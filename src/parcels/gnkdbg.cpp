@@ -1,5 +1,5 @@
 #include "parcels/gnkdbg.h"
-#include "waybill/fixed/fixedcontrols.h"
+#include "waybill/core/fixedcontrols.h"
 
 namespace mq {
 

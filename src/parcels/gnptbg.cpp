@@ -1,5 +1,5 @@
 #include "parcels/gnptbg.h"
-#include "waybill/fixed/fixedcontrols.h"
+#include "waybill/core/fixedcontrols.h"
 
 namespace mq {
 

@@ -6,7 +6,7 @@
 #include "ui/controls.h"
 #include "waybill/core/fontblock.h"
 #include "waybill/core/printfield.h"
-#include "waybill/fixed/printableheight.h"
+#include "waybill/core/printableheight.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "parcels/postalparcelform.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
+#include "waybill/core/ticks.h"
 
 namespace mq {
 
@@ -41,7 +41,7 @@ const TickStep kActivationTicks[] = {{T::Mark, "Text32", kTickMark}, {T::Mark, "
 // The client area of every parcel form, twips.
 constexpr int kWidth = 9960, kHeight = 7980;
 
-const EnterLink kEnter[] = {{"Text26", "Text27"}, {"Text27", "Text34"}, {"Text34", "Command3"}};
+const EnterStep kEnter[] = {{"Text26", "Text27"}, {"Text27", "Text34"}, {"Text34", "Command3"}};
 
 std::vector<ControlSpec> parcelControls(const QString &title, std::vector<ControlSpec> parties)
 {

@@ -4,7 +4,7 @@
 // helpers that drive their ticks and read their print.
 #include "../waybill/waybillfixture.h"
 #include "app/zbd.h"
-#include "waybill/fixed/fixedlayoutwaybillform.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
 #include "ui/pickerhost.h"
 #include "waybill/fixed/fixedwindows.h"
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "fixedfixture.h"
 #include "platform/dialogs.h"
-#include "waybill/fixed/capitaldigits.h"
-#include "waybill/fixed/insuredamount.h"
-#include "waybill/fixed/printableheight.h"
+#include "waybill/core/capitaldigits.h"
+#include "waybill/core/insuredamount.h"
+#include "waybill/core/printableheight.h"
 
 using namespace mq;
 using namespace mq::test;

@@ -90,11 +90,15 @@ const FontBlock kBlocks[] = {
     {"text68", QStringLiteral("标记和托寄物"), kMarksBlock},
 };
 
-// "寄付" and "到付": one of the two stays ticked once either was.
-const TickBox kTicks[] = {
-    {.check = "Check2", .mark = "Text70", .group = 1, .pair = true},
-    {.check = "Check3", .mark = "Text71", .group = 1, .pair = true},
-};
+// "寄付" and "到付": one of the two stays ticked once either was. Ticking one writes
+// its mark and empties the other's, then unticks the other; unticking one empties
+// its mark and writes "√ " into the other's, then ticks the other.
+using T = TickOp;
+const TickStep kPrepaidOn[] = {{T::Mark, "Text70", kTickMark}, {T::Mark, "Text71", QString()}, {T::Uncheck, "Check3"}};
+const TickStep kPrepaidOff[] = {{T::Mark, "Text70", QString()}, {T::Mark, "Text71", kTickMark + kTickBlank}, {T::Check, "Check3"}};
+const TickStep kCollectOn[] = {{T::Mark, "Text71", kTickMark}, {T::Mark, "Text70", QString()}, {T::Uncheck, "Check2"}};
+const TickStep kCollectOff[] = {{T::Mark, "Text71", QString()}, {T::Mark, "Text70", kTickMark + kTickBlank}, {T::Check, "Check2"}};
+const TickHandler kTicks[] = {{"Check2", kPrepaidOn, kPrepaidOff}, {"Check3", kCollectOn, kCollectOff}};
 
 const EnterStep kEnter[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
 

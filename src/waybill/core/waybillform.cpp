@@ -8,12 +8,9 @@
 #include "platform/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
-#include "ui/pickerhost.h"
-#include "ui/windowregistry.h"
 #include "waybill/core/splitaddress.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/fontblock.h"
-#include "waybill/core/printfield.h"
 #include "waybill/core/stofamilytab.h"
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,11 +29,26 @@ constexpr const char *kSettingsPage = WaybillForm::settingsPage;
 // tab lead to buttons of the waybill tab, which then comes to the front.
 const EnterStep kEnterSteps[] = {{"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
-const QString kTickMark = QStringLiteral("√");
-const QString kTickBlank = QStringLiteral(" ");
-
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
+
+LookupSpec resolvedLookup(const WaybillSpec &spec)
+{
+    if (spec.lookup)
+        return *spec.lookup;
+    return {.searchBox = "Text26",
+            .findButton = "Command5",
+            .initialsButton = "Command10",
+            .refreshButton = "Command1",
+            .pickButton = "Command4",
+            .enterTarget = "Command10",
+            .foundFocus = "Text15",
+            .refreshFocus = "Text26",
+            .refresh = RefreshMode::Refill,
+            .callerTag = spec.callerTag,
+            .senderPhone = {},
+            .recipientPhone = {}};
+}
 
 QString name(const char *control)
 {
@@ -46,15 +58,12 @@ QString name(const char *control)
 } // namespace
 
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
-    : FormWindow(platform, spec.formName, spec.caption, 12000, 9000, parent), spec_(spec),
-      senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      lookupSpec_(resolvedLookup(spec)),
-      lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
-      layout_(LayoutFile::pathFor(platform.programFolder(), spec.layoutName ? spec.layoutName : spec.formName), spec.keys), editor_(*this, spec),
-      senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_), signature_(*this, spec.signature)
+    : CarrierWindow(platform, spec.formName, spec.caption, 12000, 9000, resolvedLookup(spec),
+                    {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
+      spec_(spec), senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_),
+      signature_(*this, spec.signature)
 {
-    if (spec.usesPrintAdjustment)
-        adjustment_ = std::make_unique<View>(platform.programFolder(), DbFile::Main, QStringLiteral("dytj"));
+    useLayout(spec, spec.layoutName ? spec.layoutName : spec.formName);
     buildControls();
     wireHandlers();
 
@@ -66,8 +75,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
     } else if (spec.splitAtLoad) {
         splitRecipientAddress();
     }
-    layout_.readInto(*this);
-    editor_.show();
+    showLayout();
 }
 
 void WaybillForm::buildControls()
@@ -88,11 +96,7 @@ void WaybillForm::buildControls()
     }
     for (const char *box : spec_.extraHidden)
         hidden(box);
-    for (const LayoutKey &k : spec_.keys)
-        if (!holderIsAnEditor(k))
-            hidden(names_.emplace_back(holderBox(k.key).toLatin1()).constData());
-    for (ControlSpec &e : OffsetEditor::controls(spec_, kSettingsPage, names_))
-        c.push_back(e);
+    addLayoutControls(c, kPage, kSettingsPage);
 
     build(c, QStringLiteral("宋体"), 9);
     if (spec_.senderSwitch)
@@ -105,13 +109,8 @@ void WaybillForm::buildControls()
     for (const char *box : spec_.readOnly)
         if (QLineEdit *b = this->box(name(box)))
             b->setReadOnly(true);
-    editor_.prepare();
-
-    lookup_.attach();
-    DataGrid *grid = lookup_.grid();
-    grid->setColumnWidth(0, 1995 / 15);
-    grid->setColumnWidth(1, 1515 / 15);
-    grid->setColumnWidth(2, 1515 / 15);
+    prepareLayout();
+    attachLookup();
 }
 
 void WaybillForm::wireHandlers()
@@ -126,8 +125,6 @@ void WaybillForm::wireHandlers()
         {b.webEntry, [this] { openWebEntry(); }},
         {b.print, [this] { printWaybill(); }},
         {b.exit, [this] { close(); }},
-        {b.unlock, [this] { unlockOffsets(); }},
-        {b.save, [this] { saveOffsets(); }},
         {spec_.copyMobileButton ? b.copyMobile : nullptr, [this] { copyMobileToPhone(); }},
         {b.handEntry, [this] { enterRecipientByHand(); }},
         {spec_.roles.siteLabel, [this] { openCarrierSite(); }},
@@ -135,13 +132,18 @@ void WaybillForm::wireHandlers()
         {spec_.senderSwitch ? "Option2" : nullptr, [this] { setSenderBlock(false); }},
         {sig.signature ? "Option3" : nullptr, [this] { setSignature(true); }},
         {sig.signature ? "Option4" : nullptr, [this] { setSignature(false); }},
-        {spec_.showsMobiles ? spec_.roles.smsTick : nullptr, [this] { toggleSmsTick(); }},
     };
     for (const auto &c : clicks)
         if (c.control)
             onClick(name(c.control), c.run);
-    for (const TickBox &t : spec_.ticks)
-        onClick(name(t.check), [this, &t] { toggleTick(t); });
+    // The SMS tick: its mark, or its blank once unticked.
+    ticks_.assign(spec_.ticks.begin(), spec_.ticks.end());
+    if (spec_.showsMobiles && spec_.roles.smsTick) {
+        smsTicked_ = {{TickOp::Mark, spec_.roles.smsMark, kTickMark}};
+        smsUnticked_ = {{TickOp::Uncheck, spec_.roles.smsTick}, {TickOp::Mark, spec_.roles.smsMark, kTickBlank}};
+        ticks_.push_back({spec_.roles.smsTick, smsTicked_, smsUnticked_});
+    }
+    useTicks(ticks_);
     for (const ClearButton &c : spec_.clearButtons)
         onClick(name(c.button), [this, &c] { clearBoxes(c); });
 
@@ -151,42 +153,15 @@ void WaybillForm::wireHandlers()
         setEnterChain({name(s.from), name(s.to)});
 
     // Pickers that this build does not have leave their buttons disabled.
-    const WindowRegistry &windows = WindowRegistry::program();
-    if (b.itemPicker)
-        button(name(b.itemPicker))->setEnabled(windows.has(kPickerItemName));
-    if (b.webEntry)
-        button(name(b.webEntry))->setEnabled(windows.has(kWebEntry));
-}
-
-// A key written from another key's editor box as typed (the "整体" boxes, kept in
-// millimetres beside the twips): that box is its holder.
-bool WaybillForm::holderIsAnEditor(const LayoutKey &key) const
-{
-    if (key.kind != KeyKind::WriteOnly)
-        return false;
-    const QString holder = holderBox(key.key);
-    for (const LayoutKey &k : spec_.keys)
-        if (k.editor && holder == name(k.editor))
-            return true;
-    return false;
-}
-
-QString WaybillForm::siteAddress() const
-{
-    return AppSettings(const_cast<WaybillForm *>(this)->platform()).carrierSite(name(spec_.formName));
-}
-
-void WaybillForm::focusControl(const char *control)
-{
-    if (QWidget *w = control ? this->control(name(control)) : nullptr)
-        w->setFocus(Qt::OtherFocusReason);
+    enableWhereBuilt(b.itemPicker, kPickerItemName);
+    enableWhereBuilt(b.webEntry, kWebEntry);
 }
 
 // ---- records into boxes ----
 
 void WaybillForm::fillFromRecords()
 {
-    fillBoxes(*this, spec_.fill, {&senders_, &lookup_.customers(), adjustment_.get()});
+    fill(spec_.fill);
 }
 
 SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
@@ -229,7 +204,7 @@ QString WaybillForm::phoneSeparator(CustomerLookup::Reason why) const
     case R::Refresh:
         return spec_.refreshPhoneSeparator;
     case R::Search:
-        if (lookup_.lastSearchByInitials() && !spec_.phoneSeparators.initialsSearch.isEmpty())
+        if (lookup().lastSearchByInitials() && !spec_.phoneSeparators.initialsSearch.isEmpty())
             return spec_.phoneSeparators.initialsSearch;
         return spec_.phoneSeparators.search;
     case R::Activation:
@@ -251,7 +226,7 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 {
     if (why != CustomerLookup::Reason::Activation)
         handEntry_ = false;
-    fillBoxes(*this, spec_.fill, {&senders_, handEntry_ ? nullptr : &lookup_.customers(), adjustment_.get()});
+    fill(spec_.fill, !handEntry_);
     if (spec_.senderSwitch)
         sender_.apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
                       OriginOnApply::Keep);
@@ -282,15 +257,10 @@ void WaybillForm::writeDate()
             setText(name(p.box), QString::number(p.value));
 }
 
-void WaybillForm::activate()
+void WaybillForm::activateAfterList()
 {
     const WaybillRoles &r = spec_.roles;
     const ActivationSteps &a = spec_.activation;
-    senders_.refresh();
-    if (adjustment_)
-        adjustment_->refresh();
-    lookup_.activate();
-
     if (a.origin && r.originCopy)
         setText(name(r.originCopy), text(name(r.senderProvince)) + text(name(r.senderCity)));
     // The switches stay as the user set them.
@@ -306,8 +276,10 @@ void WaybillForm::activate()
     if (a.dates)
         writeDate();
     signature_.refresh();
-    focusControl(lookupSpec_.searchBox);
-    editor_.setLocked(true);
+}
+
+void WaybillForm::activateLast()
+{
     if (const KeyOnActivation &k = spec_.keyOnActivation; k.box) {
         const QString held = text(holderBox(k.key));
         setText(name(k.box), held == k.none ? QString() : held);
@@ -341,17 +313,6 @@ void WaybillForm::enterRecipientByHand()
     handEntry_ = true;
 }
 
-void WaybillForm::toggleSmsTick()
-{
-    auto *tick = qobject_cast<QCheckBox *>(control(name(spec_.roles.smsTick)));
-    if (tick->checkState() == Qt::Checked) {
-        setText(name(spec_.roles.smsMark), kTickMark);
-    } else {
-        tick->setCheckState(Qt::Unchecked);
-        setText(name(spec_.roles.smsMark), kTickBlank);
-    }
-}
-
 void WaybillForm::clearBoxes(const ClearButton &clear)
 {
     for (const char *box : clear.boxes)
@@ -359,126 +320,11 @@ void WaybillForm::clearBoxes(const ClearButton &clear)
     focusControl(clear.focus);
 }
 
-void WaybillForm::toggleTick(const TickBox &tick)
-{
-    if (tick.pair)
-        return togglePair(tick);
-    if (!toggle(name(tick.check))->isChecked()) {
-        setText(name(tick.mark), kTickBlank);
-        return;
-    }
-    for (const TickBox &other : spec_.ticks) {
-        if (&other == &tick || other.group != tick.group)
-            continue;
-        toggle(name(other.check))->setChecked(false); // a change runs its own handler
-        setText(name(other.mark), kTickBlank);
-    }
-    setText(name(tick.mark), kTickMark);
-    focusControl(tick.focusAfter);
-}
-
-void WaybillForm::togglePair(const TickBox &tick)
-{
-    const TickBox *partner = nullptr;
-    for (const TickBox &other : spec_.ticks)
-        if (&other != &tick && other.group == tick.group)
-            partner = &other;
-    if (!partner)
-        return;
-    const bool on = toggle(name(tick.check))->isChecked();
-    setText(name(tick.mark), on ? kTickMark : QString());
-    setText(name(partner->mark), on ? QString() : kTickMark + kTickBlank);
-    toggle(name(partner->check))->setChecked(!on); // a change runs the partner's own rule
-}
-
-// ---- lookup ----
-
-LookupSpec WaybillForm::resolvedLookup(const WaybillSpec &spec)
-{
-    if (spec.lookup)
-        return *spec.lookup;
-    return {.searchBox = "Text26",
-            .findButton = "Command5",
-            .initialsButton = "Command10",
-            .refreshButton = "Command1",
-            .pickButton = "Command4",
-            .enterTarget = "Command10",
-            .foundFocus = "Text15",
-            .refreshFocus = "Text26",
-            .refresh = RefreshMode::Refill,
-            .callerTag = spec.callerTag,
-            .senderPhone = {},
-            .recipientPhone = {}};
-}
-
-// ---- pickers ----
-
-void WaybillForm::openPicker(const QString &formName, const char *tagLabel)
-{
-    PickerHost::open(*this, formName, tagLabel, lookupSpec_.callerTag);
-}
-
-void WaybillForm::pickItemName()
-{
-    openPicker(kPickerItemName, "Label1");
-}
-
-void WaybillForm::openWebEntry()
-{
-    openPicker(kWebEntry, "Label5");
-}
-
-void WaybillForm::openCarrierSite()
-{
-    platform().shell().openWebAddress(siteAddress());
-}
-
 // ---- printing and offsets ----
 
 void WaybillForm::printWaybill()
 {
-    Printer &p = platform().printer();
-    printFields(p, *this, spec_.print, spec_.overallX, spec_.overallY, spec_.fontBlocks);
-    p.newPage();
-    notePrinted();
-}
-
-void WaybillForm::unlockOffsets()
-{
-    editor_.setLocked(false);
-}
-
-void WaybillForm::saveOffsets()
-{
-    // A size that is no number above 0 is refused: nothing is stored or written,
-    // and the editor stays open on that combo.
-    if (const LayoutKey *refused = editor_.refusedSize()) {
-        const FontBlock *block = nullptr;
-        for (const FontBlock &b : spec_.fontBlocks)
-            if (qstrcmp(b.key, refused->key) == 0)
-                block = &b;
-        message({block ? refusedFontSizeMessage(*block) : refusedFontSizeMessage({refused->key, QString(), {}}),
-                 QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        focusControl(refused->editor);
-        return;
-    }
-    // A text the settings file could not give back whole is refused the same way.
-    if (const LayoutKey *tooLong = editor_.refusedText()) {
-        message({QStringLiteral("内容不能超过%1个字符").arg(OffsetEditor::kLongestText), QStringLiteral("信息提示"),
-                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        focusControl(tooLong->editor);
-        return;
-    }
-    editor_.storeIntoHolders();
-    if (!layout_.writeFrom(*this)) {
-        if (layout_.notText())
-            message({layout_.errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
-                     MsgResult::Ok});
-        else
-            message({QStringLiteral("打印位置未能保存到设置文件：") + layout_.errorString(), spec_.caption,
-                     MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
-    }
-    editor_.setLocked(true);
+    printPage(spec_.print, spec_.overallX, spec_.overallY, spec_.fontBlocks, pageInOpenJob());
 }
 
 } // namespace mq

@@ -2,6 +2,7 @@
 #include "ui/controlspec.h"
 #include "waybill/core/customerlookup.h"
 #include "waybill/core/signatureswitch.h"
+#include "waybill/core/ticks.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -82,21 +83,6 @@ struct BoxCopy {
 // Where Enter moves the focus.
 struct EnterStep {
     const char *from, *to;
-};
-
-// One tick box: checking it writes "√" into its mark box and unchecks the other
-// boxes of its group (whose marks then take a blank), then moves the focus;
-// unchecking it writes the blank into its own mark only.
-struct TickBox {
-    const char *check;
-    const char *mark;
-    const char *focusAfter = nullptr; // nullptr: the focus stays
-    int group = 0;                    // boxes of one group exclude each other
-    // A pair (the two boxes of its group): checking writes "√" and empties the
-    // partner's mark, then clears the partner; clearing empties its own mark,
-    // writes "√ " into the partner's and checks the partner. Once either was
-    // checked, exactly one of the two stays checked.
-    bool pair = false;
 };
 
 // The boxes of a window by what they hold. Each names the window's own control;
@@ -223,7 +209,7 @@ struct WaybillSpec {
     ActivationSteps activation;
     // Enter steps beyond the search box's (LookupSpec::enterTarget); empty: the STO family's.
     std::span<const EnterStep> enterChain;
-    std::span<const TickBox> ticks;
+    std::span<const TickHandler> ticks;
     std::span<const FontBlock> fontBlocks; // every printed member of a block prints at its size
     // "临时录入": these boxes are emptied and the second address line is shown; the
     // recipient so typed survives activations until a customer is chosen again.

@@ -1,6 +1,6 @@
 #include "waybill/ems/emsfamily.h"
 #include "ui/controls.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedlookup.h"
 
 namespace mq {
 

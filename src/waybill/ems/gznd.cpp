@@ -49,12 +49,21 @@ const PrintField kPrint[] = {
     {"Text34", "text65", 7524, "text64", 4503, 0},  {"Text35", "text66", 8151, "text64", 4503, 0},
 };
 
-// "现付", "月结", "到付": at most one ticked.
-const TickBox kTicks[] = {
-    {"Check1", "Text33", "Command3"},
-    {"Check2", "Text34", "Command3"},
-    {"Check3", "Text35", "Text26"},
-};
+// "现付", "月结", "到付": at most one ticked. Ticking one unticks the others and
+// blanks their marks, writes its own mark and moves the focus on; unticking one
+// blanks its mark.
+using T = TickOp;
+const TickStep kCashOn[] = {{T::Uncheck, "Check2"}, {T::Mark, "Text34", kTickBlank}, {T::Uncheck, "Check3"},
+                            {T::Mark, "Text35", kTickBlank}, {T::Mark, "Text33", kTickMark}, {T::Focus, "Command3"}};
+const TickStep kMonthlyOn[] = {{T::Uncheck, "Check1"}, {T::Mark, "Text33", kTickBlank}, {T::Uncheck, "Check3"},
+                               {T::Mark, "Text35", kTickBlank}, {T::Mark, "Text34", kTickMark}, {T::Focus, "Command3"}};
+const TickStep kCollectOn[] = {{T::Uncheck, "Check1"}, {T::Mark, "Text33", kTickBlank}, {T::Uncheck, "Check2"},
+                               {T::Mark, "Text34", kTickBlank}, {T::Mark, "Text35", kTickMark}, {T::Focus, "Text26"}};
+const TickStep kCashOff[] = {{T::Mark, "Text33", kTickBlank}};
+const TickStep kMonthlyOff[] = {{T::Mark, "Text34", kTickBlank}};
+const TickStep kCollectOff[] = {{T::Mark, "Text35", kTickBlank}};
+const TickHandler kTicks[] = {
+    {"Check1", kCashOn, kCashOff}, {"Check2", kMonthlyOn, kMonthlyOff}, {"Check3", kCollectOn, kCollectOff}};
 
 const EnterStep kEnterChain[] = {{"Text26", "Text27"}, {"Text27", "Command3"}, {"Text41", "Text26"}};
 

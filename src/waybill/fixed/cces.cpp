@@ -1,6 +1,6 @@
 #include "waybill/fixed/cces.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 
 namespace mq {
 

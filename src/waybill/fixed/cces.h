@@ -1,5 +1,5 @@
 #pragma once
-#include "waybill/fixed/fixedlayoutwaybillform.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
 
 namespace mq {
 

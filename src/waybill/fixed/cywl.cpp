@@ -1,8 +1,8 @@
 #include "waybill/fixed/cywl.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 #include "waybill/fixed/plainfixedspec.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/ticks.h"
 
 namespace mq {
 
@@ -122,8 +122,7 @@ const FixedLayoutSpec &cywl::waybill()
         s.activationTicks = kActivationTicks;
         s.print = kPrint;
         // Each waybill on the carrier's paper, as a job of its own.
-        s.pageEnd = PageEnd::PaperFormEndDoc;
-        s.paperForm = QStringLiteral("长宇物流");
+        s.page = paperFormJob(QStringLiteral("长宇物流"));
         return s;
     }();
     return spec;

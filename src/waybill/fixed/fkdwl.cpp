@@ -1,6 +1,6 @@
 #include "waybill/fixed/fkdwl.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 
 namespace mq {
 
@@ -75,7 +75,7 @@ const FillEntry kFill[] = {
 };
 
 // Enter in the item name goes through the second address line, skipped while hidden.
-const EnterLink kEnter[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
+const EnterStep kEnter[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
 
 const PrintField kPrint[] = {
     {"Text32", nullptr, 1985, nullptr, 1814, 11}, {"Text28", nullptr, 1531, nullptr, 2268, 11},

@@ -1,8 +1,8 @@
 #include "waybill/fixed/htky.h"
 #include "waybill/core/carrierfill.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
+#include "waybill/core/ticks.h"
 
 namespace mq {
 
@@ -93,7 +93,7 @@ const TickStep kActivationTicks[] = {
     {T::Mark, "Text42", kTick},  {T::Check, "Check6"},
 };
 
-const EnterLink kEnterChain[] = {{"Text15", "Text40"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
+const EnterStep kEnterChain[] = {{"Text15", "Text40"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
 const PrintField kPrint[] = {
     {"Text4", nullptr, 2040, nullptr, 1749, 9},    {"Text49", nullptr, 4373, nullptr, 1749, 9},

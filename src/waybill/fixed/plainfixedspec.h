@@ -1,5 +1,5 @@
 #pragma once
-#include "waybill/fixed/fixedlayoutspec.h"
+#include "waybill/core/fixedlayoutspec.h"
 
 namespace mq {
 

@@ -1,6 +1,6 @@
 #include "waybill/fixed/qykd.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 
 namespace mq {
 
@@ -126,7 +126,7 @@ const TickStep kActivationTicks[] = {{T::Mark, "Text32", kTick},
                                      {T::GroupMarks, "Option1"},
                                      {T::Check, "Check1"}};
 
-const EnterLink kEnter[] = {{"Text26", "Command3"}};
+const EnterStep kEnter[] = {{"Text26", "Command3"}};
 
 const PrintField kPrint[] = {
     {"Text3", nullptr, 2041, nullptr, 2040, 9},   {"Text30", nullptr, 2041, nullptr, 2640, 9},

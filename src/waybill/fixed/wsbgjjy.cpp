@@ -1,8 +1,8 @@
 #include "waybill/fixed/wsbgjjy.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 #include "waybill/fixed/plainfixedspec.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/ticks.h"
 
 namespace mq {
 

@@ -1,8 +1,8 @@
 #include "waybill/fixed/xfhsd.h"
 #include "waybill/core/carrierfill.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
+#include "waybill/core/ticks.h"
 
 namespace mq {
 
@@ -98,7 +98,7 @@ const TickStep kActivationTicks[] = {
     {T::Mark, "Text18", kTick},  {T::Check, "Check3"},       {T::Mark, "Text43", kTick},
 };
 
-const EnterLink kEnterChain[] = {{"Text15", "Text40"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
+const EnterStep kEnterChain[] = {{"Text15", "Text40"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
 const PrintField kPrint[] = {
     {"Text4", nullptr, 2041, nullptr, 1674, 9},   {"Text51", nullptr, 4664, nullptr, 1674, 9},

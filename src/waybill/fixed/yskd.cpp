@@ -1,6 +1,6 @@
 #include "waybill/fixed/yskd.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 #include "waybill/fixed/plainfixedspec.h"
 
 namespace mq {

@@ -1,6 +1,6 @@
 #include "waybill/fixed/zjs.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/ticks.h"
 #include "waybill/fixed/zjsboxes.h"
 
 namespace mq {

@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/controlspec.h"
 #include "waybill/core/waybillspec.h"
-#include "waybill/fixed/fixedlayoutspec.h"
+#include "waybill/core/fixedlayoutspec.h"
 #include <span>
 #include <vector>
 

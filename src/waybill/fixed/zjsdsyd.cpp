@@ -1,6 +1,6 @@
 #include "waybill/fixed/zjsdsyd.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/ticks.h"
 #include "waybill/fixed/zjsboxes.h"
 
 namespace mq {
@@ -183,7 +183,7 @@ const TickStep kActivationTicks[] = {
     {T::Mark, "Text93", QString()},
 };
 
-const EnterLink kEnterChain[] = {{"Text15", "Command9"}};
+const EnterStep kEnterChain[] = {{"Text15", "Command9"}};
 
 // Items 1 to 19 as on the ZJS waybill in 10 points, then the amount, the special
 // handling, the notes and the dated signature; each moved by its keys.

@@ -1,6 +1,6 @@
 #include "waybill/fixed/ztky.h"
-#include "waybill/fixed/fixedcontrols.h"
-#include "waybill/fixed/fixedlookup.h"
+#include "waybill/core/fixedcontrols.h"
+#include "waybill/core/fixedlookup.h"
 
 namespace mq {
 
@@ -144,9 +144,7 @@ const FixedLayoutSpec &ztky::waybill()
         .copyMobileButton = "Command4",
         .deriveLines = DeriveLines::OnSelectionAndActivation,
         .print = kPrint,
-        .pageEnd = PageEnd::SizedEndDoc,
-        .pageWidth = 15000,
-        .pageHeight = 10000,
+        .page = sizedJob(15000, 10000),
     };
     return spec;
 }

@@ -1,14 +1,7 @@
 #include "waybill/general/internationalwaybillform.h"
 #include "app/appsettings.h"
-#include "app/paperformservice.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/shell.h"
 #include "ui/controls.h"
-#include "ui/datagrid.h"
-#include "waybill/core/fillboxes.h"
-#include "waybill/core/printfield.h"
-#include <QLineEdit>
 #include <QPalette>
 
 namespace mq {
@@ -21,8 +14,6 @@ constexpr double kFixedPageWidth = 15000, kFixedPageHeight = 10000;
 // Hidden boxes every window of this kind has: the telephone parts of both
 // parties, the two print adjustments and the picked company.
 const char *const kHidden[] = {"Text5", "Text22", "Text6", "Text8", "Text1", "Text31", "Text7"};
-
-const int kGridColumns[] = {1995, 1515, 1515};
 
 // What every window of this kind copies from the records: the contact, the
 // telephone parts, the company, the address and the post-code digits of both
@@ -65,16 +56,11 @@ LookupSpec InternationalWaybillForm::carrierLookup(const char *searchBox, const 
 }
 
 InternationalWaybillForm::InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent)
-    : FormWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, parent), spec_(spec),
-      senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      adjustment_(platform.programFolder(), DbFile::Main, QStringLiteral("dytj")),
-      lookup_(*this, spec.lookup, [this](CustomerLookup::Reason why) { makeRecipient(why); })
+    : CarrierWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, spec.lookup, {}, parent),
+      spec_(spec)
 {
     buildControls();
-    lookup_.attach();
-    DataGrid *grid = lookup_.grid();
-    for (int i = 0; i < 3; ++i)
-        grid->setColumnWidth(i, kGridColumns[i] / 15);
+    attachLookup();
 
     onClick(QStringLiteral("Command3"), [this] { printWaybill(); });
     onClick(QStringLiteral("Command7"), [this] { close(); });
@@ -132,9 +118,8 @@ void InternationalWaybillForm::buildControls()
 
 void InternationalWaybillForm::fillFromRecords()
 {
-    const FillSources from{&senders_, &lookup_.customers(), &adjustment_};
-    fillBoxes(*this, kCommonFill, from);
-    fillBoxes(*this, spec_.fill, from);
+    fill(kCommonFill);
+    fill(spec_.fill);
 }
 
 void InternationalWaybillForm::makeRecipient(CustomerLookup::Reason why)
@@ -142,45 +127,38 @@ void InternationalWaybillForm::makeRecipient(CustomerLookup::Reason why)
     fillFromRecords();
     if (why == CustomerLookup::Reason::Activation) {
         refilled_ = true;
-        lookup_.composePhoneLines();
+        lookup().composePhoneLines();
     } else {
-        lookup_.composeRecipientPhoneLine();
+        lookup().composeRecipientPhoneLine();
     }
 }
 
-void InternationalWaybillForm::activate()
+void InternationalWaybillForm::activateBeforeList()
 {
-    lookup_.placeSender(senders_);
-    adjustment_.refresh();
     refilled_ = false;
-    lookup_.activate();
+}
+
+void InternationalWaybillForm::activateAfterList()
+{
     if (!refilled_) {
         // No customer listed: the sender and the adjustment still follow the tables.
         fillFromRecords();
-        lookup_.composePhoneLines();
+        lookup().composePhoneLines();
     }
-    if (QLineEdit *search = box(QString::fromLatin1(spec_.lookup.searchBox)))
-        search->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- printing ----
 
 void InternationalWaybillForm::printWaybill()
 {
-    Printer &p = platform().printer();
-    // The answer does not matter: the waybill prints on whatever paper the printer has.
-    PaperFormService(platform()).usePaperForm(spec_.paper, this);
-    if (spec_.fixedPage)
-        p.setPageSize(kFixedPageWidth, kFixedPageHeight);
-    printFields(p, *this, spec_.print, "Text1", "Text31");
-    // One sheet per press, as one job of its own.
-    p.newPage();
-    p.endDoc();
-}
-
-void InternationalWaybillForm::openCarrierSite()
-{
-    platform().shell().openWebAddress(AppSettings(platform()).carrierSite(QString::fromLatin1(spec_.formName)));
+    // One sheet per press, as one job of its own, on whatever paper the printer
+    // has when the form cannot be selected.
+    PagePolicy page = paperFormJob(spec_.paper);
+    if (spec_.fixedPage) {
+        page.width = kFixedPageWidth;
+        page.height = kFixedPageHeight;
+    }
+    printPage(spec_.print, "Text1", "Text31", {}, page);
 }
 
 } // namespace mq

@@ -1,7 +1,5 @@
 #pragma once
-#include "records/view.h"
-#include "ui/formwindow.h"
-#include "waybill/core/customerlookup.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/general/internationalspec.h"
 #include <QByteArray>
 #include <deque>
@@ -13,35 +11,30 @@ namespace mq {
 // search or through the English customer picker; every field printed at a fixed
 // position moved by the print adjustment, on the carrier's paper form.
 // A carrier is an InternationalSpec: its tables and the few ways it differs.
-class InternationalWaybillForm : public FormWindow {
+class InternationalWaybillForm : public CarrierWindow {
     Q_OBJECT
 public:
     InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent = nullptr);
 
     const InternationalSpec &spec() const { return spec_; }
-    CustomerLookup &lookup() { return lookup_; }
-    View &customers() { return lookup_.customers(); }
-
-    // The activation step: after the first show and after the picker closes.
-    void activate() override;
 
     void printWaybill();
-    void openCarrierSite();
 
     // The lookup the four carrier windows share: the English picker, the last
     // sender row, "--" phone lines, activation refilling, the focus on "打印(&P)"
     // after a search; the search box and the tag are the window's.
     static LookupSpec carrierLookup(const char *searchBox, const QString &callerTag);
 
+protected:
+    void makeRecipient(CustomerLookup::Reason why) override;
+    void activateBeforeList() override;
+    void activateAfterList() override;
+
 private:
     void buildControls();
     void fillFromRecords();
-    void makeRecipient(CustomerLookup::Reason why);
 
     const InternationalSpec &spec_;
-    View senders_;
-    View adjustment_;
-    CustomerLookup lookup_;
     std::deque<QByteArray> names_;
     bool refilled_ = false;
 };

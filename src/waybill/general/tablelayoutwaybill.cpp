@@ -1,13 +1,6 @@
 #include "waybill/general/tablelayoutwaybill.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
 #include "ui/controls.h"
-#include "ui/datagrid.h"
-#include "ui/pickerhost.h"
-#include "ui/windowregistry.h"
-#include "waybill/core/printfield.h"
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace mq {
 
@@ -22,6 +15,7 @@ constexpr int kRowTop = 2520, kRowStep = 420;
 constexpr int kDigitW = 300, kDigitStep = 330;
 
 const QString kItemNamePicker = QStringLiteral("njxz");
+const int kGridColumns[] = {3000, 4500, 1500};
 
 constexpr int row(int n) { return kRowTop + n * kRowStep; }
 
@@ -62,21 +56,18 @@ void addParty(std::vector<ControlSpec> &c, std::deque<QByteArray> &names, const 
 } // namespace
 
 TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent)
-    : FormWindow(platform, spec.formName, spec.caption, 12000, 7800, parent), spec_(spec),
-      senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      lookup_(*this, spec.lookup,
-              [this](CustomerLookup::Reason) {
-                  fillFromRecords();
-                  lookup_.composeRecipientPhoneLine();
-              }),
-      layout_(platform.programFolder(), DbFile::Main, QString::fromLatin1(spec.table)), editor_(*this, spec, layout_)
+    : CarrierWindow(platform, spec.formName, spec.caption, 12000, 7800, spec.lookup,
+                    {.database = DbFile::Main, .adjustment = false}, parent),
+      spec_(spec), layoutRow_(platform.programFolder(), DbFile::Main, QString::fromLatin1(spec.table)),
+      editor_(*this, spec, layoutRow_)
 {
+    setPickerTag(spec.itemNameTag);
     buildControls();
     wireHandlers();
 
     // Load: the sender row, the first customer and the layout row into the boxes,
     // the layout in millimetres on the second tab.
-    lookup_.placeSender(senders_);
+    lookup().placeSender(senders());
     fillFromRecords();
     editor_.show();
 }
@@ -117,11 +108,7 @@ void TableLayoutWaybill::buildControls()
         c.push_back(e);
 
     build(c, QStringLiteral("宋体"), 9);
-    lookup_.attach();
-    DataGrid *grid = lookup_.grid();
-    grid->setColumnWidth(0, 3000 / 15);
-    grid->setColumnWidth(1, 4500 / 15);
-    grid->setColumnWidth(2, 1500 / 15);
+    attachLookup(kGridColumns);
 }
 
 void TableLayoutWaybill::wireHandlers()
@@ -136,7 +123,7 @@ void TableLayoutWaybill::wireHandlers()
     onClick(QString::fromLatin1(spec_.cancelButton), [this] { editor_.cancel(); });
     onClick(QString::fromLatin1(spec_.saveButton), [this] { editor_.save(); });
     setEnterChain({QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Command3")});
-    button(QStringLiteral("Command4"))->setEnabled(WindowRegistry::program().has(kItemNamePicker));
+    enableWhereBuilt("Command4", kItemNamePicker);
 }
 
 // ---- records into boxes ----
@@ -161,33 +148,28 @@ void TableLayoutWaybill::fillParty(const View &from, const PartyBoxes &boxes, co
 
 void TableLayoutWaybill::fillFromRecords()
 {
-    fillParty(senders_, spec_.sender, spec_.lookup.senderPhone);
-    fillParty(lookup_.customers(), spec_.recipient, spec_.lookup.recipientPhone);
+    fillParty(senders(), spec_.sender, spec_.lookup.senderPhone);
+    fillParty(customers(), spec_.recipient, spec_.lookup.recipientPhone);
     editor_.readRow();
 }
 
-void TableLayoutWaybill::activate()
+void TableLayoutWaybill::makeRecipient(CustomerLookup::Reason)
 {
-    lookup_.placeSender(senders_);
-    lookup_.activate();
-    layout_.refresh();
-    lookup_.composePhoneLines();
-    box(QString::fromLatin1(spec_.lookup.searchBox))->setFocus(Qt::OtherFocusReason);
+    fillFromRecords();
+    lookup().composeRecipientPhoneLine();
 }
 
-void TableLayoutWaybill::pickItemName()
+void TableLayoutWaybill::activateAfterList()
 {
-    PickerHost::open(*this, kItemNamePicker, "Label1", spec_.itemNameTag);
+    layoutRow_.refresh();
+    lookup().composePhoneLines();
 }
 
 // ---- printing ----
 
 void TableLayoutWaybill::printItems(std::span<const PrintField> table)
 {
-    Printer &p = platform().printer();
-    p.setPageSize(kPageWidth, kPageHeight);
-    printFields(p, *this, table, kOverallX, kOverallY);
-    p.endDoc();
+    printPage(table, kOverallX, kOverallY, {}, sizedJob(kPageWidth, kPageHeight));
 }
 
 void TableLayoutWaybill::printWaybill()

@@ -1,7 +1,6 @@
 #pragma once
 #include "records/view.h"
-#include "ui/formwindow.h"
-#include "waybill/core/customerlookup.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/general/tablelayouteditor.h"
 #include "waybill/general/tablelayoutspec.h"
 #include <QByteArray>
@@ -13,24 +12,24 @@ namespace mq {
 // recipient from the customer lookup, every print position an offset of one row
 // of a layout table, edited in millimetres on the second tab. A window of this
 // kind is a TableLayoutSpec.
-class TableLayoutWaybill : public FormWindow {
+class TableLayoutWaybill : public CarrierWindow {
     Q_OBJECT
 public:
     TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent = nullptr);
 
     const TableLayoutSpec &spec() const { return spec_; }
-    CustomerLookup &lookup() { return lookup_; }
     TableLayoutEditor &editor() { return editor_; }
 
-    // The activation step: after the first show and after each picker closes.
-    void activate() override;
     // The sender, the customer and the layout row into their boxes.
     void fillFromRecords();
-    void pickItemName();
 
     // "打印(&P)" and "打印(不打印邮编)": one page on 15000 x 10000 twips, one job.
     void printWaybill();
     void printWaybillWithoutPostCodes();
+
+protected:
+    void makeRecipient(CustomerLookup::Reason why) override;
+    void activateAfterList() override;
 
 private:
     void buildControls();
@@ -39,9 +38,7 @@ private:
     void fillParty(const View &from, const PartyBoxes &boxes, const PhoneLine &phone);
 
     const TableLayoutSpec &spec_;
-    View senders_;
-    CustomerLookup lookup_;
-    View layout_;
+    View layoutRow_; // the window's row of its layout table
     TableLayoutEditor editor_;
     std::deque<QByteArray> names_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 #include "ui/controlspec.h"
 #include "waybill/core/customerlookup.h"
+#include "waybill/core/pagepolicy.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
+#include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
 #include <QString>
 #include <functional>
@@ -67,43 +69,6 @@ struct CapitalBoxes {
     const char *focusAfter = nullptr;
 };
 
-// ---- ticks ----
-
-// One write of a tick handler, run in table order (toggleTick).
-enum class TickOp {
-    Mark,        // target box := text
-    Check,       // target check box or option := checked; a change runs its own handler at once
-    Uncheck,     // target check box := unchecked; a change runs its own handler at once
-    Focus,       // focus to target
-    GroupMarks,  // target names an option group (its default option): the marks of the
-                 // option holding the dot (the group's defaultMarks while that is the default)
-};
-
-struct TickStep {
-    TickOp op;
-    const char *target;
-    QString text = {};
-};
-using TickSteps = std::span<const TickStep>;
-
-// The handler of one check box or option button. A check box runs onTicked when
-// it becomes checked and onUnticked when it becomes unchecked; an option button
-// runs onTicked when it gets the dot.
-struct TickHandler {
-    const char *control;
-    TickSteps onTicked;
-    TickSteps onUnticked = {};
-};
-
-// Option buttons that form a group of their own (a payment choice): choosing one
-// of them leaves the dot of every other option of the window alone, and theirs is
-// not cleared by the others. `defaultOption` holds the dot when the window opens.
-struct OptionGroup {
-    std::span<const char *const> options;
-    const char *defaultOption;
-    TickSteps defaultMarks; // what activation writes while the default holds the dot
-};
-
 // ---- the insured-amount guard ----
 
 // Printing stops while the mark box holds the tick and the amount is empty
@@ -125,27 +90,12 @@ struct CodAmountBoxes {
     const char *printed = nullptr;
 };
 
-// ---- the page end ----
-
-enum class PageEnd {
-    NewPage,     // a new page; the job stays open for the next waybill
-    SizedEndDoc, // the page size is set before printing, the document ends after each
-                 // waybill, and the printer's default page size is restored
-    PaperFormEndDoc, // the paper-form service is asked for FixedLayoutSpec::paperForm before
-                     // printing (the waybill prints whatever it answers); the document ends
-                     // after each waybill
-};
-
 // ---- activation and selection variants ----
 
 // Where a recipient's lines are joined (destination and phone; fax lines too).
 enum class DeriveLines {
     OnSelection,                  // every path that makes a customer the recipient
     OnSelectionAndActivation,     // and at every activation
-};
-
-struct EnterLink {
-    const char *from, *to;
 };
 
 // Everything that makes one fixed-layout carrier window: its controls, its roles,
@@ -190,12 +140,11 @@ struct FixedLayoutSpec {
     // print adjustment into their boxes again; false: they keep what the load or the
     // last selection wrote.
     bool activationFillsSender = false;
-    std::span<const EnterLink> enterChain; // beyond the search box's (LookupSpec::enterTarget)
+    std::span<const EnterStep> enterChain; // beyond the search box's (LookupSpec::enterTarget)
 
     std::span<const PrintField> print; // constant positions; no keys, no spacing
     InsuredGuard insured;
-    PageEnd pageEnd = PageEnd::NewPage;
-    double pageWidth = 0, pageHeight = 0; // twips, for PageEnd::SizedEndDoc
+    PagePolicy page; // a new page in the open job, by default
 
     // Window-specific extras, run after the shared steps: after a customer was made
     // the recipient (any path), and at the end of every activation.
@@ -206,9 +155,6 @@ struct FixedLayoutSpec {
     // recipient phone line when a grid row is chosen (empty: phoneSeparator).
     QString phoneSeparator = QStringLiteral("--");
     QString rowPhoneSeparator = {};
-    // The paper name for PageEnd::PaperFormEndDoc ("长宇物流").
-    QString paperForm = {};
-
     CodAmountBoxes codAmount;
     // Year, month and day, hour switched with the signature: the clock's, without
     // leading zeros, while it is on; empty while it is off (nullptr: none).

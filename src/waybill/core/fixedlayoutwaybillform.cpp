@@ -1,27 +1,16 @@
-#include "waybill/fixed/fixedlayoutwaybillform.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
 #include "app/appsettings.h"
-#include "app/paperformservice.h"
-#include "waybill/core/splitaddress.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/shell.h"
 #include "ui/controls.h"
-#include "ui/datagrid.h"
-#include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include "waybill/core/fillboxes.h"
-#include "waybill/core/layoutfile.h"
-#include "waybill/core/offseteditor.h"
-#include "waybill/core/printfield.h"
-#include "waybill/fixed/capitaldigits.h"
-#include "waybill/fixed/codamount.h"
-#include "waybill/fixed/insuredamount.h"
-#include "waybill/fixed/printableheight.h"
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
+#include "waybill/core/splitaddress.h"
+#include "waybill/core/capitaldigits.h"
+#include "waybill/core/codamount.h"
+#include "waybill/core/insuredamount.h"
+#include "waybill/core/printableheight.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,7 +24,6 @@ namespace {
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
 const QString kCustomerAdd = QStringLiteral("khsz1");
-const int kGridColumns[] = {1995, 1515, 1515};
 
 QString name(const char *control)
 {
@@ -45,17 +33,11 @@ QString name(const char *control)
 } // namespace
 
 FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent)
-    : FormWindow(platform, spec.formName, spec.caption, spec.width, spec.height, parent), spec_(spec),
-      senders_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz")),
-      adjustment_(platform.programFolder(), DbFile::Main, QStringLiteral("dytj")),
-      lookup_(*this, spec.lookup, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
-      sender_(*this, spec.senderBlock), signature_(*this, spec.signature)
+    : CarrierWindow(platform, spec.formName, spec.caption, spec.width, spec.height, spec.lookup, {}, parent),
+      spec_(spec), sender_(*this, spec.senderBlock), signature_(*this, spec.signature)
 {
-    if (spec.layout) {
-        layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform.programFolder(), spec.formName),
-                                               spec.layout->keys);
-        editor_ = std::make_unique<OffsetEditor>(*this, *spec.layout);
-    }
+    if (spec.layout)
+        useLayout(*spec.layout, spec.formName);
     buildControls();
     wireHandlers();
 
@@ -63,25 +45,18 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
     fillFromRecords();
     splitRecipientAddress();
     deriveRecipientLines();
-    if (layout_) {
-        layout_->readInto(*this);
-        editor_->show();
-    }
+    if (hasLayout())
+        showLayout();
 }
-
-FixedLayoutWaybillForm::~FixedLayoutWaybillForm() = default;
 
 void FixedLayoutWaybillForm::buildControls()
 {
-    if (spec_.layout) {
+    if (hasLayout()) {
         // The holders of the offsets, hidden, and the editor on its page.
         std::vector<ControlSpec> c(spec_.controls.begin(), spec_.controls.end());
-        for (const LayoutKey &k : spec_.layout->keys)
-            c.push_back(ctl::hiddenBox(names_.emplace_back(holderBox(k.key).toLatin1()).constData()));
-        for (const ControlSpec &e : OffsetEditor::controls(*spec_.layout, spec_.settingsPage, names_))
-            c.push_back(e);
+        addLayoutControls(c, nullptr, spec_.settingsPage);
         build(c, QStringLiteral("宋体"), 9);
-        editor_->prepare();
+        prepareLayout();
     } else {
         build(spec_.controls, QStringLiteral("宋体"), 9);
     }
@@ -89,24 +64,7 @@ void FixedLayoutWaybillForm::buildControls()
         setText(name(spec_.senderBlock.flag), QStringLiteral("1"));
     if (spec_.roles.siteLabel)
         setText(name(spec_.roles.siteLabel), AppSettings(platform()).carrierSiteCaption(name(spec_.formName)));
-
-    // Option buttons with a group of their own: neither they nor the window's other
-    // options clear each other's dot.
-    for (const OptionGroup &g : spec_.optionGroups) {
-        auto *group = new QButtonGroup(this);
-        group->setExclusive(true);
-        for (const char *option : g.options) {
-            QAbstractButton *b = toggle(name(option));
-            b->setAutoExclusive(false);
-            group->addButton(b);
-        }
-        toggle(name(g.defaultOption))->setChecked(true);
-    }
-
-    lookup_.attach();
-    DataGrid *grid = lookup_.grid();
-    for (int i = 0; i < 3; ++i)
-        grid->setColumnWidth(i, kGridColumns[i] / 15);
+    attachLookup();
 }
 
 void FixedLayoutWaybillForm::wireHandlers()
@@ -130,34 +88,25 @@ void FixedLayoutWaybillForm::wireHandlers()
     for (const auto &c : clicks)
         if (c.control)
             onClick(name(c.control), c.run);
-    for (const TickHandler &t : spec_.ticks)
-        onClick(name(t.control), [this, control = name(t.control)] { toggleTick(control); });
+    useTicks(spec_.ticks, spec_.optionGroups);
     if (spec_.codAmount.button)
         onClick(name(spec_.codAmount.button), [this] { confirmCodAmount(); });
     if (spec_.addCustomerButton)
         onClick(name(spec_.addCustomerButton), [this] { openCustomerAdd(); });
-    if (spec_.layout) {
-        onClick(name(spec_.layout->buttons.unlock), [this] { unlockOffsets(); });
-        onClick(name(spec_.layout->buttons.save), [this] { saveOffsets(); });
-    }
-    for (const EnterLink &l : spec_.enterChain)
+    for (const EnterStep &l : spec_.enterChain)
         setEnterChain({name(l.from), name(l.to)});
 
     // Pickers that this build does not have leave their buttons disabled.
-    const WindowRegistry &windows = WindowRegistry::program();
-    if (spec_.itemPickerButton)
-        button(name(spec_.itemPickerButton))->setEnabled(windows.has(kPickerItemName));
-    if (spec_.webEntryButton)
-        button(name(spec_.webEntryButton))->setEnabled(windows.has(kWebEntry));
-    if (spec_.addCustomerButton)
-        button(name(spec_.addCustomerButton))->setEnabled(windows.has(kCustomerAdd));
+    enableWhereBuilt(spec_.itemPickerButton, kPickerItemName);
+    enableWhereBuilt(spec_.webEntryButton, kWebEntry);
+    enableWhereBuilt(spec_.addCustomerButton, kCustomerAdd);
 }
 
 // ---- records into boxes ----
 
 void FixedLayoutWaybillForm::fillFromRecords()
 {
-    fillBoxes(*this, spec_.fill, {&senders_, &lookup_.customers(), &adjustment_});
+    fill(spec_.fill);
 }
 
 void FixedLayoutWaybillForm::composeLine(const char *line, const char *areaCode, const char *number)
@@ -212,15 +161,15 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
 
 // ---- activation ----
 
-void FixedLayoutWaybillForm::activate()
+void FixedLayoutWaybillForm::activateBeforeList()
+{
+    if (spec_.activationFillsSender)
+        fill(spec_.fill, false);
+}
+
+void FixedLayoutWaybillForm::activateAfterList()
 {
     const FixedRoles &r = spec_.roles;
-    lookup_.placeSender(senders_);
-    adjustment_.refresh();
-    if (spec_.activationFillsSender)
-        fillBoxes(*this, spec_.fill, {&senders_, nullptr, &adjustment_});
-    lookup_.activate();
-
     // The sender's lines, as far as the sender switch lets them print.
     joinLine(r.senderOriginCopy, r.senderProvince, r.senderCity);
     if (spec_.senderBlock.flag) {
@@ -239,13 +188,12 @@ void FixedLayoutWaybillForm::activate()
     signature_.refresh();
     writeSignatureTime(signature_.isOn());
     runTickSteps(spec_.activationTicks);
+}
 
-    if (QLineEdit *search = box(name(spec_.lookup.searchBox)))
-        search->setFocus(Qt::OtherFocusReason);
-    if (r.heightHint)
-        setText(name(r.heightHint), printableHeightCm(platform().printer()));
-    if (editor_)
-        editor_->setLocked(true);
+void FixedLayoutWaybillForm::activateLast()
+{
+    if (const char *hint = spec_.roles.heightHint)
+        setText(name(hint), printableHeightCm(platform().printer()));
     if (spec_.afterActivation)
         spec_.afterActivation(*this);
 }
@@ -275,68 +223,6 @@ void FixedLayoutWaybillForm::writeSignatureTime(bool on)
 void FixedLayoutWaybillForm::copyMobileToPhone()
 {
     setText(name(spec_.roles.recipientPhone), text(name(spec_.roles.recipientMobile)));
-}
-
-// ---- ticks ----
-
-void FixedLayoutWaybillForm::focusControl(const char *control)
-{
-    if (QWidget *w = control ? this->control(name(control)) : nullptr)
-        w->setFocus(Qt::OtherFocusReason);
-}
-
-const OptionGroup *FixedLayoutWaybillForm::groupOf(const char *option) const
-{
-    for (const OptionGroup &g : spec_.optionGroups)
-        for (const char *o : g.options)
-            if (qstrcmp(o, option) == 0)
-                return &g;
-    return nullptr;
-}
-
-void FixedLayoutWaybillForm::runGroupMarks(const OptionGroup &group)
-{
-    for (const char *option : group.options) {
-        if (qstrcmp(option, group.defaultOption) == 0 || !toggle(name(option))->isChecked())
-            continue;
-        for (const TickHandler &t : spec_.ticks)
-            if (qstrcmp(t.control, option) == 0)
-                return runTickSteps(t.onTicked);
-    }
-    runTickSteps(group.defaultMarks);
-}
-
-void FixedLayoutWaybillForm::toggleTick(const QString &control)
-{
-    for (const TickHandler &t : spec_.ticks) {
-        if (name(t.control) != control)
-            continue;
-        runTickSteps(toggle(control)->isChecked() ? t.onTicked : t.onUnticked);
-        return;
-    }
-}
-
-void FixedLayoutWaybillForm::runTickSteps(TickSteps steps)
-{
-    for (const TickStep &s : steps) {
-        switch (s.op) {
-        case TickOp::Mark:
-            setText(name(s.target), s.text);
-            break;
-        case TickOp::Check:
-        case TickOp::Uncheck:
-            // A change runs the control's own handler at once (Qt's toggled signal).
-            toggle(name(s.target))->setChecked(s.op == TickOp::Check);
-            break;
-        case TickOp::Focus:
-            focusControl(s.target);
-            break;
-        case TickOp::GroupMarks:
-            if (const OptionGroup *g = groupOf(s.target))
-                runGroupMarks(*g);
-            break;
-        }
-    }
 }
 
 // ---- the declared value ----
@@ -385,22 +271,6 @@ void FixedLayoutWaybillForm::openCustomerAdd()
     delete add.data();
 }
 
-// ---- per-field offsets ----
-
-void FixedLayoutWaybillForm::unlockOffsets()
-{
-    editor_->setLocked(false);
-}
-
-void FixedLayoutWaybillForm::saveOffsets()
-{
-    editor_->storeIntoHolders();
-    if (!layout_->writeFrom(*this))
-        message({QStringLiteral("打印位置未能保存到设置文件：") + layout_->errorString(), spec_.caption,
-                 MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
-    editor_->setLocked(true);
-}
-
 // ---- printing ----
 
 void FixedLayoutWaybillForm::printWaybill()
@@ -412,41 +282,7 @@ void FixedLayoutWaybillForm::printWaybill()
     const CodAmountBoxes &cod = spec_.codAmount;
     if (cod.button && text(name(cod.amount)) != codConfirmed_ && !confirmCodAmount())
         return;
-    Printer &p = platform().printer();
-    if (spec_.pageEnd == PageEnd::SizedEndDoc)
-        p.setPageSize(spec_.pageWidth, spec_.pageHeight);
-    // The waybill prints whatever the service answers: on the printer's current
-    // paper when the form could not be selected (the service has told the user).
-    if (spec_.pageEnd == PageEnd::PaperFormEndDoc)
-        PaperFormService(platform()).usePaperForm(spec_.paperForm, this);
-    printFields(p, *this, spec_.print, spec_.roles.overallX, spec_.roles.overallY);
-    if (spec_.pageEnd == PageEnd::NewPage) {
-        p.newPage();
-    } else if (spec_.pageEnd == PageEnd::PaperFormEndDoc) {
-        // One job of one page per press.
-        p.newPage();
-        p.endDoc();
-    } else {
-        p.endDoc();
-    }
-    notePrinted();
-}
-
-// ---- pickers and the web site ----
-
-void FixedLayoutWaybillForm::pickItemName()
-{
-    PickerHost::open(*this, kPickerItemName, "Label1", spec_.lookup.callerTag);
-}
-
-void FixedLayoutWaybillForm::openWebEntry()
-{
-    PickerHost::open(*this, kWebEntry, "Label5", spec_.lookup.callerTag);
-}
-
-void FixedLayoutWaybillForm::openCarrierSite()
-{
-    platform().shell().openWebAddress(AppSettings(platform()).carrierSite(name(spec_.formName)));
+    printPage(spec_.print, spec_.roles.overallX, spec_.roles.overallY, {}, spec_.page);
 }
 
 } // namespace mq

@@ -1,4 +1,4 @@
-#include "waybill/fixed/printableheight.h"
+#include "waybill/core/printableheight.h"
 #include "platform/printer.h"
 
 namespace mq {

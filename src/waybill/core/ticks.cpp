@@ -1,4 +1,4 @@
-#include "waybill/fixed/fixedticks.h"
+#include "waybill/core/ticks.h"
 #include <array>
 #include <deque>
 

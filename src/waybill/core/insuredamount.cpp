@@ -1,4 +1,4 @@
-#include "waybill/fixed/insuredamount.h"
+#include "waybill/core/insuredamount.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 #include "ui/formwindow.h"

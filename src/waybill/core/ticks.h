@@ -1,9 +1,46 @@
 #pragma once
-#include "waybill/fixed/fixedlayoutspec.h"
+#include <QString>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace mq {
+
+// One write of a tick handler, run in table order (CarrierWindow::toggleTick).
+enum class TickOp {
+    Mark,        // target box := text
+    Check,       // target check box or option := checked; a change runs its own handler at once
+    Uncheck,     // target check box := unchecked; a change runs its own handler at once
+    Focus,       // focus to target
+    GroupMarks,  // target names an option group (its default option): the marks of the
+                 // option holding the dot (the group's defaultMarks while that is the default)
+};
+
+struct TickStep {
+    TickOp op;
+    const char *target;
+    QString text = {};
+};
+using TickSteps = std::span<const TickStep>;
+
+// The handler of one check box or option button. A check box runs onTicked when
+// it becomes checked and onUnticked when it becomes unchecked; an option button
+// runs onTicked when it gets the dot.
+struct TickHandler {
+    const char *control;
+    TickSteps onTicked;
+    TickSteps onUnticked = {};
+};
+
+// Option buttons that form a group of their own (a payment choice): choosing one
+// of them leaves the dot of every other option of the window alone, and theirs is
+// not cleared by the others. `defaultOption` holds the dot when the window opens.
+struct OptionGroup {
+    std::span<const char *const> options;
+    const char *defaultOption;
+    TickSteps defaultMarks; // what activation writes while the default holds the dot
+};
+
 
 // The tick texts: the mark and the single blank of an unticked mark.
 inline const QString kTickMark = QStringLiteral("√");

@@ -1,4 +1,4 @@
-#include "waybill/fixed/codamount.h"
+#include "waybill/core/codamount.h"
 #include <QLocale>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "waybill/fixed/capitaldigits.h"
+#include "waybill/core/capitaldigits.h"
 #include "platform/textrules.h"
 #include <QLocale>
 #include <cmath>

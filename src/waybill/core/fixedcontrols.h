@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/controls.h"
-#include "waybill/fixed/fixedlayoutspec.h"
+#include "waybill/core/fixedlayoutspec.h"
 #include <vector>
 
 // Short forms for the control tables of the fixed-layout windows, and the pieces

@@ -1,0 +1,298 @@
+#include "waybill/core/carrierwindow.h"
+#include "app/appsettings.h"
+#include "app/paperformservice.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "platform/twips.h"
+#include "ui/controls.h"
+#include "ui/datagrid.h"
+#include "ui/pickerhost.h"
+#include "ui/windowregistry.h"
+#include "waybill/core/fillboxes.h"
+#include "waybill/core/fontblock.h"
+#include "waybill/core/layoutfile.h"
+#include "waybill/core/offseteditor.h"
+#include "waybill/core/printfield.h"
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace mq {
+
+namespace {
+
+const QString kPickerItemName = QStringLiteral("njxz");
+const QString kWebEntry = QStringLiteral("tqwy");
+
+QString name(const char *control)
+{
+    return QString::fromLatin1(control);
+}
+
+} // namespace
+
+CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QString &caption, int width, int height,
+                             LookupSpec lookup, CarrierRecords records, QWidget *parent)
+    : FormWindow(platform, formName, caption, width, height, parent),
+      senders_(platform.programFolder(), records.database, QStringLiteral("bssz")),
+      adjustment_(records.adjustment
+                      ? std::make_unique<View>(platform.programFolder(), records.database, QStringLiteral("dytj"))
+                      : nullptr),
+      lookupSpec_(std::move(lookup)),
+      lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
+      pickerTag_(lookupSpec_.callerTag)
+{
+}
+
+CarrierWindow::~CarrierWindow() = default;
+
+void CarrierWindow::attachLookup(std::span<const int> columns)
+{
+    lookup_.attach();
+    DataGrid *grid = lookup_.grid();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        grid->setColumnWidth(static_cast<int>(i), Twips(columns[i]).toScreenPixels());
+}
+
+void CarrierWindow::fill(std::span<const FillEntry> table, bool withCustomer)
+{
+    // A view without a current row fills nothing: its boxes keep what they show.
+    fillBoxes(*this, table, {&senders_, withCustomer ? &lookup_.customers() : nullptr, adjustment_.get()});
+}
+
+void CarrierWindow::focusControl(const char *control)
+{
+    if (QWidget *w = control ? this->control(name(control)) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- activation ----
+
+void CarrierWindow::activate()
+{
+    lookup_.placeSender(senders_);
+    if (adjustment_)
+        adjustment_->refresh();
+    activateBeforeList();
+    lookup_.activate();
+    activateAfterList();
+    focusControl(lookupSpec_.searchBox);
+    if (editor_)
+        editor_->setLocked(true);
+    activateLast();
+}
+
+// ---- pickers and the carrier's site ----
+
+void CarrierWindow::enableWhereBuilt(const char *button, const QString &form)
+{
+    if (button)
+        this->button(name(button))->setEnabled(WindowRegistry::program().has(form));
+}
+
+void CarrierWindow::pickItemName()
+{
+    PickerHost::open(*this, kPickerItemName, "Label1", pickerTag_);
+}
+
+void CarrierWindow::openWebEntry()
+{
+    PickerHost::open(*this, kWebEntry, "Label5", pickerTag_);
+}
+
+void CarrierWindow::openCarrierSite()
+{
+    platform().shell().openWebAddress(AppSettings(platform()).carrierSite(objectName()));
+}
+
+// ---- ticks ----
+
+void CarrierWindow::useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups)
+{
+    ticks_ = ticks;
+    optionGroups_ = groups;
+    // Option buttons with a group of their own: neither they nor the window's other
+    // options clear each other's dot.
+    for (const OptionGroup &g : groups) {
+        auto *group = new QButtonGroup(this);
+        group->setExclusive(true);
+        for (const char *option : g.options) {
+            QAbstractButton *b = toggle(name(option));
+            b->setAutoExclusive(false);
+            group->addButton(b);
+        }
+        toggle(name(g.defaultOption))->setChecked(true);
+    }
+    for (const TickHandler &t : ticks)
+        onClick(name(t.control), [this, control = name(t.control)] { toggleTick(control); });
+}
+
+const OptionGroup *CarrierWindow::groupOf(const char *option) const
+{
+    for (const OptionGroup &g : optionGroups_)
+        for (const char *o : g.options)
+            if (qstrcmp(o, option) == 0)
+                return &g;
+    return nullptr;
+}
+
+void CarrierWindow::runGroupMarks(const OptionGroup &group)
+{
+    for (const char *option : group.options) {
+        if (qstrcmp(option, group.defaultOption) == 0 || !toggle(name(option))->isChecked())
+            continue;
+        for (const TickHandler &t : ticks_)
+            if (qstrcmp(t.control, option) == 0)
+                return runTickSteps(t.onTicked);
+    }
+    runTickSteps(group.defaultMarks);
+}
+
+void CarrierWindow::toggleTick(const QString &control)
+{
+    for (const TickHandler &t : ticks_) {
+        if (name(t.control) != control)
+            continue;
+        runTickSteps(toggle(control)->isChecked() ? t.onTicked : t.onUnticked);
+        return;
+    }
+}
+
+void CarrierWindow::runTickSteps(TickSteps steps)
+{
+    for (const TickStep &s : steps) {
+        switch (s.op) {
+        case TickOp::Mark:
+            setText(name(s.target), s.text);
+            break;
+        case TickOp::Check:
+            // A change runs the control's own handler at once (Qt's toggled signal).
+            toggle(name(s.target))->setChecked(true);
+            break;
+        case TickOp::Uncheck:
+            // A check box left half-ticked is cleared too.
+            if (auto *check = qobject_cast<QCheckBox *>(toggle(name(s.target))))
+                check->setCheckState(Qt::Unchecked);
+            else
+                toggle(name(s.target))->setChecked(false);
+            break;
+        case TickOp::Focus:
+            focusControl(s.target);
+            break;
+        case TickOp::GroupMarks:
+            if (const OptionGroup *g = groupOf(s.target))
+                runGroupMarks(*g);
+            break;
+        }
+    }
+}
+
+// ---- per-field offsets ----
+
+void CarrierWindow::useLayout(const WaybillSpec &spec, const char *file)
+{
+    layoutSpec_ = &spec;
+    layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform().programFolder(), file), spec.keys);
+    editor_ = std::make_unique<OffsetEditor>(*this, spec);
+}
+
+// A key written from another key's editor box as typed (the "整体" boxes, kept in
+// millimetres beside the twips): that box is its holder.
+bool CarrierWindow::holderIsAnEditor(const LayoutKey &key) const
+{
+    if (key.kind != KeyKind::WriteOnly)
+        return false;
+    const QString holder = holderBox(key.key);
+    for (const LayoutKey &k : layoutSpec_->keys)
+        if (k.editor && holder == name(k.editor))
+            return true;
+    return false;
+}
+
+void CarrierWindow::addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage)
+{
+    for (const LayoutKey &k : layoutSpec_->keys) {
+        if (holderIsAnEditor(k))
+            continue;
+        const ControlSpec holder = ctl::hiddenBox(names_.emplace_back(holderBox(k.key).toLatin1()).constData());
+        c.push_back(holderPage ? ctl::in(holderPage, holder) : holder);
+    }
+    for (const ControlSpec &e : OffsetEditor::controls(*layoutSpec_, settingsPage, names_))
+        c.push_back(e);
+}
+
+void CarrierWindow::prepareLayout()
+{
+    editor_->prepare();
+    onClick(name(layoutSpec_->buttons.unlock), [this] { unlockOffsets(); });
+    onClick(name(layoutSpec_->buttons.save), [this] { saveOffsets(); });
+}
+
+void CarrierWindow::showLayout()
+{
+    layout_->readInto(*this);
+    editor_->show();
+}
+
+void CarrierWindow::unlockOffsets()
+{
+    editor_->setLocked(false);
+}
+
+void CarrierWindow::saveOffsets()
+{
+    // A size that is no number above 0 is refused: nothing is stored or written,
+    // and the editor stays open on that combo.
+    if (const LayoutKey *refused = editor_->refusedSize()) {
+        const FontBlock *block = nullptr;
+        for (const FontBlock &b : layoutSpec_->fontBlocks)
+            if (qstrcmp(b.key, refused->key) == 0)
+                block = &b;
+        message({block ? refusedFontSizeMessage(*block) : refusedFontSizeMessage({refused->key, QString(), {}}),
+                 QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(refused->editor);
+        return;
+    }
+    // A text the settings file could not give back whole is refused the same way.
+    if (const LayoutKey *tooLong = editor_->refusedText()) {
+        message({QStringLiteral("内容不能超过%1个字符").arg(OffsetEditor::kLongestText), QStringLiteral("信息提示"),
+                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(tooLong->editor);
+        return;
+    }
+    editor_->storeIntoHolders();
+    if (!layout_->writeFrom(*this)) {
+        if (layout_->notText())
+            message({layout_->errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
+                     MsgResult::Ok});
+        else
+            message({QStringLiteral("打印位置未能保存到设置文件：") + layout_->errorString(), windowTitle(),
+                     MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    }
+    editor_->setLocked(true);
+}
+
+// ---- printing ----
+
+void CarrierWindow::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
+                              std::span<const FontBlock> blocks, const PagePolicy &page)
+{
+    Printer &p = platform().printer();
+    // The waybill prints whatever the service answers: on the printer's current
+    // paper when the form could not be selected (the service has told the user).
+    if (!page.paperForm.isEmpty())
+        PaperFormService(platform()).usePaperForm(page.paperForm, this);
+    if (page.width > 0 && page.height > 0)
+        p.setPageSize(page.width, page.height);
+    printFields(p, *this, table, overallX, overallY, blocks);
+    if (page.newPage)
+        p.newPage();
+    if (page.endDoc)
+        p.endDoc();
+    notePrinted();
+}
+
+} // namespace mq

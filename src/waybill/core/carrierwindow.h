@@ -1,0 +1,142 @@
+#pragma once
+#include "records/view.h"
+#include "ui/formwindow.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/core/pagepolicy.h"
+#include "waybill/core/ticks.h"
+#include "waybill/core/waybillspec.h"
+#include <QByteArray>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace mq {
+
+class LayoutFile;
+class OffsetEditor;
+
+// Where a carrier window's records come from: the sender rows `bssz` and the print
+// adjustment `dytj` of the main database, or of the second one for the windows
+// that read it.
+struct CarrierRecords {
+    DbFile database = DbFile::Main;
+    bool adjustment = true; // false: the window reads no print adjustment
+};
+
+// What every carrier window shares, written once: the sender and adjustment
+// records and the customer lookup, the activation step, the item-name picker, web
+// entry and carrier site, the tick marks, the per-field offsets in a layout file
+// with their editor, and the print path. A kind of window (WaybillForm,
+// FixedLayoutWaybillForm, InternationalWaybillForm, TableLayoutWaybill, fpqsd,
+// fivetolm) adds how it makes a customer the recipient and its own activation
+// steps; a carrier is then its kind's spec.
+class CarrierWindow : public FormWindow {
+    Q_OBJECT
+public:
+    CarrierWindow(Platform &platform, const char *formName, const QString &caption, int width, int height,
+                  LookupSpec lookup, CarrierRecords records, QWidget *parent = nullptr);
+    ~CarrierWindow() override;
+
+    CustomerLookup &lookup() { return lookup_; }
+    const CustomerLookup &lookup() const { return lookup_; }
+    View &customers() { return lookup_.customers(); }
+
+    // The activation step, after the first show and after each picker closes: the
+    // sender row and the adjustment read again, the kind's steps before the list,
+    // the list re-run, the kind's steps, the focus into the search box, the offset
+    // editor locked, the kind's last steps.
+    void activate() override;
+
+    // The lookup paths (the grid, "查找(&F)", "简码查找(&J)", "刷新(&R)", "选择(&S)").
+    void selectCustomerRow() { lookup_.selectRow(); }
+    void searchCustomersByName() { lookup_.searchByName(); }
+    void searchCustomersByInitials() { lookup_.searchByInitials(); }
+    void reloadCustomers() { lookup_.reload(); }
+    void filterByPickedCompany() { lookup_.filterByPickedCompany(); }
+    void pickCompany() { lookup_.pickCompany(); }
+
+    // "…" (the item-name picker) and "网页录入(&L)", with the window's tag; the
+    // carrier's web address, opened by a click on its label.
+    void pickItemName();
+    void openWebEntry();
+    void openCarrierSite();
+
+    // Runs the tick handler of a check box or option button as its click does.
+    void toggleTick(const QString &control);
+    // Runs a list of tick writes (a handler's, or the activation's defaults).
+    void runTickSteps(TickSteps steps);
+
+    // "修改(&M)" and "保存(&S)" of a window with per-field offsets: the editor
+    // unlocked; an unusable font size or an over-long text refused with the focus
+    // on its box, else every editor into its holder, the file written (a failure
+    // is reported) and the editor locked.
+    void unlockOffsets();
+    void saveOffsets();
+
+    // The grid's column widths of every carrier window but the general-purpose ones, in twips.
+    static constexpr int kGridColumns[] = {1995, 1515, 1515};
+
+protected:
+    View &senders() { return senders_; }
+    View *adjustment() { return adjustment_.get(); }
+
+    // Makes the lookup's current customer the recipient (the lookup's callback).
+    virtual void makeRecipient(CustomerLookup::Reason why) = 0;
+    // The kind's activation steps: before the list is re-run, after it, and after
+    // the focus went into the search box.
+    virtual void activateBeforeList() {}
+    virtual void activateAfterList() {}
+    virtual void activateLast() {}
+
+    // After the build: the lookup bound to its grid, the columns sized (twips).
+    void attachLookup(std::span<const int> columns = kGridColumns);
+    // Copies the current rows into boxes; withCustomer false leaves the customer's
+    // boxes alone.
+    void fill(std::span<const FillEntry> table, bool withCustomer = true);
+    void focusControl(const char *name);
+    // The tag the item-name picker and web entry are given (the lookup's caller tag
+    // unless set).
+    void setPickerTag(const QString &tag) { pickerTag_ = tag; }
+    // Enables a picker's button only where the build has that picker.
+    void enableWhereBuilt(const char *button, const QString &form);
+
+    // Per-field offsets kept in `<file>.ini` by the keys of `spec`, edited on the
+    // settings page: call before building. layoutControls() then gives the hidden
+    // holders (on `holderPage`, nullptr: the window itself) and the editor's
+    // controls; after the build, showLayout() reads the file into the holders and
+    // the editor.
+    void useLayout(const WaybillSpec &spec, const char *file);
+    bool hasLayout() const { return layout_ != nullptr; }
+    void addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage);
+    void prepareLayout();
+    void showLayout();
+
+    // The window's tick handlers and option groups: call after the build.
+    void useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups = {});
+
+    // The one print path: the page as the policy asks, every field of the table at
+    // its place (moved by the overall boxes and its keys, at its block's size), the
+    // page and document ended as the policy says; the window then knows it printed.
+    void printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
+                   std::span<const FontBlock> blocks, const PagePolicy &page);
+
+private:
+    bool holderIsAnEditor(const LayoutKey &key) const;
+    const OptionGroup *groupOf(const char *option) const;
+    void runGroupMarks(const OptionGroup &group);
+
+    View senders_;
+    std::unique_ptr<View> adjustment_;
+    const LookupSpec lookupSpec_;
+    CustomerLookup lookup_;
+    QString pickerTag_;
+    const WaybillSpec *layoutSpec_ = nullptr;
+    std::unique_ptr<LayoutFile> layout_;
+    std::unique_ptr<OffsetEditor> editor_;
+    std::span<const TickHandler> ticks_;
+    std::span<const OptionGroup> optionGroups_;
+    std::deque<QByteArray> names_; // generated control names
+};
+
+} // namespace mq
