@@ -135,30 +135,21 @@ const WaybillSpec &pldy::waybill()
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
-        s.roles = {.itemBox = nullptr,
-                   .senderPhone = nullptr,
-                   .senderAreaCode = nullptr,
+        // Only the recipient's phone line is joined (from its area code and number);
+        // the window has no other role.
+        s.roles = {.senderAreaCode = nullptr,
                    .senderNumber = nullptr,
-                   .recipientPhone = "Text3",
-                   .recipientAreaCode = "Text5",
-                   .recipientNumber = "Text6",
-                   .recipientMobile = nullptr,
-                   .recipientAddress = nullptr,
-                   .destination = nullptr,
-                   .recipientProvince = nullptr,
-                   .recipientCity = nullptr,
-                   .origin = nullptr,
-                   .originCopy = nullptr,
+                   .senderPhone = nullptr,
                    .senderProvince = nullptr,
                    .senderCity = nullptr,
-                   .smsTick = nullptr,
-                   .smsMark = nullptr,
-                   .year = nullptr,
-                   .month = nullptr,
-                   .day = nullptr,
-                   .hour = nullptr,
-                   .siteLabel = nullptr,
-                   .mobileCopyTarget = nullptr};
+                   .recipientAddress = nullptr,
+                   .recipientAreaCode = "Text5",
+                   .recipientNumber = "Text6",
+                   .recipientPhone = "Text3",
+                   .recipientProvince = nullptr,
+                   .recipientCity = nullptr,
+                   .destination = nullptr,
+                   .itemName = nullptr};
         // The print button is this window's own (printBatchCopies).
         s.buttons = {.itemPicker = nullptr,
                      .webEntry = nullptr,

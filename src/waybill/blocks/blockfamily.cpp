@@ -117,23 +117,22 @@ std::vector<FillEntry> fill(bool mobile, bool adjustment)
     return f;
 }
 
-WaybillRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick)
+CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick)
 {
-    return {.itemBox = "Text26",
-            .senderPhone = senderPhone,
-            .recipientPhone = recipientPhone,
-            .recipientMobile = "Text10",
-            .recipientAddressLine2 = "Text19",
-            .destination = nullptr,
-            .origin = nullptr,
-            .originCopy = nullptr,
-            .smsTick = smsTick ? "Check1" : nullptr,
-            .smsMark = smsTick ? "Text50" : nullptr,
-            .year = nullptr,
-            .month = nullptr,
-            .day = nullptr,
-            .hour = nullptr,
-            .mobileCopyTarget = "Text8"};
+    CarrierRoles r = stoFamilyRoles();
+    r.itemName = "Text26";
+    r.senderPhone = senderPhone;
+    r.recipientPhone = recipientPhone;
+    r.recipientMobile = "Text10";
+    r.recipientAddressLine2 = "Text19";
+    r.destination = nullptr;
+    r.origin = nullptr;
+    r.originCopy = nullptr;
+    r.smsTick = smsTick ? "Check1" : nullptr;
+    r.smsMark = smsTick ? "Text50" : nullptr;
+    r.year = r.month = r.day = r.hour = nullptr;
+    r.mobileCopyTarget = "Text8";
+    return r;
 }
 
 

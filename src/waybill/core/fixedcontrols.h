@@ -48,7 +48,7 @@ inline CapitalBoxes declaredValueBoxes()
 }
 
 // The printable-height hint: "本面单高度为<cm>厘米，您系统的面单高度为", the value
-// (Label38 unless the window names another, FixedRoles::heightHint), "厘米", and
+// (Label38 unless the window names another, CarrierRoles::heightHint), "厘米", and
 // below them the advice.
 inline void addHeightHint(std::vector<ControlSpec> &c, const QString &paperCm, int left, int top,
                           const char *valueLabel = "Label38")
@@ -62,7 +62,7 @@ inline void addHeightHint(std::vector<ControlSpec> &c, const QString &paperCm, i
 }
 
 // The web address: "网址：" (the label `caption`) and the label Label12
-// (FixedRoles::siteLabel) after it.
+// (CarrierRoles::siteLabel) after it.
 inline void addSiteLabel(std::vector<ControlSpec> &c, const char *caption, int left, int top)
 {
     c.push_back(label(caption, QStringLiteral("网址："), left, top, 615));

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/controlspec.h"
+#include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
 #include "waybill/core/pagepolicy.h"
 #include "waybill/core/senderswitch.h"
@@ -13,48 +14,6 @@
 namespace mq {
 
 class FixedLayoutWaybillForm;
-
-// ---- box roles ----
-
-// The boxes of a fixed-layout window by what they hold. Each member names the
-// window's own control; nullptr: the window lacks that role and every step that
-// would use it skips it. The records reach the boxes through the fill table
-// (FixedLayoutSpec::fill), not through these names.
-struct FixedRoles {
-    // The sender. The shown boxes of the sender block, their hidden copies and the
-    // flag are given by FixedLayoutSpec::senderBlock.
-    const char *senderContactCopy = "Text11"; // signature source
-    const char *senderAreaCode = "Text5";
-    const char *senderNumber = "Text22";
-    const char *senderPhone = "Text9";
-    const char *senderProvince = "Text34";
-    const char *senderCity = "Text35";
-    const char *senderOrigin = nullptr;     // province and city joined (activation)
-    const char *senderOriginCopy = nullptr; // the same join, kept for the sender switch
-    const char *senderFax = nullptr;        // area code, "--", fax number (activation)
-    const char *senderFaxNumber = nullptr;
-
-    // The recipient.
-    const char *recipientAddress = "Text2";
-    const char *recipientAddressLine2 = nullptr; // nullptr: the address prints on one line, whole
-    const char *recipientAreaCode = "Text6";
-    const char *recipientNumber = "Text8";
-    const char *recipientPhone = "Text10";
-    const char *recipientMobile = nullptr;
-    const char *recipientProvince = "Text36";
-    const char *recipientCity = "Text37";
-    const char *recipientDestination = "Text32";
-    const char *recipientFax = nullptr;
-    const char *recipientFaxNumber = nullptr;
-
-    // The rest.
-    const char *overallX = "Text1";  // horizontal offset in twips, added to every X
-    const char *overallY = "Text31"; // vertical offset in twips, rounded, added to every Y
-    const char *itemName = "Text15";
-    const char *shipDate = nullptr;  // today's date at activation (unless SignatureSpec::date takes it)
-    const char *heightHint = nullptr; // label showing printableHeightCm at activation; nullptr: no hint
-    const char *siteLabel = nullptr;  // label showing the carrier's web address; a click opens it
-};
 
 // ---- the declared value in capitals ----
 
@@ -113,7 +72,9 @@ struct FixedLayoutSpec {
     // caller tag. Its recipientPhone is not used (the roles' phone lines are).
     LookupSpec lookup;
 
-    FixedRoles roles;
+    CarrierRoles roles;
+    const char *overallX = "Text1";  // horizontal offset in twips, added to every X
+    const char *overallY = "Text31"; // vertical offset in twips, rounded, added to every Y
     std::span<const FillEntry> fill; // records into boxes, in this order
     SenderBlockSpec senderBlock;     // flag nullptr: no sender switch
     OriginOnApply originOnApply = OriginOnApply::Restore;

@@ -123,15 +123,15 @@ void FixedLayoutWaybillForm::joinLine(const char *line, const char *first, const
 
 void FixedLayoutWaybillForm::deriveRecipientLines()
 {
-    const FixedRoles &r = spec_.roles;
-    joinLine(r.recipientDestination, r.recipientProvince, r.recipientCity);
+    const CarrierRoles &r = spec_.roles;
+    joinLine(r.destination, r.recipientProvince, r.recipientCity);
     composeLine(r.recipientPhone, r.recipientAreaCode, r.recipientNumber);
     composeLine(r.recipientFax, r.recipientAreaCode, r.recipientFaxNumber);
 }
 
 void FixedLayoutWaybillForm::splitRecipientAddress()
 {
-    const FixedRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     if (!r.recipientAddressLine2)
         return;
     const SplitAddress split = splitAddress(text(name(r.recipientAddress)));
@@ -150,7 +150,7 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
         sender_.apply(spec_.phoneSeparator, spec_.originOnApply);
     deriveRecipientLines();
     if (why == CustomerLookup::Reason::Row && !spec_.rowPhoneSeparator.isEmpty()) {
-        const FixedRoles &r = spec_.roles;
+        const CarrierRoles &r = spec_.roles;
         if (r.recipientPhone)
             composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},
                              spec_.rowPhoneSeparator);
@@ -169,14 +169,14 @@ void FixedLayoutWaybillForm::activateBeforeList()
 
 void FixedLayoutWaybillForm::activateAfterList()
 {
-    const FixedRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     // The sender's lines, as far as the sender switch lets them print.
-    joinLine(r.senderOriginCopy, r.senderProvince, r.senderCity);
+    joinLine(r.originCopy, r.senderProvince, r.senderCity);
     if (spec_.senderBlock.flag) {
         sender_.rederive(spec_.phoneSeparator);
     } else {
         composeLine(r.senderPhone, r.senderAreaCode, r.senderNumber);
-        joinLine(r.senderOrigin, r.senderProvince, r.senderCity);
+        joinLine(r.origin, r.senderProvince, r.senderCity);
     }
     composeLine(r.senderFax, r.senderAreaCode, r.senderFaxNumber);
     if (spec_.deriveLines == DeriveLines::OnSelectionAndActivation)
@@ -282,7 +282,7 @@ void FixedLayoutWaybillForm::printWaybill()
     const CodAmountBoxes &cod = spec_.codAmount;
     if (cod.button && text(name(cod.amount)) != codConfirmed_ && !confirmCodAmount())
         return;
-    printPage(spec_.print, spec_.roles.overallX, spec_.roles.overallY, {}, spec_.page);
+    printPage(spec_.print, spec_.overallX, spec_.overallY, {}, spec_.page);
 }
 
 } // namespace mq

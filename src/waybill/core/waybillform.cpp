@@ -166,7 +166,7 @@ void WaybillForm::fillFromRecords()
 
 SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
 {
-    const WaybillRoles &r = spec.roles;
+    const CarrierRoles &r = spec.roles;
     return {.flag = spec.senderSwitch ? "Text49" : nullptr,
             .copies = spec.senderBlock,
             .phone = {r.senderPhone, r.senderAreaCode, r.senderNumber},
@@ -180,7 +180,7 @@ void WaybillForm::splitRecipientAddress()
 
 void WaybillForm::splitRecipientAddressBy(SplitAddress (*splitAddress)(const QString &))
 {
-    const WaybillRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     if (!r.recipientAddressLine2 || !splitAddress)
         return;
     const SplitAddress split = splitAddress(text(name(r.recipientAddress)));
@@ -191,7 +191,7 @@ void WaybillForm::splitRecipientAddressBy(SplitAddress (*splitAddress)(const QSt
 
 void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 {
-    const WaybillRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     if (r.destination)
         setText(name(r.destination), text(name(r.recipientProvince)) + text(name(r.recipientCity)));
     composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber}, phoneSeparator);
@@ -245,7 +245,7 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 
 void WaybillForm::writeDate()
 {
-    const WaybillRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     const QDateTime now = platform().clock().now();
     const struct {
         const char *box;
@@ -259,7 +259,7 @@ void WaybillForm::writeDate()
 
 void WaybillForm::activateAfterList()
 {
-    const WaybillRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     const ActivationSteps &a = spec_.activation;
     if (a.origin && r.originCopy)
         setText(name(r.originCopy), text(name(r.senderProvince)) + text(name(r.senderCity)));
@@ -300,7 +300,7 @@ void WaybillForm::setSignature(bool on)
 
 void WaybillForm::copyMobileToPhone()
 {
-    const WaybillRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.roles;
     setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/controlspec.h"
+#include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/ticks.h"
@@ -85,37 +86,6 @@ struct EnterStep {
     const char *from, *to;
 };
 
-// The boxes of a window by what they hold. Each names the window's own control;
-// nullptr: the window lacks that role and every step that would use it skips it.
-// The defaults are the names of the STO family.
-struct WaybillRoles {
-    const char *itemBox = "Text15";
-    const char *senderPhone = "Text9"; // the sender phone line, from area code and number
-    const char *senderAreaCode = "Text5";
-    const char *senderNumber = "Text22";
-    const char *recipientPhone = "Text10";
-    const char *recipientAreaCode = "Text6";
-    const char *recipientNumber = "Text8";
-    const char *recipientMobile = "Text24"; // copied into the phone line by the copy-mobile button
-    const char *recipientAddress = "Text2";
-    const char *recipientAddressLine2 = nullptr; // nullptr: the address stays whole in one box
-    const char *destination = "Text32";          // recipient province and city joined
-    const char *recipientProvince = "Text36";
-    const char *recipientCity = "Text37";
-    const char *origin = "Text50";     // the printed origin line (sender switch)
-    const char *originCopy = "Text33"; // sender province and city joined, at activation
-    const char *senderProvince = "Text34";
-    const char *senderCity = "Text35";
-    const char *smsTick = "Check8"; // the SMS tick (where WaybillSpec::showsMobiles) and its mark
-    const char *smsMark = "Text52";
-    const char *year = "Text16"; // today's date at activation
-    const char *month = "Text46";
-    const char *day = "Text47";
-    const char *hour = "Text48";
-    const char *siteLabel = "Label12"; // the carrier's web address; a click opens it
-    const char *mobileCopyTarget = nullptr; // the copy-mobile button writes here; nullptr: recipientPhone
-};
-
 // The window's buttons by what they do; nullptr: the window has no such button.
 struct WaybillButtons {
     const char *itemPicker = "Command8"; // "…"
@@ -138,7 +108,7 @@ struct PhoneSeparators {
 
 // What an activation writes besides the lookup's step, the signature and the lock.
 struct ActivationSteps {
-    bool origin = true;          // WaybillRoles::originCopy from the sender's province and city
+    bool origin = true;          // CarrierRoles::originCopy from the sender's province and city
     bool dates = true;           // today into the year, month, day and hour boxes
     bool senderPhone = true;     // the sender phone line ("-"; with a sender switch only while on)
     bool recipientPhone = false; // the recipient phone line again
@@ -198,7 +168,7 @@ struct WaybillSpec {
     bool recipientStepAtLoad = false; // the load splits the address and joins the phone ("-")
     QString tabCaptions; // "EMS打印|EMS打印设置"; empty: caption + "打印|" + caption + "打印设置"
     std::span<const char *const> readOnly; // boxes made read-only after the build
-    WaybillRoles roles;
+    CarrierRoles roles = stoFamilyRoles();
     WaybillButtons buttons;
     // The lookup (search box, buttons, prompts, focus, refresh, activation, tag);
     // nullopt: the STO family's lookup with callerTag.
@@ -214,7 +184,7 @@ struct WaybillSpec {
     // "临时录入": these boxes are emptied and the second address line is shown; the
     // recipient so typed survives activations until a customer is chosen again.
     std::span<const char *const> handEntryClears;
-    // Splits an address over WaybillRoles::recipientAddress and recipientAddressLine2
+    // Splits an address over CarrierRoles::recipientAddress and recipientAddressLine2
     // after every fill that makes a customer the recipient.
     SplitAddress (*splitAddress)(const QString &address) = nullptr;
     EditorSide senderSide{QStringLiteral("发  件  人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};

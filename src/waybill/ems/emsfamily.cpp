@@ -75,10 +75,10 @@ WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QS
     return s;
 }
 
-WaybillRoles emsRoles(const char *addressLine2)
+CarrierRoles emsRoles(const char *addressLine2)
 {
-    WaybillRoles r;
-    r.itemBox = "Text26";
+    CarrierRoles r = stoFamilyRoles();
+    r.itemName = "Text26";
     r.senderPhone = "Text28";
     r.recipientPhone = "Text29";
     r.recipientAddressLine2 = addressLine2;

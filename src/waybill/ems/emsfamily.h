@@ -20,7 +20,7 @@ LookupSpec emsLookup(const QString &callerTag, RefreshMode refresh, bool activat
 // The boxes by role: sender phone line Text28 from Text5 and Text22, recipient
 // phone line Text29 from Text6 and Text8, mobile Text24, address Text2 with the
 // second line `addressLine2`, item Text26; no destination, origin, SMS tick or date.
-WaybillRoles emsRoles(const char *addressLine2);
+CarrierRoles emsRoles(const char *addressLine2);
 
 // What the three windows set alike: the roles of emsRoles (no second address
 // line), the lookup of emsLookup with a "刷新(&R)" that empties the search box and

@@ -111,7 +111,7 @@ const FixedLayoutSpec &cywl::waybill()
         s.roles.recipientMobile = "Text15";
         s.roles.recipientProvince = "Text36";
         s.roles.recipientCity = "Text37";
-        s.roles.recipientDestination = "Text9";
+        s.roles.destination = "Text9";
         s.roles.heightHint = "Label38";
         s.roles.siteLabel = "Label12";
         s.fill = kFill;

@@ -120,7 +120,7 @@ const FixedLayoutSpec &fkdwl::waybill()
         .height = 8160,
         .controls = kControls,
         .lookup = ownLookup(),
-        .roles = {.senderContactCopy = "Text4",
+        .roles = {
                   .senderPhone = "Text28",
                   .senderProvince = nullptr,
                   .senderCity = nullptr,
@@ -129,7 +129,7 @@ const FixedLayoutSpec &fkdwl::waybill()
                   .recipientMobile = "Text24",
                   .recipientProvince = nullptr,
                   .recipientCity = nullptr,
-                  .recipientDestination = nullptr,
+                  .destination = nullptr,
                   .itemName = "Text26",
                   .heightHint = "Label27"},
         .fill = kFill,

@@ -6,13 +6,12 @@ FixedLayoutSpec plainFixedSpec(const char *formName, const QString &caption, Con
                                const LookupSpec &lookup)
 {
     FixedLayoutSpec s{.formName = formName, .caption = caption, .height = 7200, .controls = controls, .lookup = lookup};
-    FixedRoles &r = s.roles;
-    r.senderContactCopy = nullptr;
-    r.senderProvince = nullptr;
+    CarrierRoles &r = s.roles;
+        r.senderProvince = nullptr;
     r.senderCity = nullptr;
     r.recipientProvince = nullptr;
     r.recipientCity = nullptr;
-    r.recipientDestination = nullptr;
+    r.destination = nullptr;
     r.itemName = "Text26";
     s.senderOnOption = nullptr;
     s.senderOffOption = nullptr;
