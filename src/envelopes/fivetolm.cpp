@@ -57,12 +57,10 @@ const BoxCopy kSenderCopies[] = {
 const SenderBlockSpec kSenderBlock{.flag = "Text32", .copies = kSenderCopies, .phone = {}, .origin = {nullptr, nullptr}};
 
 // What the settings tab's offset editor works on: the offset keys and their boxes.
-const WaybillSpec &editorSpec()
+const LayoutSpec &editorSpec()
 {
-    static const WaybillSpec spec = [] {
-        WaybillSpec s{};
-        s.formName = "fivetolm";
-        s.caption = kCaption;
+    static const LayoutSpec spec = [] {
+        LayoutSpec s;
         s.keys = envelopeEditorKeys();
         return s;
     }();

@@ -128,10 +128,10 @@ const WaybillSpec &pldy::waybill()
         s.showsMobiles = false;
         s.fill = kFill;
         s.print = kPrint;
-        s.keys = kKeys;
+        s.layout.keys = kKeys;
         s.overallX = nullptr;
         s.overallY = nullptr;
-        s.senderRows = {QStringLiteral("公司名称"), QStringLiteral("地址"), QStringLiteral("电话")};
+        s.layout.senderRows = {QStringLiteral("公司名称"), QStringLiteral("地址"), QStringLiteral("电话")};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
@@ -155,10 +155,10 @@ const WaybillSpec &pldy::waybill()
                      .webEntry = nullptr,
                      .print = nullptr,
                      .exit = "Command6",
-                     .unlock = "Command4",
-                     .save = "Command3",
                      .copyMobile = nullptr,
                      .handEntry = nullptr};
+        s.layout.unlock = "Command4";
+        s.layout.save = "Command3";
         s.lookup = batchLookup();
         s.senderSwitch = false;
         s.signature = {};
@@ -170,9 +170,9 @@ const WaybillSpec &pldy::waybill()
         s.activation = {.origin = false, .dates = false, .senderPhone = false, .recipientPhone = true};
         s.enterChain = kEnter;
         s.fontBlocks = kBlocks;
-        s.senderSide = {QString(), QStringLiteral("左右"), QStringLiteral("上下"), QStringLiteral("字号"), QString()};
-        s.recipientSide = {QString(), QString(), QString(), QString(), QString()};
-        s.zeroWhenEmpty = kOffsetBoxes;
+        s.layout.senderSide = {QString(), QStringLiteral("左右"), QStringLiteral("上下"), QStringLiteral("字号"), QString()};
+        s.layout.recipientSide = {QString(), QString(), QString(), QString(), QString()};
+        s.layout.zeroWhenEmpty = kOffsetBoxes;
         return s;
     }();
     return spec;

@@ -59,8 +59,8 @@ protected:
     }
 
     // The buttons of the settings tab.
-    QString unlockButton() const { return QString::fromLatin1(w->spec().buttons.unlock); }
-    QString saveButton() const { return QString::fromLatin1(w->spec().buttons.save); }
+    QString unlockButton() const { return QString::fromLatin1(w->spec().layout.unlock); }
+    QString saveButton() const { return QString::fromLatin1(w->spec().layout.save); }
 
     // Millimetres typed into a key's editor box and saved.
     void saveOffset(const QString &key, const QString &millimetres)

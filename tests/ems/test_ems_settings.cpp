@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, boxCount);
         open(form);
         int boxes = 0;
-        for (const LayoutKey &k : w->spec().keys) {
+        for (const LayoutKey &k : w->spec().layout.keys) {
             if (!k.editor)
                 continue;
             if (k.kind == KeyKind::Size) {
@@ -71,7 +71,7 @@ private slots:
         click(*w, saveButton());
         QCOMPARE(fileKeys(*p, form), layoutKeys(*w));
         QCOMPARE(fileKeys(*p, form).size(), keyCount);
-        for (const LayoutKey &k : w->spec().keys)
+        for (const LayoutKey &k : w->spec().layout.keys)
             QCOMPARE(stored(*p, form, k.key), QString(k.kind == KeyKind::Size ? "11" : "0"));
     }
 

@@ -387,7 +387,7 @@ private slots:
         const QStringList keys = layoutKeys(*w);
         QCOMPARE(keys.size(), keyCount);
         int editors = 0;
-        for (const LayoutKey &k : w->spec().keys) {
+        for (const LayoutKey &k : w->spec().layout.keys) {
             if (!k.editor)
                 continue;
             ++editors;

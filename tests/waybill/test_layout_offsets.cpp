@@ -13,7 +13,7 @@ namespace {
 QStringList editorBoxes(const WaybillForm &w)
 {
     QStringList out;
-    for (const LayoutKey &k : w.spec().keys)
+    for (const LayoutKey &k : w.spec().layout.keys)
         if (k.editor)
             out << QString::fromLatin1(k.editor);
     return out;

@@ -232,7 +232,7 @@ inline bool writeFile(const QString &path, const QStringList &lines)
 // The editor box of a layout key ("" for a key without one).
 inline QString editorOf(const WaybillForm &w, const QString &key)
 {
-    for (const LayoutKey &k : w.spec().keys)
+    for (const LayoutKey &k : w.spec().layout.keys)
         if (key == QLatin1String(k.key))
             return k.editor ? QString::fromLatin1(k.editor) : QString();
     return {};
@@ -258,7 +258,7 @@ inline QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer,
 inline QStringList layoutKeys(const WaybillForm &w)
 {
     QStringList keys;
-    for (const LayoutKey &k : w.spec().keys)
+    for (const LayoutKey &k : w.spec().layout.keys)
         keys << QString::fromLatin1(k.key);
     return keys;
 }

@@ -32,8 +32,6 @@ WaybillButtons buttons(bool webEntry)
 {
     return {.itemPicker = "Command6",
             .webEntry = webEntry ? "Command11" : nullptr,
-            .unlock = "Command9",
-            .save = "Command10",
             .copyMobile = "Command1"};
 }
 
@@ -54,9 +52,11 @@ WaybillSpec spec(const char *formName, const QString &caption, bool webEntry)
     s.formName = formName;
     s.caption = caption;
     s.callerTag = caption;
-    s.recipientUpDown = true;
+    s.layout.recipientUpDown = true;
     s.recipientStepAtLoad = true;
     s.buttons = buttons(webEntry);
+    s.layout.unlock = "Command9";
+    s.layout.save = "Command10";
     s.lookup = lookup(caption);
     s.senderSwitch = false;
     s.signature = {};
@@ -64,10 +64,10 @@ WaybillSpec spec(const char *formName, const QString &caption, bool webEntry)
     s.senderPhoneOnFill = true;
     s.splitAddress = splitLong;
     s.rowSplitAddress = &splitAddress;
-    s.senderSide = {.heading = QStringLiteral("发      件      人"), .size = QStringLiteral("字号")};
-    s.recipientSide = {.heading = QStringLiteral("收    件   人"), .leftRight = QStringLiteral("在右"),
+    s.layout.senderSide = {.heading = QStringLiteral("发      件      人"), .size = QStringLiteral("字号")};
+    s.layout.recipientSide = {.heading = QStringLiteral("收    件   人"), .leftRight = QStringLiteral("在右"),
                        .size = QStringLiteral("字号")};
-    s.zeroWhenEmpty = zeroWhenEmpty(true);
+    s.layout.zeroWhenEmpty = zeroWhenEmpty(true);
     return s;
 }
 

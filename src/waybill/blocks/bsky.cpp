@@ -89,15 +89,15 @@ const WaybillSpec &bsky::waybill()
         WaybillSpec s = blocks::spec("bsky", QStringLiteral("百世快运"), true);
         s.fill = kFill;
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "托寄物内容"};
-        s.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话"};
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "托寄物内容"};
+        s.layout.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.roles = blocks::roles("Text66", "Text65", false);
         s.enterChain = kEnter;
         s.fontBlocks = kBlocks;
-        s.zeroWhenEmpty = blocks::zeroWhenEmpty(false); // no "数量" box
+        s.layout.zeroWhenEmpty = blocks::zeroWhenEmpty(false); // no "数量" box
         return s;
     }();
     return spec;

@@ -111,9 +111,9 @@ const WaybillSpec &kjkd::waybill()
         s.copyMobileButton = true;
         s.fill = kFill;
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"公司名称", "地址", "区号", "联系电话", "寄件人", "签收短信通知", "寄付", "到付", "托寄物内容", "数量"};
-        s.recipientRows = {"公司名称", "地址", "地址二", "区号", "电话", "收件人"};
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"公司名称", "地址", "区号", "联系电话", "寄件人", "签收短信通知", "寄付", "到付", "托寄物内容", "数量"};
+        s.layout.recipientRows = {"公司名称", "地址", "地址二", "区号", "电话", "收件人"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.roles = blocks::roles(nullptr, nullptr, true);

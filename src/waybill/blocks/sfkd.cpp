@@ -55,9 +55,9 @@ const WaybillSpec &sfkd::waybill()
         WaybillSpec s = blocks::spec("sfkd", QStringLiteral("顺丰速运"), true);
         s.fill = kFill;
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "签收短信通知", "托寄物内容", "数量"};
-        s.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话", "月结帐号"};
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "签收短信通知", "托寄物内容", "数量"};
+        s.layout.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话", "月结帐号"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral(" 顺丰速运打印|顺丰速运打印设置");
@@ -65,7 +65,7 @@ const WaybillSpec &sfkd::waybill()
         s.enterChain = kEnter;
         s.fontBlocks = kBlocks;
         s.keyOnActivation = {"Text57", "text64", QStringLiteral("text64")};
-        s.contentHead = QStringLiteral("内容");
+        s.layout.contentHead = QStringLiteral("内容");
         s.layoutName = "sfsy";
         return s;
     }();

@@ -192,9 +192,10 @@ void CarrierWindow::runTickSteps(TickSteps steps)
 
 // ---- per-field offsets ----
 
-void CarrierWindow::useLayout(const WaybillSpec &spec, const char *file)
+void CarrierWindow::useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks)
 {
     layoutSpec_ = &spec;
+    fontBlocks_ = fontBlocks;
     layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform().programFolder(), file), spec.keys);
     editor_ = std::make_unique<OffsetEditor>(*this, spec);
 }
@@ -227,8 +228,10 @@ void CarrierWindow::addLayoutControls(std::vector<ControlSpec> &c, const char *h
 void CarrierWindow::prepareLayout()
 {
     editor_->prepare();
-    onClick(name(layoutSpec_->buttons.unlock), [this] { unlockOffsets(); });
-    onClick(name(layoutSpec_->buttons.save), [this] { saveOffsets(); });
+    if (layoutSpec_->unlock)
+        onClick(name(layoutSpec_->unlock), [this] { unlockOffsets(); });
+    if (layoutSpec_->save)
+        onClick(name(layoutSpec_->save), [this] { saveOffsets(); });
 }
 
 void CarrierWindow::showLayout()
@@ -248,7 +251,7 @@ void CarrierWindow::saveOffsets()
     // and the editor stays open on that combo.
     if (const LayoutKey *refused = editor_->refusedSize()) {
         const FontBlock *block = nullptr;
-        for (const FontBlock &b : layoutSpec_->fontBlocks)
+        for (const FontBlock &b : fontBlocks_)
             if (qstrcmp(b.key, refused->key) == 0)
                 block = &b;
         message({block ? refusedFontSizeMessage(*block) : refusedFontSizeMessage({refused->key, QString(), {}}),

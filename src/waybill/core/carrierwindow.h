@@ -106,7 +106,7 @@ protected:
     // holders (on `holderPage`, nullptr: the window itself) and the editor's
     // controls; after the build, showLayout() reads the file into the holders and
     // the editor.
-    void useLayout(const WaybillSpec &spec, const char *file);
+    void useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks = {});
     bool hasLayout() const { return layout_ != nullptr; }
     void addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage);
     void prepareLayout();
@@ -131,7 +131,8 @@ private:
     const LookupSpec lookupSpec_;
     CustomerLookup lookup_;
     QString pickerTag_;
-    const WaybillSpec *layoutSpec_ = nullptr;
+    const LayoutSpec *layoutSpec_ = nullptr;
+    std::span<const FontBlock> fontBlocks_; // named in the refusal of an unusable size
     std::unique_ptr<LayoutFile> layout_;
     std::unique_ptr<OffsetEditor> editor_;
     std::span<const TickHandler> ticks_;

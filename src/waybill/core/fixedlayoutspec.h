@@ -124,10 +124,10 @@ struct FixedLayoutSpec {
     const char *addCustomerButton = nullptr;
 
     // Per-field offsets: the layout file and its offset editor on the tab page
-    // `settingsPage`, as a WaybillSpec declares them (keys, editor rows and sides,
-    // the unlock and save buttons; nothing else of it is used). The holder boxes are
-    // added hidden; the print table names the keys. nullptr: constant positions.
-    const WaybillSpec *layout = nullptr;
+    // `settingsPage` (keys, editor rows and sides, the unlock and save buttons). The
+    // holder boxes are added hidden; the print table names the keys. nullptr:
+    // constant positions.
+    const LayoutSpec *layout = nullptr;
     const char *settingsPage = nullptr;
 };
 

@@ -44,7 +44,7 @@ constexpr SideGeometry kSender{1680, 2040, 1035, 3120, 3840, 4560};
 constexpr SideGeometry kRecipient{4680, 4980, 855, 5880, 6600, 7320};
 
 // The recipient side moves right by the sender's size column.
-SideGeometry recipientGeometry(const WaybillSpec &spec)
+SideGeometry recipientGeometry(const LayoutSpec &spec)
 {
     if (spec.senderSide.size.isEmpty())
         return kRecipient;
@@ -68,7 +68,7 @@ QString name(const char *control)
     return QString::fromLatin1(control);
 }
 
-bool hasContentColumn(const WaybillSpec &spec, Side side)
+bool hasContentColumn(const LayoutSpec &spec, Side side)
 {
     for (const LayoutKey &k : spec.keys)
         if (k.editor && k.column == Column::Content && k.side == side)
@@ -83,9 +83,9 @@ bool inMillimetres(const LayoutKey &k)
 
 } // namespace
 
-OffsetEditor::OffsetEditor(FormWindow &window, const WaybillSpec &spec) : window_(window), spec_(spec) {}
+OffsetEditor::OffsetEditor(FormWindow &window, const LayoutSpec &spec) : window_(window), spec_(spec) {}
 
-std::vector<ControlSpec> OffsetEditor::controls(const WaybillSpec &spec, const char *page, std::deque<QByteArray> &names)
+std::vector<ControlSpec> OffsetEditor::controls(const LayoutSpec &spec, const char *page, std::deque<QByteArray> &names)
 {
     using namespace ctl;
     auto named = [&names](const QString &n) { return names.emplace_back(n.toLatin1()).constData(); };
@@ -132,10 +132,10 @@ std::vector<ControlSpec> OffsetEditor::controls(const WaybillSpec &spec, const c
     }
     add(label("Label30", QStringLiteral("注：数字减小为左或上，反之下或右，单位为毫米，可为负数"), 1440,
               spec.editorFootTop, 5895));
-    if (spec.buttons.unlock)
-        add(button(spec.buttons.unlock, QStringLiteral("修改(&M)"), 3480, spec.editorFootTop + 600, 1455, 615));
-    if (spec.buttons.save)
-        add(button(spec.buttons.save, QStringLiteral("保存(&S)"), 6720, spec.editorFootTop + 600, 1695, 735));
+    if (spec.unlock)
+        add(button(spec.unlock, QStringLiteral("修改(&M)"), 3480, spec.editorFootTop + 600, 1455, 615));
+    if (spec.save)
+        add(button(spec.save, QStringLiteral("保存(&S)"), 6720, spec.editorFootTop + 600, 1695, 735));
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/controlspec.h"
-#include "waybill/core/waybillspec.h"
+#include "waybill/core/layoutspec.h"
 #include <QByteArray>
 #include <deque>
 #include <vector>
@@ -16,11 +16,11 @@ class FormWindow;
 // editors, and on save checks the sizes and turns the millimetres back into twips.
 class OffsetEditor {
 public:
-    OffsetEditor(FormWindow &window, const WaybillSpec &spec);
+    OffsetEditor(FormWindow &window, const LayoutSpec &spec);
 
     // The controls of the tab, placed on the tab page `page`. Generated names are
     // kept in `names`, which must outlive the build.
-    static std::vector<ControlSpec> controls(const WaybillSpec &spec, const char *page, std::deque<QByteArray> &names);
+    static std::vector<ControlSpec> controls(const LayoutSpec &spec, const char *page, std::deque<QByteArray> &names);
     // After the build: the size combos take typing.
     void prepare();
 
@@ -40,7 +40,7 @@ public:
 
 private:
     FormWindow &window_;
-    const WaybillSpec &spec_;
+    const LayoutSpec &spec_;
 };
 
 } // namespace mq

@@ -43,9 +43,7 @@ const WaybillSpec &stkd::waybill()
         .fill = kFill,
         .senderBlock = kSenderBlock,
         .print = kPrint,
-        .keys = stoZtoKeys(),
-        .senderRows = stoZtoSenderRows(),
-        .recipientRows = stoZtoRecipientRows(),
+        .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
         .extraHidden = kHidden,
     };
     return spec;

@@ -63,7 +63,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
       spec_(spec), senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_),
       signature_(*this, spec.signature)
 {
-    useLayout(spec, spec.layoutName ? spec.layoutName : spec.formName);
+    useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.formName, spec.fontBlocks);
     buildControls();
     wireHandlers();
 

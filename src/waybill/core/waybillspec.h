@@ -2,6 +2,7 @@
 #include "ui/controlspec.h"
 #include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
+#include "waybill/core/layoutspec.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/ticks.h"
 #include <QString>
@@ -40,32 +41,6 @@ struct PrintField {
     int steps = 0;
 };
 
-// Which side of the offset editor a row stands on, and which column.
-enum class Side { Sender, Recipient };
-enum class Column { LeftRight, UpDown, Size, Content };
-
-// What a layout key holds, and so how it is read, shown and written.
-enum class KeyKind {
-    Offset,    // twips; absent or not a number: "0"; edited in millimetres
-    Size,      // a font size in points (a FontBlock's key); absent or unusable: the
-               // default size; edited in a size combo; a save refuses an unusable size
-    Carried,   // read and written back as read ("0" when absent); no editor
-    Text,      // free text, written as typed; absent: empty
-    WriteOnly, // never read; written from its holder (or its editor box as typed)
-};
-
-// One key of a window's layout file: its holder box is the box of the same number
-// ("text58" -> "Text58"); its editor box shows it in millimetres (a size combo
-// for KeyKind::Size, the text itself for KeyKind::Text).
-struct LayoutKey {
-    const char *key;
-    const char *editor; // nullptr: kept in the file, shown nowhere
-    Side side = Side::Sender;
-    int row = 0; // 0-based within its side
-    Column column = Column::LeftRight;
-    KeyKind kind = KeyKind::Offset;
-};
-
 // A group of printed fields that print in one font size, kept under a layout key
 // of KeyKind::Size (its holder box holds the size text; the key's editor is the
 // block's size combo). `name` names the block in the refusal of an unusable size.
@@ -92,8 +67,6 @@ struct WaybillButtons {
     const char *webEntry = "Command2";   // "网页录入(&L)"
     const char *print = "Command3";
     const char *exit = "Command7";
-    const char *unlock = "Command12";    // "修改(&M)"
-    const char *save = "Command13";      // "保存(&S)"
     const char *copyMobile = "Command6"; // only where WaybillSpec::copyMobileButton
     const char *handEntry = nullptr;     // "临时录入"
 };
@@ -112,16 +85,6 @@ struct ActivationSteps {
     bool dates = true;           // today into the year, month, day and hour boxes
     bool senderPhone = true;     // the sender phone line ("-"; with a sender switch only while on)
     bool recipientPhone = false; // the recipient phone line again
-};
-
-// One side of the offset editor: its heading (written top to bottom) and the
-// heads of its columns; an empty head shows no head.
-struct EditorSide {
-    QString heading;
-    QString leftRight = QStringLiteral("左右");
-    QString upDown = QStringLiteral("上下");
-    QString size; // "字号" where the side has size combos
-    QString content = QStringLiteral("设置内容"); // the head over the row names
 };
 
 // A box that a text key's value is copied into at every activation.
@@ -151,12 +114,9 @@ struct WaybillSpec {
     std::span<const FillEntry> fill;
     std::span<const BoxCopy> senderBlock;
     std::span<const PrintField> print;
-    std::span<const LayoutKey> keys;
     const char *overallX = "Text1"; // box holding the overall horizontal offset
     const char *overallY = "Text31";
-    QStringList senderRows;    // offset editor row names
-    QStringList recipientRows;
-    bool recipientUpDown = false; // the recipient side has its own 上下 column
+    LayoutSpec layout; // the per-field offsets: keys, editor rows and sides
     std::span<const char *const> extraHidden; // hidden boxes beyond the common ones
 
     // ---- how a window differs from the STO family (the defaults are theirs) ----
@@ -187,14 +147,8 @@ struct WaybillSpec {
     // Splits an address over CarrierRoles::recipientAddress and recipientAddressLine2
     // after every fill that makes a customer the recipient.
     SplitAddress (*splitAddress)(const QString &address) = nullptr;
-    EditorSide senderSide{QStringLiteral("发  件  人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
-    EditorSide recipientSide{QStringLiteral("收   件    人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
     std::span<const ClearButton> clearButtons; // buttons that empty boxes ("清除寄件人(&C)", ...)
     bool splitAtLoad = false; // the load splits the address (roles.recipientAddressLine2), deriving nothing
-    // The offset editor's rows, twips apart, and the top of its note (its buttons
-    // stand 600 twips lower): a long editor moves them down.
-    int editorRowStep = 360;
-    int editorFootTop = 6000;
 
     // A grid click splits the address by this one instead (nullptr: splitAddress).
     SplitAddress (*rowSplitAddress)(const QString &address) = nullptr;
@@ -204,16 +158,8 @@ struct WaybillSpec {
     // A box that takes a text key's value at every activation (the account number
     // printed from the waybill tab).
     KeyOnActivation keyOnActivation;
-    // The head of the editor's Column::Content ("内容"), over the side that has one.
-    QString contentHead;
     // The layout file's name without ".ini" where it is not the form name ("sfsy").
     const char *layoutName = nullptr;
-    // Editor boxes that an empty text turns into "0" on save (the others stay empty
-    // and store 0).
-    std::span<const char *const> zeroWhenEmpty;
 };
-
-// "text58" -> "Text58"
-QString holderBox(const char *key);
 
 } // namespace mq

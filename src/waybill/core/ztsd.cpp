@@ -46,9 +46,7 @@ const WaybillSpec &ztsd::waybill()
         .fill = kFill,
         .senderBlock = kSenderBlock,
         .print = kPrint,
-        .keys = stoZtoKeys(),
-        .senderRows = stoZtoSenderRows(),
-        .recipientRows = stoZtoRecipientRows(),
+        .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
         .extraHidden = kHidden,
     };
     return spec;

@@ -95,15 +95,17 @@ const WaybillSpec &ems::waybill()
         s.usesPrintAdjustment = false;
         s.fill = fill;
         s.print = print;
-        s.keys = emsKeys();
-        s.senderRows = emsSenderRows();
-        s.recipientRows = emsRecipientRows();
+        s.layout.keys = emsKeys();
+        s.layout.senderRows = emsSenderRows();
+        s.layout.recipientRows = emsRecipientRows();
         s.tab = tab;
         s.tabCaptions = QStringLiteral("EMS打印|EMS打印设置");
         s.recipientStepAtLoad = true;
         s.roles.recipientAddressLine2 = "Text44";
         s.buttons = {.itemPicker = "Command8", .webEntry = "Command6", .print = "Command3", .exit = "Command7",
-                     .unlock = "Command12", .save = "Command10", .copyMobile = nullptr, .handEntry = nullptr};
+                     .copyMobile = nullptr, .handEntry = nullptr};
+        s.layout.unlock = "Command12";
+        s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");
         s.splitAddress = &splitAddress;
         return s;

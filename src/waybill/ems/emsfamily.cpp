@@ -64,14 +64,14 @@ WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QS
     WaybillSpec s{.formName = formName, .caption = caption, .callerTag = callerTag};
     s.title = caption;
     s.showsMobiles = false;
-    s.recipientUpDown = true;
+    s.layout.recipientUpDown = true;
     s.roles = emsRoles(nullptr);
     s.lookup = emsLookup(callerTag, RefreshMode::EmptyAndRefill);
     s.senderSwitch = false;
     s.signature = {.signature = "Text32", .signatureCopy = "Text4", .date = nullptr, .dateCopy = nullptr};
     s.activation = {.origin = false, .dates = false, .senderPhone = true, .recipientPhone = false};
     s.enterChain = kEnterChain;
-    s.recipientSide.heading = QStringLiteral("收  件  人");
+    s.layout.recipientSide.heading = QStringLiteral("收  件  人");
     return s;
 }
 

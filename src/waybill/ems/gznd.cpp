@@ -116,16 +116,18 @@ const WaybillSpec &gznd::waybill()
         s.copyMobileButton = true;
         s.fill = fill;
         s.print = kPrint;
-        s.keys = kKeys;
+        s.layout.keys = kKeys;
         s.overallX = "Text76";
         s.overallY = "Text77";
-        s.senderRows = {"联系人", "电话", "寄件公司", "地址", "件数", "货品名称", "保价金额", "签名", "现付", "月结", "到付"};
-        s.recipientRows = {"联系人", "电话", "收件公司", "地址", "地址二"};
+        s.layout.senderRows = {"联系人", "电话", "寄件公司", "地址", "件数", "货品名称", "保价金额", "签名", "现付", "月结", "到付"};
+        s.layout.recipientRows = {"联系人", "电话", "收件公司", "地址", "地址二"};
         s.tab = tab;
         s.recipientStepAtLoad = true;
         s.roles.recipientAddressLine2 = "Text44";
         s.buttons = {.itemPicker = "Command8", .webEntry = nullptr, .print = "Command3", .exit = "Command7",
-                     .unlock = "Command11", .save = "Command6", .copyMobile = "Command1", .handEntry = "Command10"};
+                     .copyMobile = "Command1", .handEntry = "Command10"};
+        s.layout.unlock = "Command11";
+        s.layout.save = "Command6";
         // Activation fills the sender, the recipient and the adjustment again;
         // "刷新(&R)" lists every customer and fills nothing.
         s.lookup = emsLookup(s.callerTag, RefreshMode::EmptySearchBox, true);
@@ -134,9 +136,9 @@ const WaybillSpec &gznd::waybill()
         s.fontBlocks = kBlocks;
         s.handEntryClears = kHandEntryClears;
         s.splitAddress = &splitAddress;
-        s.senderSide = {QStringLiteral("发      件      人"), QStringLiteral("左右"), QStringLiteral("上下"),
+        s.layout.senderSide = {QStringLiteral("发      件      人"), QStringLiteral("左右"), QStringLiteral("上下"),
                         QStringLiteral("字号")};
-        s.recipientSide = {QStringLiteral("收    件   人"), QStringLiteral("在右"), QStringLiteral("上下"),
+        s.layout.recipientSide = {QStringLiteral("收    件   人"), QStringLiteral("在右"), QStringLiteral("上下"),
                            QStringLiteral("字号")};
         return s;
     }();

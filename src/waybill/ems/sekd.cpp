@@ -55,12 +55,14 @@ const WaybillSpec &sekd::waybill()
         s.copyMobileButton = true;
         s.fill = fill;
         s.print = kPrint;
-        s.keys = sekdKeys();
-        s.senderRows = sekdSenderRows();
-        s.recipientRows = sekdRecipientRows();
+        s.layout.keys = sekdKeys();
+        s.layout.senderRows = sekdSenderRows();
+        s.layout.recipientRows = sekdRecipientRows();
         s.tab = tab;
         s.buttons = {.itemPicker = "Command8", .webEntry = nullptr, .print = "Command3", .exit = "Command7",
-                     .unlock = "Command12", .save = "Command10", .copyMobile = "Command1", .handEntry = nullptr};
+                     .copyMobile = "Command1", .handEntry = nullptr};
+        s.layout.unlock = "Command12";
+        s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");
         s.activation.recipientPhone = true; // every activation rebuilds both phone lines
         return s;

@@ -109,10 +109,10 @@ const LayoutKey kKeys[] = {
     {"text115", "Text103", R, 7, X}, {"text116", "Text104", R, 8, X}, {"text117", "Text105", R, 9, X},
 };
 
-const WaybillSpec &layoutSpec()
+const LayoutSpec &layoutSpec()
 {
-    static const WaybillSpec s = [] {
-        WaybillSpec l{.formName = "zjsdsyd", .caption = QStringLiteral("宅急送代收运单")};
+    static const LayoutSpec s = [] {
+        LayoutSpec l;
         l.keys = kKeys;
         l.senderRows = {QStringLiteral("发件人姓名"), QStringLiteral("省"),         QStringLiteral("市"),
                         QStringLiteral("地址"),       QStringLiteral("单位"),       QStringLiteral("电话"),
@@ -125,8 +125,8 @@ const WaybillSpec &layoutSpec()
                            QStringLiteral("重要说明"), QStringLiteral("寄件人签名"), QStringLiteral("年"),
                            QStringLiteral("月"), QStringLiteral("日"), QStringLiteral("时")};
         l.recipientUpDown = true;
-        l.buttons = {.itemPicker = nullptr, .webEntry = nullptr, .print = nullptr, .exit = nullptr,
-                     .unlock = "Command10", .save = "Command11", .copyMobile = nullptr};
+        l.unlock = "Command10";
+        l.save = "Command11";
         const EditorSide table{QString(), QStringLiteral("左右"), QStringLiteral("上下"), QString(),
                                QStringLiteral("调整项目")};
         l.senderSide = table;

@@ -34,7 +34,7 @@ const LayoutKey kRecipientKeys[] = {
 // TTK's keys with these recipient keys in place of its own.
 std::vector<LayoutKey> hongtongKeys()
 {
-    const std::span<const LayoutKey> ttk = ttkd::waybill().keys;
+    const std::span<const LayoutKey> ttk = ttkd::waybill().layout.keys;
     auto recipientStart = std::find_if(ttk.begin(), ttk.end(), [](const LayoutKey &k) { return k.side == Side::Recipient; });
     std::vector<LayoutKey> keys(ttk.begin(), recipientStart);
     keys.insert(keys.end(), std::begin(kRecipientKeys), std::end(kRecipientKeys));
@@ -82,8 +82,8 @@ const WaybillSpec &htky2::waybill()
         s.callerTag = QStringLiteral("鸿通快运");
         s.title = QStringLiteral("鸿通快运");
         s.print = kPrint;
-        s.keys = keys;
-        s.recipientRows = {"收件人", "手机", "联系电话", "地址", "地址二", "单位名称"};
+        s.layout.keys = keys;
+        s.layout.recipientRows = {"收件人", "手机", "联系电话", "地址", "地址二", "单位名称"};
         s.tab = tab;
         return s;
     }();

@@ -135,10 +135,10 @@ const WaybillSpec &ttkd::waybill()
         s.fill = kFill;
         s.senderBlock = kSenderBlock;
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "手机", "内件名", "数量", "寄件人", "时间", "整体"};
-        s.recipientRows = {"收件人", "目的地", "地址", "地址二", "单位名称", "联系电话"};
-        s.recipientUpDown = true;
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "手机", "内件名", "数量", "寄件人", "时间", "整体"};
+        s.layout.recipientRows = {"收件人", "目的地", "地址", "地址二", "单位名称", "联系电话"};
+        s.layout.recipientUpDown = true;
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;

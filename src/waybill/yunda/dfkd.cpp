@@ -68,9 +68,9 @@ const WaybillSpec &dfkd::waybill()
         s.fill = zto.fill;
         s.senderBlock = zto.senderBlock;
         s.print = print;
-        s.keys = stoZtoKeys();
-        s.senderRows = stoZtoSenderRows();
-        s.recipientRows = stoZtoRecipientRows();
+        s.layout.keys = stoZtoKeys();
+        s.layout.senderRows = stoZtoSenderRows();
+        s.layout.recipientRows = stoZtoRecipientRows();
         s.extraHidden = zto.extraHidden;
         tab = dropShipTab(s);
         s.tab = tab;

@@ -128,9 +128,9 @@ const WaybillSpec &ydky::waybill()
         s.fill = kFill;
         s.senderBlock = kSenderBlock;
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"寄件人", QString(), "地址", "单位名称", "联系电话", "内件名", "寄件人", "时间"};
-        s.recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"};
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"寄件人", QString(), "地址", "单位名称", "联系电话", "内件名", "寄件人", "时间"};
+        s.layout.recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;

@@ -64,9 +64,9 @@ const WaybillSpec &ydky2::waybill()
         s.title = QStringLiteral("韵达快运二");
         s.tabCaptions = QStringLiteral("韵达快运打印|韵达快运打印设置");
         s.print = kPrint;
-        s.keys = kKeys;
-        s.senderRows = {"寄件人", "单位名称", "地址", "联系电话", "内件名", "寄件人"};
-        s.recipientRows = {"收件人", "目的地", "单位名称", "地址", "联系电话"};
+        s.layout.keys = kKeys;
+        s.layout.senderRows = {"寄件人", "单位名称", "地址", "联系电话", "内件名", "寄件人"};
+        s.layout.recipientRows = {"收件人", "目的地", "单位名称", "地址", "联系电话"};
         s.tab = tab;
         s.roles.year = s.roles.month = s.roles.day = s.roles.hour = nullptr;
         s.activation.dates = false;
