@@ -6,76 +6,13 @@ using namespace mq::test;
 
 // Printing the font-block waybills: where each field lands without offsets, which
 // fields a key moves, and the sizes of the font blocks.
-class TestBlocksPrint : public BlocksTest {
+class TestBlocksPrint : public WindowTest {
     Q_OBJECT
 
-    // Every printed box that the user fills: contents, quantity, the ticks.
-    void fillTheRest(const QString &form)
-    {
-        enter(*w, "Text26", "文件");
-        if (form != QLatin1String("bsky"))
-            enter(*w, "Text27", "3");
-        if (form == QLatin1String("sfkd") || form == QLatin1String("sfkd2") || form == QLatin1String("kjkd"))
-            click(*w, "Check1");
-        if (form == QLatin1String("kjkd"))
-            click(*w, "Check3");
-    }
+public:
+    TestBlocksPrint() : WindowTest(seedBlocksRecords, registerBlocksTestWindows) {}
 
 private slots:
-    void anchorsWithoutOffsets_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<double>("size");
-        // dbkd's file gives its three sizes; the others print at the default.
-        QTest::newRow("sfkd sender company") << "sfkd" << "Text3" << 2030.0 << 2030.0 << 11.0;
-        QTest::newRow("sfkd SMS tick") << "sfkd" << "Text50" << 4698.0 << 2436.0 << 11.0;
-        QTest::newRow("sfkd recipient mobile") << "sfkd" << "Text10" << 4640.0 << 4524.0 << 11.0;
-        QTest::newRow("sfkd quantity") << "sfkd" << "Text27" << 2030.0 << 6670.0 << 11.0;
-        QTest::newRow("sfkd account") << "sfkd" << "Text57" << 8550.0 << 5187.0 << 11.0;
-        QTest::newRow("sfkd2 sender company") << "sfkd2" << "Text3" << 1740.0 << 2146.0 << 11.0;
-        QTest::newRow("sfkd2 sender number") << "sfkd2" << "Text22" << 2900.0 << 3480.0 << 11.0;
-        QTest::newRow("sfkd2 recipient area code") << "sfkd2" << "Text6" << 1450.0 << 5742.0 << 11.0;
-        QTest::newRow("sfkd2 quantity") << "sfkd2" << "Text27" << 4930.0 << 6670.0 << 11.0;
-        QTest::newRow("sfkd2 account") << "sfkd2" << "Text57" << 9120.0 << 2280.0 << 11.0;
-        QTest::newRow("bsky sender company") << "bsky" << "Text3" << 1740.0 << 1740.0 << 11.0;
-        QTest::newRow("bsky sender phone") << "bsky" << "Text66" << 1450.0 << 2900.0 << 11.0;
-        QTest::newRow("bsky recipient mobile") << "bsky" << "Text10" << 4350.0 << 4756.0 << 11.0;
-        QTest::newRow("bsky contents") << "bsky" << "Text26" << 1740.0 << 5394.0 << 11.0;
-        QTest::newRow("kjkd sender company") << "kjkd" << "Text3" << 1710.0 << 2280.0 << 11.0;
-        QTest::newRow("kjkd recipient number") << "kjkd" << "Text8" << 6384.0 << 4275.0 << 11.0;
-        QTest::newRow("kjkd SMS mark") << "kjkd" << "Text50" << 4674.0 << 4275.0 << 11.0;
-        QTest::newRow("kjkd pieces") << "kjkd" << "Text27" << 9690.0 << 5700.0 << 11.0;
-        QTest::newRow("kjkd 到付") << "kjkd" << "Text71" << 4560.0 << 5130.0 << 11.0;
-        QTest::newRow("dbkd sender company") << "dbkd" << "Text3" << 1160.0 << 1450.0 << 10.0;
-        QTest::newRow("dbkd sender phone") << "dbkd" << "Text66" << 3480.0 << 1740.0 << 10.0;
-        QTest::newRow("dbkd recipient contact") << "dbkd" << "Text23" << 1160.0 << 3770.0 << 12.0;
-        QTest::newRow("dbkd quantity") << "dbkd" << "Text27" << 4640.0 << 5800.0 << 9.0;
-    }
-    void anchorsWithoutOffsets()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, box);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        QFETCH(double, size);
-        if (form == QLatin1String("dbkd"))
-            writeLayout(form, {"text42=10", "text49=12", "text48=9"});
-        if (form.startsWith(QLatin1String("sfkd")))
-            writeLayout(form, {"text64=7551234567"});
-        open(form);
-        fillTheRest(form);
-        const QList<PrintRecord> texts = printOnce();
-        const PrintRecord *r = at(texts, x, y);
-        QVERIFY2(r, qPrintable(box));
-        QCOMPARE(r->text, w->text(box));
-        QVERIFY(!r->text.isEmpty());
-        QCOMPARE(r->fontSize, size);
-        QVERIFY(r->fontName.isEmpty()); // no face is set
-    }
-
     // A key shared by several fields moves them together and nothing else.
     void sharedKeys_data()
     {
@@ -151,9 +88,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, members);
         if (form.startsWith(QLatin1String("sfkd")))
-            writeLayout(form, {"text64=7551234567"});
+            writeLayout(*p, form, {"text64=7551234567"});
         open(form);
-        fillTheRest(form);
+        fillTheRest(*w, form);
         // No file gives a size: every combo shows the default, every field prints at it.
         QCOMPARE(combo(sizeCombo)->currentText(), QString("11"));
         for (const PrintRecord &r : printOnce())
@@ -163,7 +100,7 @@ private slots:
         typeSize(sizeCombo, "14");
         QCOMPARE(printOnce().first().fontSize, 11.0); // not saved yet
         save();
-        QCOMPARE(fileValue(layoutPath(form), key), std::optional<QString>("14"));
+        QCOMPARE(fileValue(blockLayoutPath(*p, form), key), std::optional<QString>("14"));
         QStringList memberTexts;
         for (const QString &m : members)
             memberTexts << w->text(m);
@@ -193,8 +130,8 @@ private slots:
         QFETCH(QString, sizeCombo);
         QFETCH(double, x);
         QFETCH(double, y);
-        writeLayout(form, {"text33=57"});
-        const QByteArray before = fileBytes(layoutPath(form));
+        writeLayout(*p, form, {"text33=57"});
+        const QByteArray before = fileBytes(blockLayoutPath(*p, form));
         open(form);
         unlock();
         type(*w, "Text9", "3");
@@ -203,7 +140,7 @@ private slots:
         QVERIFY(p->scripted().last());
         QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
         QVERIFY(p->scripted().last()->message.text.contains("字号"));
-        QCOMPARE(fileBytes(layoutPath(form)), before);
+        QCOMPARE(fileBytes(blockLayoutPath(*p, form)), before);
         QCOMPARE(focusName(*w), sizeCombo);
         QVERIFY(editable(*w, "Text9"));
         QVERIFY(combo(sizeCombo)->isEnabled());
@@ -231,13 +168,13 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(double, printed);
-        writeLayout("dbkd", {"text42=" + stored});
+        writeLayout(*p, "dbkd", {"text42=" + stored});
         open("dbkd");
         QCOMPARE(combo("Combo1")->currentText(), shown);
         QCOMPARE(at(printOnce(), 1160, 1450)->fontSize, printed);
         // Saved as shown: "10.5" stays "10.5".
         save();
-        QCOMPARE(fileValue(layoutPath("dbkd"), "text42"), std::optional<QString>(shown));
+        QCOMPARE(fileValue(blockLayoutPath(*p, "dbkd"), "text42"), std::optional<QString>(shown));
     }
 
     // sfkd2 moves as a whole by its own "整体" row, never by the print adjustment.
@@ -250,7 +187,7 @@ private slots:
         type(*w, "Text69", "2");
         type(*w, "Text70", "2");
         save();
-        const QString path = layoutPath("sfkd2");
+        const QString path = blockLayoutPath(*p, "sfkd2");
         QCOMPARE(fileValue(path, "text1"), std::optional<QString>("114"));
         QCOMPARE(fileValue(path, "text31"), std::optional<QString>("114"));
         QCOMPARE(fileValue(path, "text69"), std::optional<QString>("2"));

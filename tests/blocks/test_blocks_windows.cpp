@@ -21,8 +21,11 @@ Q_DECLARE_METATYPE(Path)
 
 // The font-block windows: filling, the two-limit address split, phone lines, the
 // pickers, ticks, the account number and the settings tab's locking.
-class TestBlocksWindows : public BlocksTest {
+class TestBlocksWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestBlocksWindows() : WindowTest(seedBlocksRecords, registerBlocksTestWindows) {}
 
     void runPath(Path path, const QString &address)
     {
@@ -116,7 +119,7 @@ private slots:
         gridOf(*w)->clickRow(2); // no area code
         QCOMPARE(w->text("Text65"), QString("-33332222"));
         enter(*w, "Text65", "typed");
-        activateAgain();
+        roundTrip(cancelPicker(), "Command6");
         QCOMPARE(w->text("Text65"), QString("-33332222"));
     }
 
@@ -292,7 +295,7 @@ private slots:
         QFETCH(QStringList, file);
         QFETCH(QString, shown);
         if (!file.isEmpty())
-            writeLayout(form, file);
+            writeLayout(*p, form, file);
         open(form);
         QCOMPARE(w->text("Text57"), shown);
         const QPointF place = form == QLatin1String("sfkd") ? QPointF(8550, 5187) : QPointF(9120, 2280);
@@ -302,27 +305,27 @@ private slots:
         enter(*w, "Text57", "999");
         QCOMPARE(at(printOnce(), place.x(), place.y())->text, QString("999"));
         QCOMPARE(at(printOnce(), place.x(), place.y())->text, QString("999"));
-        activateAgain();
+        roundTrip(cancelPicker(), "Command6");
         QCOMPARE(w->text("Text57"), shown);
     }
 
     // An account number the settings file could not hold back is refused at save.
     void accountNumberLimit()
     {
-        writeLayout("sfkd", {"text64=1"});
-        const QByteArray before = fileBytes(layoutPath("sfkd"));
+        writeLayout(*p, "sfkd", {"text64=1"});
+        const QByteArray before = fileBytes(blockLayoutPath(*p, "sfkd"));
         open("sfkd");
         unlock();
         enter(*w, "Text60", QString(256, QLatin1Char('8')));
         save();
         QVERIFY(p->scripted().last());
         QVERIFY(p->scripted().last()->message.text.contains("255"));
-        QCOMPARE(fileBytes(layoutPath("sfkd")), before);
+        QCOMPARE(fileBytes(blockLayoutPath(*p, "sfkd")), before);
         QCOMPARE(focusName(*w), QString("Text60"));
         enter(*w, "Text60", QString(255, QLatin1Char('8')));
         save();
-        QCOMPARE(fileValue(layoutPath("sfkd"), "text64"), std::optional<QString>(QString(255, QLatin1Char('8'))));
-        activateAgain();
+        QCOMPARE(fileValue(blockLayoutPath(*p, "sfkd"), "text64"), std::optional<QString>(QString(255, QLatin1Char('8'))));
+        roundTrip(cancelPicker(), "Command6");
         QCOMPARE(w->text("Text57"), QString(255, QLatin1Char('8')));
     }
 
@@ -341,10 +344,10 @@ private slots:
         QStringList lines;
         for (qsizetype i = 1; i < carried.size(); ++i)
             lines << carried[i] + "=kept " + QString::number(i);
-        writeLayout(form, lines);
+        writeLayout(*p, form, lines);
         open(form);
         save();
-        const QString path = layoutPath(form);
+        const QString path = blockLayoutPath(*p, form);
         QCOMPARE(fileValue(path, carried[0]), std::optional<QString>(QString()));
         for (qsizetype i = 1; i < carried.size(); ++i)
             QCOMPARE(fileValue(path, carried[i]), std::optional<QString>("kept " + QString::number(i)));
@@ -375,7 +378,7 @@ private slots:
         open(form);
         save();
         QStringList written;
-        for (const QString &line : fileLines(layoutPath(form)))
+        for (const QString &line : fileLines(blockLayoutPath(*p, form)))
             if (line.contains('='))
                 written << line.section('=', 0, 0);
         QCOMPARE(written, keys);
@@ -392,7 +395,7 @@ private slots:
         enter(*w, "Text12", "");
         enter(*w, "Text51", "");
         save();
-        const QString path = layoutPath("sfkd");
+        const QString path = blockLayoutPath(*p, "sfkd");
         QCOMPARE(fileValue(path, "text33"), std::optional<QString>("85.5"));
         QCOMPARE(fileValue(path, "text34"), std::optional<QString>("-114"));
         QCOMPARE(fileValue(path, "text35"), std::optional<QString>("0"));
@@ -427,7 +430,7 @@ private slots:
             QVERIFY2(editable(*w, c), qPrintable(c));
         QVERIFY(combo("Combo1")->isEnabled());
         type(*w, controls.first(), "7");
-        activateAgain();
+        roundTrip(cancelPicker(), "Command6");
         QVERIFY(locked(*w, controls.first()));
         QCOMPARE(w->text(controls.first()), QString("7"));
         QCOMPARE(focusName(*w), QString("Text21"));

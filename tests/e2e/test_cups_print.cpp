@@ -6,7 +6,7 @@
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
 #include "e2e/printcases.h"
-#include "waybill/core/stkd.h"
+#include "support/windows/windowfixture.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,9 +36,8 @@ int printThenWaitForTheEnd(const QString &folder, bool toPdf)
     {
         SpoolPlatform p(folder, SpoolPlatform::System::Cups);
         p.realPrinter().setForcePdf(toPdf);
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         click(w, "Command3");
         std::printf("printed\n");
         std::fflush(stdout);
@@ -68,9 +67,8 @@ private slots:
         QCOMPARE(p.printer().deviceName(), cupsd.queue());
         QElapsedTimer pressed;
         {
-            stkd w(p);
-            w.show();
-            QCoreApplication::processEvents();
+            const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+            FormWindow &w = *sto;
             pressed.start();
             click(w, "Command3");
             QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs().size(), 1, 10000);
@@ -98,9 +96,8 @@ private slots:
         SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
         QCOMPARE(p.printer().deviceName(), cupsd.queue());
         QVERIFY2(cupsd.admin("cupsreject", {"-r", "纸张卡住", cupsd.queue()}), qPrintable(cupsd.error()));
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         click(w, "Command3");
         QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 10000);
         const QString text = p.scripted().shown.first().message.text;
@@ -163,9 +160,8 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
         QCOMPARE(p.printer().deviceName(), cupsd.queue());
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         cupsd.freeze(true);
         QElapsedTimer t;
         t.start();
@@ -194,9 +190,8 @@ private slots:
         constexpr int kBoundMs = 3000;
         p.realPrinter().queue().setSubmitPatienceMs(kBoundMs);
         QCOMPARE(p.printer().deviceName(), cupsd.queue());
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         cupsd.freeze(true);
         QElapsedTimer t;
         t.start();

@@ -4,7 +4,7 @@
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
 #include "e2e/printcases.h"
-#include "waybill/core/stkd.h"
+#include "support/windows/windowfixture.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ using Answer = ScriptedPrintSystem::Answer;
 namespace {
 
 // Presses "打印(&P)" on an open STO window and tells how long the press took.
-qint64 pressPrint(stkd &w)
+qint64 pressPrint(FormWindow &w)
 {
     QElapsedTimer t;
     t.start();
@@ -55,9 +55,8 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
         p.system().setStatus({true, "窄边打印机", {}, QSizeF(595.28, 841.89), QMarginsF(18, 36, 18, 36)});
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
         const Submission s = p.system().taken().first();
@@ -123,9 +122,8 @@ private slots:
         SpoolPlatform p(dir.path());
         p.realPrinter().queue().setSubmitPatienceMs(patienceMs);
         p.system().script({{Answer(answer), reason, 0}});
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         pressPrint(w);
         QTRY_COMPARE(p.scripted().shown.size(), 1);
         QCOMPARE(p.savedPdfs().size(), 1);
@@ -151,9 +149,8 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
         p.system().script({{Answer::HangThenTake, {}, 1500}});
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         QVERIFY(pressPrint(w) < 500);
         QTRY_COMPARE(p.system().hanging(), 1);
 
@@ -232,9 +229,8 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
         p.system().setStatus({true, "旧打印机", {}, {}, {}});
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         for (int press = 1; press <= 2; ++press)
             pressPrint(w);
         w.close(); // the job stays open on a printer
@@ -291,9 +287,8 @@ private slots:
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
         p.realPrinter().queue().setSubmitPatienceMs(kBoundMs);
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
         // A service that hangs hangs for the page too; with the question first,
@@ -322,9 +317,8 @@ private slots:
     {
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
-        stkd w(p);
-        w.show();
-        QCoreApplication::processEvents();
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
         p.system().setStatus({true, "另一台打印机", {}, QSizeF(595.28, 841.89), QMarginsF()});

@@ -22,8 +22,11 @@ Q_DECLARE_METATYPE(Path)
 
 // The customer lookup of the EMS family: which customer each path makes the
 // recipient, the separator of its phone line and the split of its address.
-class TestEmsLookup : public EmsTest {
+class TestEmsLookup : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEmsLookup() : WindowTest(seedEmsRecords, registerEmsWindows) {}
 
     // Runs a path that makes the customer of `row` (0 or 1) the recipient.
     void run(Path path, int row)
@@ -64,7 +67,7 @@ class TestEmsLookup : public EmsTest {
 private slots:
     void init()
     {
-        EmsTest::init();
+        WindowTest::init();
         QVERIFY(seedCustomers(p->programFolder(), kSplitCustomers));
         QVERIFY(seedPostCodes(p->programFolder(), "khb", "100871"));
     }
@@ -152,7 +155,7 @@ private slots:
         enter(*w, "Text21", "   ");
         click(*w, "Command5");
         QVERIFY(p->scripted().shown.isEmpty());
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), kSplitCustomers[0].lxr);
         QCOMPARE(w->text("Text29"), kSplitCustomers[0].dhqh + separator + kSplitCustomers[0].dh);
         QCOMPARE(focusName(*w), QString("Text26"));
@@ -200,7 +203,7 @@ private slots:
         click(*w, "Command5");
         QCOMPARE(p->scripted().shown.size(), 1);
         QCOMPARE(p->scripted().shown.first().message.text, QString("没有查询到客户，是否重新查询？"));
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), kSplitCustomers[1].lxr);
         QCOMPARE(w->text("Text29"), phone);
         QCOMPARE(w->text("Text21"), QString());
@@ -233,7 +236,7 @@ private slots:
         enter(*w, "Text29", "改过");
         click(*w, "Command8");
         settle();
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), kSplitCustomers[1].lxr);
         QCOMPARE(w->text("Text29"), kSplitCustomers[1].dhqh + "-" + kSplitCustomers[1].dh);
     }

@@ -3,85 +3,24 @@
 using namespace mq;
 using namespace mq::test;
 
-namespace {
-
-// A first customer whose address runs over two lines (24 characters).
-const QList<CustomerRow> kLongAddress{
-    {"上海远方贸易", "021", "55554444", "上海市黄浦区南京东路一百号远方大厦十二楼东", "上海", "黄浦", "赵六",
-     "13700001111", "SHYFMY"},
-    kCustomers[1],
-};
-
-} // namespace
-
 // Where the EMS domestic, Sure and Nengda waybills print each field, moved by
 // their keys and overall offsets, and in which size.
-class TestEmsPrint : public EmsTest {
+class TestEmsPrint : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEmsPrint() : WindowTest(seedEmsRecords, registerEmsWindows) {}
 
     // Every printed box filled: the first customer, an item name, the quantity,
     // the insured amount and the "到付" tick where the window has them.
     void openFilled(const QString &form)
     {
-        QVERIFY(seedCustomers(p->programFolder(), kLongAddress));
-        QVERIFY(seedPostCodes(p->programFolder(), "khb", "100871"));
+        QVERIFY(seedLongAddress(folder()));
         open(form);
-        enter(*w, "Text26", "文件");
-        if (form == "gznd") {
-            enter(*w, "Text27", "2");
-            enter(*w, "Text41", "500");
-            press("Check3");
-        }
+        fillEmsWaybill(*w, form);
     }
 
 private slots:
-    void anchorsWithoutOffsets_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<double>("size");
-        QTest::newRow("ems 1 sender contact") << "ems" << "Text4" << 1824.0 << 1539.0 << 11.0;
-        QTest::newRow("ems 5 sender digit 1") << "ems" << "Text9" << 4959.0 << 2736.0 << 9.0;
-        QTest::newRow("ems 10 sender digit 6") << "ems" << "Text14" << 6384.0 << 2736.0 << 9.0;
-        QTest::newRow("ems 13 recipient phone") << "ems" << "Text29" << 4275.0 << 3306.0 << 11.0;
-        QTest::newRow("ems 16 address line 2") << "ems" << "Text44" << 1653.0 << 4275.0 << 11.0;
-        const char *digits[] = {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
-        for (int i = 0; i < 6; ++i)
-            QTest::addRow("ems %d recipient digit %d", 17 + i, i + 1)
-                << "ems" << digits[i] << 4959.0 + 285 * i << 4902.0 << 9.0;
-        QTest::newRow("ems 23 signature") << "ems" << "Text32" << 10260.0 << 3021.0 << 11.0;
-        const struct {
-            const char *box;
-            double x, y;
-        } sekd[] = {{"Text4", 1710, 1596},  {"Text28", 3705, 1596}, {"Text3", 1710, 1995}, {"Text30", 1710, 2394},
-                    {"Text26", 1140, 4674}, {"Text23", 1710, 2850}, {"Text29", 4275, 2850}, {"Text25", 1710, 3306},
-                    {"Text2", 1140, 4104},  {"Text32", 1140, 5985}};
-        for (const auto &s : sekd)
-            QTest::addRow("sekd %s", s.box) << "sekd" << s.box << s.x << s.y << 11.0;
-        QTest::newRow("gznd sender company") << "gznd" << "Text3" << 1710.0 << 1710.0 << 11.0;
-        QTest::newRow("gznd 到付") << "gznd" << "Text35" << 8151.0 << 4503.0 << 11.0;
-        QTest::newRow("gznd quantity") << "gznd" << "Text27" << 1881.0 << 4788.0 << 11.0;
-        QTest::newRow("gznd recipient phone") << "gznd" << "Text29" << 6840.0 << 3135.0 << 11.0;
-        QTest::newRow("gznd address line 2") << "gznd" << "Text44" << 5415.0 << 2736.0 << 11.0;
-    }
-    void anchorsWithoutOffsets()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, box);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        QFETCH(double, size);
-        openFilled(form);
-        const QHash<QString, PrintRecord> at = print();
-        QVERIFY2(at.contains(box), qPrintable(box + " not printed"));
-        QCOMPARE(at[box].text, w->text(box));
-        QCOMPARE(at[box].x, x);
-        QCOMPARE(at[box].y, y);
-        QCOMPARE(at[box].fontSize, size);
-    }
-
     // Every item of the table prints, in its order, and the page ends.
     void everyItemPrintsOnePage_data()
     {
@@ -133,9 +72,9 @@ private slots:
         QFETCH(double, dy);
         QVERIFY(writeFile(layoutPath(*p, form), {"[Myapp]", key + "=" + value}));
         openFilled(form);
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         const PrintField *field = nullptr;
-        for (const PrintField &f : w->spec().print)
+        for (const PrintField &f : waybillSpec(*w).print)
             if (box == QLatin1String(f.box))
                 field = &f;
         QVERIFY(field && at.contains(box));
@@ -162,7 +101,7 @@ private slots:
         QFETCH(double, dy);
         QVERIFY(seedAdjustment(p->programFolder(), up, left));
         openFilled("gznd");
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         QCOMPARE(at["Text3"].x, 1710 + dx);
         QCOMPARE(at["Text3"].y, 1710 + dy);
         QCOMPARE(at["Text35"].x, 8151 + dx);
@@ -181,7 +120,7 @@ private slots:
         QFETCH(QString, form);
         QVERIFY(seedAdjustment(p->programFolder(), "570", "570"));
         openFilled(form);
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         QCOMPARE(at["Text4"].x, form == "ems" ? 1824.0 : 1710.0);
     }
 
@@ -230,9 +169,9 @@ private slots:
             w->setText("Text34", "√");
             w->setText("Text35", "√");
         }
-        const QHash<QString, PrintRecord> before = print();
-        saveOffset(key, millimetres);
-        const QHash<QString, PrintRecord> after = print();
+        const QHash<QString, PrintRecord> before = printByBox();
+        saveOffset(editorOf(*w, key), millimetres);
+        const QHash<QString, PrintRecord> after = printByBox();
         for (const QString &b : moved) {
             QVERIFY2(before.contains(b) && after.contains(b), qPrintable(b));
             QCOMPARE(after[b].x, before[b].x + dx);
@@ -250,7 +189,7 @@ private slots:
         open("sekd");
         const QString item(300, QChar(0x6587));
         enter(*w, "Text26", item);
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         QCOMPARE(at["Text26"].text, item);
     }
 };

@@ -36,8 +36,11 @@ QByteArray fileBytes(const Platform &p, const QString &form)
 
 // The settings tab of the EMS family: offsets in millimetres, the Nengda window's
 // font sizes, and what the settings files hold.
-class TestEmsSettings : public EmsTest {
+class TestEmsSettings : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEmsSettings() : WindowTest(seedEmsRecords, registerEmsWindows) {}
 
 private slots:
     void noFileShowsZeroAndSaveWritesEveryKey_data()
@@ -56,7 +59,7 @@ private slots:
         QFETCH(int, boxCount);
         open(form);
         int boxes = 0;
-        for (const LayoutKey &k : w->spec().layout.keys) {
+        for (const LayoutKey &k : waybillSpec(*w).layout.keys) {
             if (!k.editor)
                 continue;
             if (k.kind == KeyKind::Size) {
@@ -68,10 +71,10 @@ private slots:
             ++boxes;
         }
         QCOMPARE(boxes, boxCount);
-        click(*w, saveButton());
+        click(*w, saveButtonOf(*w));
         QCOMPARE(fileKeys(*p, form), layoutKeys(*w));
         QCOMPARE(fileKeys(*p, form).size(), keyCount);
-        for (const LayoutKey &k : w->spec().layout.keys)
+        for (const LayoutKey &k : waybillSpec(*w).layout.keys)
             QCOMPARE(stored(*p, form, k.key), QString(k.kind == KeyKind::Size ? "11" : "0"));
     }
 
@@ -96,7 +99,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, saved);
         open(form);
-        saveOffset(key, typed);
+        saveOffset(editorOf(*w, key), typed);
         QCOMPARE(stored(*p, form, key), saved);
         QCOMPARE(w->text(holderBox(key.toLatin1().constData())), saved);
         QVERIFY(locked(*w, editorOf(*w, key)));
@@ -118,7 +121,7 @@ private slots:
         open("sekd");
         for (const char *k : {"text47", "text48", "text56", "text57"})
             QVERIFY(editorOf(*w, k).isEmpty());
-        saveOffset("text37", "1");
+        saveOffset(editorOf(*w, "text37"), "1");
         QCOMPARE(stored(*p, "sekd", "text47"), QString("123"));
         QCOMPARE(stored(*p, "sekd", "text56"), QString("-4.5"));
         QCOMPARE(stored(*p, "sekd", "text48"), QString("0"));
@@ -130,17 +133,17 @@ private slots:
     void unsavedEditsDoNotPrint()
     {
         open("ems");
-        click(*w, unlockButton());
+        click(*w, unlockButtonOf(*w));
         QVERIFY(editable(*w, "Text27"));
         type(*w, "Text27", "5");
-        QCOMPARE(print()["Text4"].x, 1824.0);
+        QCOMPARE(printByBox()["Text4"].x, 1824.0);
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command8");
         settle();
         QVERIFY(locked(*w, "Text27"));
         QCOMPARE(w->text("Text27"), QString("5"));
-        click(*w, saveButton());
-        QCOMPARE(print()["Text4"].x, 1824.0 + 285);
+        click(*w, saveButtonOf(*w));
+        QCOMPARE(printByBox()["Text4"].x, 1824.0 + 285);
     }
 
     void editorHeads_data()
@@ -178,15 +181,15 @@ private slots:
     {
         open("gznd");
         for (const char *c : {"Combo1", "Combo2", "Combo3"}) {
-            QComboBox *combo = comboOf(*w, c);
+            QComboBox *combo = this->combo(c);
             QVERIFY(combo);
             QCOMPARE(combo->currentText(), QString("11"));
             QCOMPARE(combo->count(), 17);
             QVERIFY(combo->isEditable());
             QVERIFY(!combo->isEnabled());
         }
-        click(*w, unlockButton());
-        QVERIFY(comboOf(*w, "Combo2")->isEnabled());
+        click(*w, unlockButtonOf(*w));
+        QVERIFY(this->combo("Combo2")->isEnabled());
         for (const PrintRecord &r : p->recorder().texts())
             QCOMPARE(r.fontSize, 11.0);
     }
@@ -197,11 +200,11 @@ private slots:
         open("gznd");
         press("Check2");
         enter(*w, "Text41", "300");
-        comboOf(*w, "Combo1")->setEditText("14"); // not saved: no effect yet
-        QCOMPARE(print()["Text3"].fontSize, 11.0);
+        this->combo("Combo1")->setEditText("14"); // not saved: no effect yet
+        QCOMPARE(printByBox()["Text3"].fontSize, 11.0);
         saveSize("Combo1", "14");
         QCOMPARE(stored(*p, "gznd", "text72"), QString("14"));
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         for (const char *b : {"Text3", "Text30", "Text4", "Text28"})
             QCOMPARE(at[b].fontSize, 14.0);
         for (const char *b : {"Text25", "Text2", "Text23", "Text29", "Text41", "Text32", "Text34"})
@@ -228,10 +231,10 @@ private slots:
         QFETCH(double, printed);
         QVERIFY(writeFile(layoutPath(*p, "gznd"), {"[Myapp]", "text73=" + stored}));
         open("gznd");
-        QCOMPARE(comboOf(*w, "Combo2")->currentText(), shown);
-        QCOMPARE(print()["Text23"].fontSize, printed);
-        click(*w, unlockButton());
-        click(*w, saveButton());
+        QCOMPARE(this->combo("Combo2")->currentText(), shown);
+        QCOMPARE(printByBox()["Text23"].fontSize, printed);
+        click(*w, unlockButtonOf(*w));
+        click(*w, saveButtonOf(*w));
         QCOMPARE(::stored(*p, "gznd", "text73"), shown);
     }
 
@@ -249,10 +252,10 @@ private slots:
         QVERIFY(writeFile(layoutPath(*p, "gznd"), {"[Myapp]", "text74=9"}));
         const QByteArray before = fileBytes(*p, "gznd");
         open("gznd");
-        click(*w, unlockButton());
+        click(*w, unlockButtonOf(*w));
         type(*w, "Text11", "3"); // an offset typed in the same attempt
-        comboOf(*w, "Combo3")->setEditText(typed);
-        click(*w, saveButton());
+        this->combo("Combo3")->setEditText(typed);
+        click(*w, saveButtonOf(*w));
         QCOMPARE(p->scripted().shown.size(), 1);
         const Message &m = p->scripted().shown.first().message;
         QCOMPARE(m.title, QString("信息提示"));
@@ -261,10 +264,10 @@ private slots:
         QCOMPARE(w->text("Text74"), QString("9"));
         QCOMPARE(w->text("Text49"), QString("0"));
         QCOMPARE(focusName(*w), QString("Combo3"));
-        QVERIFY(comboOf(*w, "Combo3")->isEnabled());
+        QVERIFY(this->combo("Combo3")->isEnabled());
         QVERIFY(editable(*w, "Text11"));
         enter(*w, "Text27", "2");
-        QCOMPARE(print()["Text27"].fontSize, 9.0);
+        QCOMPARE(printByBox()["Text27"].fontSize, 9.0);
     }
 
     // Sizes survive a restart.
@@ -274,8 +277,8 @@ private slots:
         saveSize("Combo2", "10.5");
         w.reset();
         open("gznd");
-        QCOMPARE(comboOf(*w, "Combo2")->currentText(), QString("10.5"));
-        QCOMPARE(print()["Text25"].fontSize, 10.5);
+        QCOMPARE(this->combo("Combo2")->currentText(), QString("10.5"));
+        QCOMPARE(printByBox()["Text25"].fontSize, 10.5);
     }
 };
 

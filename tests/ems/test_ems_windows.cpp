@@ -7,8 +7,11 @@ using namespace mq::test;
 
 // The window-specific buttons of the EMS family: the Nengda ticks and hand entry,
 // copying the mobile, the signature options, the EMS web entry and Enter.
-class TestEmsWindows : public EmsTest {
+class TestEmsWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEmsWindows() : WindowTest(seedEmsRecords, registerEmsWindows) {}
 
     bool ticked(const QString &check) { return w->toggle(check)->isChecked(); }
 
@@ -33,7 +36,7 @@ private slots:
         press("Check3"); // cleared: its own mark blank, nothing else
         QVERIFY(!ticked("Check1") && !ticked("Check2") && !ticked("Check3"));
         QCOMPARE(w->text("Text35"), QString(" "));
-        for (const PrintRecord &r : [&] { return print(); }().values())
+        for (const PrintRecord &r : [&] { return printByBox(); }().values())
             QVERIFY(r.text != "√");
     }
 
@@ -51,7 +54,7 @@ private slots:
         QCOMPARE(w->text("Text41"), QString("1,000.50"));
         QCOMPARE(w->text("Text27"), QString("3"));
         QCOMPARE(w->text("Text34"), QString("√"));
-        QCOMPARE(print()["Text41"].text, QString("1,000.50")); // printed as typed
+        QCOMPARE(printByBox()["Text41"].text, QString("1,000.50")); // printed as typed
     }
 
     // "临时录入" empties the recipient (its mobile too), shows line 2, and the typed
@@ -81,7 +84,7 @@ private slots:
         QCOMPARE(w->text("Text4"), kSender.lxr); // the sender is filled again
         click(*w, "Command1"); // no other customer's mobile
         QCOMPARE(w->text("Text29"), QString());
-        const QHash<QString, PrintRecord> at = print();
+        const QHash<QString, PrintRecord> at = printByBox();
         QCOMPARE(at["Text23"].text, QString("路人甲"));
         QCOMPARE(at["Text44"].text, QString("二楼"));
         gridOf(*w)->clickRow(0);
@@ -120,7 +123,7 @@ private slots:
         gridOf(*w)->clickRow(1);
         click(*w, "Command1");
         QCOMPARE(w->text("Text29"), kCustomers[1].sj);
-        QCOMPARE(print()["Text29"].text, kCustomers[1].sj);
+        QCOMPARE(printByBox()["Text29"].text, kCustomers[1].sj);
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command8");
         settle();
@@ -146,7 +149,7 @@ private slots:
         settle();
         QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
         QCOMPARE(w->text("Text32"), QString());
-        QVERIFY(!print().contains("Text32"));
+        QVERIFY(!printByBox().contains("Text32"));
         press("Option3");
         QCOMPARE(w->text("Text32"), kSender.lxr);
     }
@@ -193,7 +196,7 @@ private slots:
         QCOMPARE(w->text("Text26"), QString("衣服"));
         for (int i = 15; i <= 20; ++i)
             QCOMPARE(w->text(QStringLiteral("Text%1").arg(i)), QString());
-        QCOMPARE(print()["Text29"].text, joined);
+        QCOMPARE(printByBox()["Text29"].text, joined);
     }
 
     void enterChains_data()

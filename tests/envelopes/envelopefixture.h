@@ -1,24 +1,16 @@
 #pragma once
-// Shared set-up of the envelope window tests: the records written into the main
-// database of a temporary program folder and copied as the second database, the
-// settings file, and the window opened and activated.
+// The envelope window tests: the frame of the window tests on records written into
+// the main database and copied as the second database, and the settings file.
 #include "envelopes/envelopelayout.h"
-#include "envelopes/fivetolm.h"
 #include "envelopes/fivetolmcontrols.h"
-#include "waybill/waybillfixture.h"
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
 #include <QFile>
 
 namespace mq::test {
 
 inline const QString kSenderPostCode = QStringLiteral("310012");
 inline const QStringList kPostCodes{"200001", "100871", "310013"};
-
-// Writes the six post-code digits of the current row.
-inline void setPostCode(View &v, const QString &code)
-{
-    for (int k = 0; k < 6; ++k)
-        v.setField(QStringLiteral("yb%1").arg(k + 1), code.mid(k, 1));
-}
 
 // The sender, `customers` with their post codes and the print adjustment, written
 // into the main database and then copied as "tolmsjk.mdb".
@@ -47,7 +39,7 @@ inline bool seedSecondDatabase(const QString &folder, const QList<CustomerRow> &
 
 inline QString settingsPath(const Platform &p)
 {
-    return QDir(p.programFolder()).filePath(QStringLiteral("mqnsoft.ini"));
+    return programFile(p, QStringLiteral("mqnsoft.ini"));
 }
 
 // The settings file as the given lines.
@@ -56,52 +48,18 @@ inline bool writeSettings(const Platform &p, const QStringList &lines)
     return writeFile(settingsPath(p), lines);
 }
 
-inline std::unique_ptr<fivetolm> openEnvelopes(Platform &p)
+inline bool seedEnvelopeRecords(TestPlatform &p)
 {
-    auto w = std::make_unique<fivetolm>(p);
-    w->show();
-    settle();
-    return w;
+    return seedSecondDatabase(p.programFolder());
 }
 
-// The frame of every envelope window test.
-class EnvelopeTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<fivetolm> w;
-
-    QString folder() const { return p->programFolder(); }
-    RecordingPrinter &printer() { return p->recorder(); }
-    void open()
-    {
-        w = openEnvelopes(*p);
-        QVERIFY(w);
-    }
-    QString text(const char *box) const { return w->text(QString::fromLatin1(box)); }
-    // The kind's print and run buttons.
-    static const EnvelopeButtons &buttonsOf(EnvelopeKind kind)
-    {
-        for (const EnvelopeButtons &b : envelopeButtons())
-            if (b.kind == kind)
-                return b;
-        return envelopeButtons().front();
-    }
-
-protected slots:
-    void initTestCase() { registerFakePickers(); }
-    void init()
-    {
-        p = std::make_unique<TestPlatform>();
-        QVERIFY(seedSecondDatabase(folder()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
-};
+// The kind's print and run buttons.
+inline const EnvelopeButtons &buttonsOf(EnvelopeKind kind)
+{
+    for (const EnvelopeButtons &b : envelopeButtons())
+        if (b.kind == kind)
+            return b;
+    return envelopeButtons().front();
+}
 
 } // namespace mq::test

@@ -6,8 +6,11 @@ using namespace mq::test;
 
 // Finding the customer of an envelope: the grid, the searches, "刷新(&R)" and the
 // customer picker, all on the second database; the own-company switch through them.
-class TestEnvelopeLookup : public EnvelopeTest {
+class TestEnvelopeLookup : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEnvelopeLookup() : WindowTest(seedEnvelopeRecords) {}
 
     QString shownCustomer() const { return text("Text3"); }
     bool senderEmpty() const
@@ -22,7 +25,7 @@ private slots:
     // The first customer and the sender in their boxes after the load.
     void load()
     {
-        open();
+        open("fivetolm");
         const CustomerRow &c = kCustomers[0];
         QCOMPARE(text("Text3"), c.gsmc);
         QCOMPARE(text("Text30"), c.dzh);
@@ -43,15 +46,15 @@ private slots:
     void readsTheSecondDatabase()
     {
         QVERIFY(seedCustomers(folder(), {kCustomers[2]})); // the main database only
-        open();
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        open("fivetolm");
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(shownCustomer(), kCustomers[0].gsmc);
     }
 
     // With the flag off every path that fills the boxes leaves the sender block empty.
     void flagOffSurvivesEveryFill()
     {
-        open();
+        open("fivetolm");
         click(*w, "Option2");
         QVERIFY(senderEmpty());
         gridOf(*w)->clickRow(1);
@@ -104,12 +107,12 @@ private slots:
         rows << CustomerRow{"O'Neil 贸易", "", "", "", "", "", "", "", "ONMY"}
              << CustomerRow{"百分百%", "", "", "", "", "", "", "", "BFB"};
         QVERIFY(seedSecondDatabase(folder(), rows));
-        open();
+        open("fivetolm");
         enter(*w, "Text29", search);
         click(*w, button);
         QStringList listed;
-        for (int r = 0; r < w->customers().recordCount(); ++r)
-            listed << w->customers().rowField(r, w->customers().columnIndex("gsmc"));
+        for (int r = 0; r < customersOf(*w).recordCount(); ++r)
+            listed << customersOf(*w).rowField(r, customersOf(*w).columnIndex("gsmc"));
         QCOMPARE(listed, found);
         QCOMPARE(shownCustomer(), found.first());
         QVERIFY(p->scripted().shown.isEmpty());
@@ -127,7 +130,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, message);
-        open();
+        open("fivetolm");
         click(*w, button);
         QVERIFY(p->scripted().last());
         QCOMPARE(p->scripted().last()->message.text, message);
@@ -138,24 +141,24 @@ private slots:
     // Enter in the search box only moves to "简码查找(&J)".
     void enterMovesToInitials()
     {
-        open();
+        open("fivetolm");
         type(*w, "Text29", "zzz");
         QTest::keyClick(w->box("Text29"), Qt::Key_Return);
         QCOMPARE(focusName(*w), QStringLiteral("Command8"));
         QVERIFY(p->scripted().shown.isEmpty());
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
     }
 
     // "刷新(&R)" empties the search box, lists everyone and shows the first customer.
     void refresh()
     {
-        open();
+        open("fivetolm");
         type(*w, "Text29", "mqrj");
         click(*w, "Command8");
         click(*w, "Command4");
         QCOMPARE(text("Text29"), QString());
         QCOMPARE(focusName(*w), QStringLiteral("Text29"));
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(shownCustomer(), kCustomers[0].gsmc);
     }
 
@@ -171,15 +174,15 @@ private slots:
     {
         QFETCH(MsgResult, answer);
         QFETCH(QString, focus);
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(2);
         type(*w, "Text29", "zzz");
         p->scripted().answers.push_back(answer);
         click(*w, "Command5");
         QCOMPARE(p->scripted().last()->message.text, QStringLiteral("没有查询到客户，是否重新查询？"));
         QCOMPARE(p->scripted().last()->message.title, QStringLiteral("客户查询"));
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
-        QCOMPARE(w->customers().position(), 0);
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).position(), 0);
         QCOMPARE(shownCustomer(), kCustomers[0].gsmc);
         QCOMPARE(focusName(*w), focus);
     }
@@ -187,7 +190,7 @@ private slots:
     // The picker lists the main database: a name the second one lacks asks the no-hit question.
     void pickedNameMissingHere()
     {
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(1);
         QString tag;
         p->modalScript().actions.push_back(confirmCompany(QStringLiteral("只在主库的公司"), &tag));
@@ -197,7 +200,7 @@ private slots:
         QCOMPARE(tag, QStringLiteral("中国邮政信封"));
         QCOMPARE(p->modalScript().opened, QStringList{"xzgsmc"});
         QCOMPARE(p->scripted().last()->message.text, QStringLiteral("没有查询到客户，是否重新查询？"));
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(shownCustomer(), kCustomers[0].gsmc);
         QCOMPARE(text("Text25"), kSender.gsmc);
     }
@@ -208,25 +211,25 @@ private slots:
         QList<CustomerRow> rows = kCustomers;
         rows.insert(2, CustomerRow{"穆桥软件杭州分部", "", "", "滨江", "", "", "周九", "", "MQRJHZFB"});
         QVERIFY(seedSecondDatabase(folder(), rows));
-        open();
+        open("fivetolm");
         p->modalScript().actions.push_back(confirmCompany(QStringLiteral("穆桥软件")));
         click(*w, "Command2");
         settle();
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(shownCustomer(), QStringLiteral("穆桥软件"));
-        QCOMPARE(w->customers().field("gsmc"), QStringLiteral("穆桥软件"));
+        QCOMPARE(customersOf(*w).field("gsmc"), QStringLiteral("穆桥软件"));
     }
 
     // A picker closed without a choice changes nothing.
     void pickerCancelled()
     {
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(1);
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command2");
         settle();
         QCOMPARE(shownCustomer(), kCustomers[1].gsmc);
-        QCOMPARE(w->customers().position(), 1);
+        QCOMPARE(customersOf(*w).position(), 1);
     }
 
     // A second database that cannot be opened: a message naming it, an empty window.
@@ -237,7 +240,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        open();
+        open("fivetolm");
         QVERIFY(p->scripted().last());
         QVERIFY(p->scripted().last()->message.text.contains(QStringLiteral("tolmsjk.mdb")));
         QCOMPARE(shownCustomer(), QString());

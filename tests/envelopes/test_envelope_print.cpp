@@ -6,8 +6,11 @@ using namespace mq::test;
 Q_DECLARE_METATYPE(mq::EnvelopeKind)
 
 // One envelope per press of a kind's print button, on the recording printer.
-class TestEnvelopePrint : public EnvelopeTest {
+class TestEnvelopePrint : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEnvelopePrint() : WindowTest(seedEnvelopeRecords) {}
 
     void press(EnvelopeKind kind) { click(*w, QString::fromLatin1(buttonsOf(kind).print)); }
 
@@ -61,7 +64,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(double, pageWidth);
-        open();
+        open("fivetolm");
         press(kind);
         const QList<PrintRecord> t = printer().texts();
         QCOMPARE(t.size(), 18);
@@ -78,7 +81,7 @@ private slots:
     void dlDigits()
     {
         QVERIFY(seedSecondDatabase(folder(), kCustomers, "100", "0"));
-        open();
+        open("fivetolm");
         press(EnvelopeKind::DL);
         const QList<PrintRecord> t = printer().texts();
         const double xs[] = {1016, 1516, 2116, 2716, 3366, 4016};
@@ -114,7 +117,7 @@ private slots:
         QFETCH(EnvelopeKind, kind);
         QFETCH(double, added);
         QVERIFY(seedSecondDatabase(folder(), kCustomers, "0", down));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text31"), down);
         press(kind);
         const QList<PrintRecord> t = printer().texts();
@@ -139,7 +142,7 @@ private slots:
         QFETCH(bool, digitsMove);
         QVERIFY(writeSettings(*p, {"[MyApp]", "text35=-57", "text36=28.5", "text68=114", "text69=57", "text70=-57",
                                    "text71=10"}));
-        open();
+        open("fivetolm");
         press(kind);
         const QList<PrintRecord> t = printer().texts();
         const EnvelopeLayout &l = envelopeLayout(kind);
@@ -162,7 +165,7 @@ private slots:
     void fontsAndSizes()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text39=20", "text62=黑体", "text47=10.5", "text63=楷体_GB2312"}));
-        open();
+        open("fivetolm");
         press(EnvelopeKind::C5);
         const QList<PrintRecord> t = printer().texts();
         for (int i = 0; i < 18; ++i) {
@@ -177,7 +180,7 @@ private slots:
     void unusableSizesPrintAt12()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text39=abc", "text47=-3", "text33=xyz"}));
-        open();
+        open("fivetolm");
         press(EnvelopeKind::ZL);
         const QList<PrintRecord> t = printer().texts();
         QCOMPARE(t.size(), 18);
@@ -190,7 +193,7 @@ private slots:
     void flagOffPrintsNoSender()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text74=0"}));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text25"), QString());
         QCOMPARE(text("Text26"), kSender.gsmc);
         press(EnvelopeKind::C5);
@@ -203,13 +206,13 @@ private slots:
     // "纵向打印" without a save prints with orientation code 2; the next opening has the file's.
     void unsavedOrientation()
     {
-        open();
+        open("fivetolm");
         click(*w, "Option4");
         QCOMPARE(text("Label37"), QStringLiteral("打印方向为纵向"));
         press(EnvelopeKind::B6);
         QCOMPARE(envelopePage().text, QStringLiteral("2"));
         w.reset();
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text72"), QStringLiteral("1"));
         QCOMPARE(text("Label37"), QStringLiteral("打印方向为横向"));
     }
@@ -217,7 +220,7 @@ private slots:
     // Each press is one job of one page; afterwards the printer has its page, orientation and face back.
     void oneJobPerPressAndPrinterPutBack()
     {
-        open();
+        open("fivetolm");
         Printer &pr = p->printer();
         pr.setFontName(QStringLiteral("仿宋_GB2312"));
         click(*w, "Option4");
@@ -238,7 +241,7 @@ private slots:
     // the printer's own page follows it.
     void customPageBack()
     {
-        open();
+        open("fivetolm");
         p->printer().setPageSize(15000, 10000);
         press(EnvelopeKind::ZL);
         QVERIFY(!p->printer().hasOwnPageSetup());
@@ -256,7 +259,7 @@ private slots:
     {
         QFETCH(bool, run);
         QVERIFY(seedSecondDatabase(folder(), {}));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text3"), QString());
         QCOMPARE(text("Text25"), kSender.gsmc);
         const EnvelopeButtons &b = buttonsOf(EnvelopeKind::C5);

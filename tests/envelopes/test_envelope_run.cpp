@@ -6,8 +6,11 @@ using namespace mq::test;
 Q_DECLARE_METATYPE(mq::EnvelopeKind)
 
 // "连打": one envelope per customer from the current one to the last, each a job of its own.
-class TestEnvelopeRun : public EnvelopeTest {
+class TestEnvelopeRun : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEnvelopeRun() : WindowTest(seedEnvelopeRecords) {}
 
     void run(EnvelopeKind kind, MsgResult answer = MsgResult::Yes)
     {
@@ -37,7 +40,7 @@ private slots:
     void fromTheCurrentCustomer()
     {
         QFETCH(int, start);
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(start);
         run(EnvelopeKind::C5);
         const int n = kCustomers.size();
@@ -53,7 +56,7 @@ private slots:
         QCOMPARE(shown[0].message.defaultButton, MsgResult::No);
         QCOMPARE(shown[1].message.text, QStringLiteral("打印结束，按确定后退出！"));
         QCOMPARE(shown[1].message.icon, MsgIcon::None);
-        QCOMPARE(w->customers().position(), 0);
+        QCOMPARE(customersOf(*w).position(), 0);
         QCOMPARE(text("Text3"), kCustomers[0].gsmc);
         QVERIFY(!p->printer().jobOpen());
         // Each envelope alone in its job, on the kind's page.
@@ -76,11 +79,11 @@ private slots:
     void answerNo()
     {
         QFETCH(EnvelopeKind, kind);
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(1);
         run(kind, MsgResult::No);
         QCOMPARE(p->recorder().jobCount(), 0);
-        QCOMPARE(w->customers().position(), 1);
+        QCOMPARE(customersOf(*w).position(), 1);
         QCOMPARE(text("Text3"), kCustomers[1].gsmc);
         QCOMPARE(focusName(*w), QString::fromLatin1(buttonsOf(kind).print));
     }
@@ -88,7 +91,7 @@ private slots:
     // After a search answered Yes the boxes show the first customer: every customer once.
     void afterNoHitYesEveryCustomerOnce()
     {
-        open();
+        open("fivetolm");
         gridOf(*w)->clickRow(2);
         type(*w, "Text29", "zzz");
         p->scripted().answers.push_back(MsgResult::Yes);
@@ -100,13 +103,13 @@ private slots:
     // After a lookup the run covers the customers found, and the list keeps them.
     void overTheLookupsList()
     {
-        open();
+        open("fivetolm");
         type(*w, "Text29", "M");
         click(*w, "Command8"); // SHYFMY and MQRJ
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         run(EnvelopeKind::ZL);
         QCOMPARE(printedCompanies(), QStringList({kCustomers[0].gsmc, kCustomers[2].gsmc}));
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(text("Text3"), kCustomers[0].gsmc);
     }
 
@@ -114,7 +117,7 @@ private slots:
     void flagOffAndGeneralPage()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text74=0"}));
-        open();
+        open("fivetolm");
         run(EnvelopeKind::General);
         QCOMPARE(p->recorder().jobCount(), kCustomers.size());
         QVERIFY(!p->recorder().findText(kSender.gsmc));

@@ -10,8 +10,11 @@ using namespace mq;
 using namespace mq::test;
 
 // The settings file "mqnsoft.ini" and the settings tab "标准信封打印设置".
-class TestEnvelopeSettings : public EnvelopeTest {
+class TestEnvelopeSettings : public WindowTest {
     Q_OBJECT
+
+public:
+    TestEnvelopeSettings() : WindowTest(seedEnvelopeRecords) {}
 
     QComboBox *combo(const char *name) const { return qobject_cast<QComboBox *>(w->control(QString::fromLatin1(name))); }
     std::optional<QString> stored(const QString &section, const QString &key) const
@@ -34,7 +37,7 @@ private slots:
         QFETCH(QStringList, file);
         if (!file.isEmpty())
             QVERIFY(writeSettings(*p, file));
-        open();
+        open("fivetolm");
         for (const char *box : {"Text33", "Text38", "Text41", "Text46", "Text68", "Text71"})
             QCOMPARE(text(box), QStringLiteral("0"));
         for (const char *editor : {"Text48", "Text53", "Text56", "Text60", "Text54", "Text67"})
@@ -55,7 +58,7 @@ private slots:
     {
         QVERIFY(writeSettings(*p, {"[Myapp]", "text33=57", "text40=-28.5", "text39=10.5", "text63=黑体", "text73=2",
                                    "text74=0"}));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text33"), QStringLiteral("57"));
         QCOMPARE(text("Text48"), QStringLiteral("1"));
         QCOMPARE(text("Text55"), QStringLiteral("-0.5"));
@@ -76,7 +79,7 @@ private slots:
     void unknownOrientation()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text73=3"}));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text72"), QStringLiteral("1"));
         QCOMPARE(text("Label37"), QStringLiteral("打印方向为横向"));
     }
@@ -85,7 +88,7 @@ private slots:
     void twipsShowUnrounded()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "text34=100", "text71=85.5"}));
-        open();
+        open("fivetolm");
         QCOMPARE(text("Text49"), QStringLiteral("1.75438596491228"));
         QCOMPARE(text("Text67"), QStringLiteral("1.5"));
     }
@@ -106,7 +109,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, twips);
         QFETCH(QString, shown);
-        open();
+        open("fivetolm");
         click(*w, "Command10");
         for (const char *editor : {"Text48", "Text60", "Text66"})
             type(*w, editor, typed);
@@ -116,7 +119,7 @@ private slots:
             QCOMPARE(stored("MyApp", key), std::optional<QString>(twips));
         QCOMPARE(text("Text33"), twips);
         w.reset();
-        open();
+        open("fivetolm");
         for (const char *editor : {"Text48", "Text60", "Text66"})
             QCOMPARE(text(editor), shown);
     }
@@ -125,7 +128,7 @@ private slots:
     void fileAfterSave()
     {
         QVERIFY(writeSettings(*p, {"[MyApp]", "other=kept"}));
-        open();
+        open("fivetolm");
         click(*w, "Command10");
         type(*w, "Text49", "2");
         combo("Combo1")->setEditText(QStringLiteral("10.5"));
@@ -172,7 +175,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, unlockFirst);
         QFETCH(QString, message);
-        open();
+        open("fivetolm");
         click(*w, "Command10");
         type(*w, "Text48", "3");
         if (field.startsWith("Combo"))
@@ -202,7 +205,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("[MyApp]\ntext33=57\n\0\0", 20)); // not text: never rewritten
         f.close();
-        open();
+        open("fivetolm");
         click(*w, "Command10");
         type(*w, "Text48", "2");
         save();
@@ -215,7 +218,7 @@ private slots:
     // The editors are locked after every activation; options and the font area never.
     void locking()
     {
-        open();
+        open("fivetolm");
         for (const char *editor : {"Text48", "Text67", "Text64", "Text65"})
             QVERIFY2(!test::editable(*w, editor), editor);
         QVERIFY(!combo("Combo1")->isEnabled());
@@ -234,7 +237,7 @@ private slots:
     // None of the four options is selected at open; the two pairs are independent.
     void optionPairs()
     {
-        open();
+        open("fivetolm");
         auto option = [this](const char *n) { return w->findChild<QRadioButton *>(QString::fromLatin1(n)); };
         for (const char *n : {"Option1", "Option2", "Option3", "Option4"})
             QVERIFY2(!option(n)->isChecked(), n);
@@ -255,7 +258,7 @@ private slots:
     // The system's faces listed once each with their count; the chosen face goes into the face box.
     void fontList()
     {
-        open();
+        open("fivetolm");
         click(*w, "Command13"); // no face selected: the face box is emptied
         QCOMPARE(text("Text64"), QString());
         click(*w, "Command12");

@@ -13,8 +13,11 @@ const char *const kCells[] = {"Text27", "Text28", "Text29", "Text38", "Text39"};
 
 // The declared value in capitals, the printable-height hint and the insured-amount
 // guard: the functions, and the Huitong and Xinfeihong windows' "确定".
-class TestDeclaredValue : public FixedTest {
+class TestDeclaredValue : public WindowTest {
     Q_OBJECT
+
+public:
+    TestDeclaredValue() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     QStringList cells() const
     {
@@ -110,7 +113,7 @@ private slots:
         // Nothing prints in the capital cells.
         const QList<PrintRecord> texts = printOnce();
         for (const char *cell : kCells)
-            QCOMPARE(printedAt(texts, cell), QString("<nothing>"));
+            QCOMPARE(printedAt(*w, texts, cell), QString("<nothing>"));
     }
 
     // Enter in the amount moves to "确定" and converts nothing.

@@ -49,40 +49,15 @@ bool seedFirstCustomerAbroad(const QString &folder, const QString &country, cons
     return setFields(v, {{"dhhqh", country}}) && setFields(v, postCodeFields(postCode));
 }
 
-// Six post-code digits in one row, `step` twips apart.
-void digits(PrintTable &t, int firstBox, double x, double step, double y)
-{
-    for (int k = 0; k < 6; ++k)
-        t.append({QStringLiteral("Text%1").arg(firstBox + k), x + step * k, y, 9});
-}
-
-// The waybill as the paper form places it, in the order it prints.
-PrintTable paperForm()
-{
-    PrintTable t = {{"Text4", 1458, 2041, 9}, {"Text28", 4081, 2041, 9}, {"Text26", 1924, 2507, 9},
-                    {"Text27", 4956, 2507, 9}, {"Text3", 2332, 3090, 9},  {"Text30", 1832, 4256, 9}};
-    digits(t, 9, 2624, 150, 4839);
-    t += PrintTable{{"Text23", 8162, 1341, 9}, {"Text32", 8162, 2041, 9}, {"Text33", 9911, 2041, 9},
-                    {"Text25", 8162, 2507, 9}, {"Text2", 7662, 3673, 9}};
-    digits(t, 15, 7288, 200, 4373);
-    t.append({"Text29", 9911, 4373, 9});
-    return t;
-}
-
-// One printed line as text: what, where (to a hundredth of a twip), how large.
-QString line(const QString &text, double x, double y, double size)
-{
-    return QStringLiteral("%1 at %2, %3 in %4").arg(text).arg(x, 0, 'f', 2).arg(y, 0, 'f', 2).arg(size);
-}
-
 } // namespace
 
 // The international EMS waybill: the last sender row, city and country on both
 // sides, the customer the boxes show kept across activations, 24 fields at 9 points.
-class TestEmsgj : public FixedTest {
+class TestEmsgj : public WindowTest {
     Q_OBJECT
 
-    QString folder() const { return p->programFolder(); }
+public:
+    TestEmsgj() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     void openEmsgj()
     {
@@ -94,50 +69,11 @@ class TestEmsgj : public FixedTest {
     // The customer picker closed without a choice: the activation follows.
     void cancelPick()
     {
-        p->modalScript().actions.push_back(cancelPicker());
-        click(*w, "Command2");
-        settle();
+        roundTrip(cancelPicker(), "Command2");
     }
 
 private slots:
     // ---- printing ----
-
-    void everyFieldAtItsPlace_data()
-    {
-        QTest::addColumn<QString>("offsetX");
-        QTest::addColumn<QString>("offsetY");
-        QTest::addColumn<double>("dx");
-        QTest::addColumn<double>("dy");
-        QTest::newRow("12.7 / 12.5") << "12.7" << "12.5" << 12.7 << 12.0;
-        QTest::newRow("12.5 / 28.5") << "12.5" << "28.5" << 12.5 << 28.0;
-        QTest::newRow("29.5") << "0" << "29.5" << 0.0 << 30.0;
-        QTest::newRow("no number") << "abc" << "下" << 0.0 << 0.0;
-    }
-    void everyFieldAtItsPlace()
-    {
-        QFETCH(QString, offsetX);
-        QFETCH(QString, offsetY);
-        QFETCH(double, dx);
-        QFETCH(double, dy);
-        QVERIFY(seedAdjustment(folder(), offsetX, offsetY));
-        open("emsgj");
-        const PrintTable table = paperForm();
-        QCOMPARE(table.size(), 24);
-        // Each box its own text, so that each printed line names its box; the whole
-        // print compared at once, in its order.
-        QStringList expected;
-        for (const PrintedAt &e : table) {
-            w->setText(e.box, e.box);
-            expected << line(e.box, e.x + dx, e.y + dy, e.size);
-        }
-        const QString face = p->printer().fontName();
-        QStringList printed;
-        for (const PrintRecord &r : printOnce()) {
-            printed << line(r.text, r.x, r.y, r.fontSize);
-            QCOMPARE(r.fontName, face); // no font name is set
-        }
-        QCOMPARE(printed, expected);
-    }
 
     // The post codes of the records, digit by digit: the sender's 150 twips apart,
     // the recipient's 200.
@@ -159,24 +95,6 @@ private slots:
         }
     }
 
-    // Two waybills in a row: one job of two pages, left open for the next.
-    void twoPrintsOneJob()
-    {
-        open("emsgj");
-        p->recorder().clear();
-        click(*w, "Command3");
-        click(*w, "Command3");
-        int jobs = 0, pages = 0;
-        for (const PrintRecord &rec : p->recorder().records) {
-            QVERIFY(rec.kind != PrintRecord::PageSetup && rec.kind != PrintRecord::JobEnd);
-            jobs += rec.kind == PrintRecord::JobStart;
-            pages += rec.kind == PrintRecord::PageStart;
-        }
-        QCOMPARE(jobs, 1);
-        QCOMPARE(pages, 2);
-        QVERIFY(p->printer().jobOpen());
-    }
-
     // ---- the sender ----
 
     // The last sender row from the first waybill on, city and country beside it;
@@ -195,7 +113,7 @@ private slots:
         };
         expectEnglish("opening");
         const QList<PrintRecord> texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text3"), kEnglish.gsmc);
+        QCOMPARE(printedAt(*w, texts, "Text3"), kEnglish.gsmc);
         QVERIFY(!p->recorder().findText(kSender.gsmc));
         gridOf(*w)->clickRow(1);
         expectEnglish("row");
@@ -238,7 +156,7 @@ private slots:
         QVERIFY(seedEnglishSender(folder(), moved));
         cancelPick();
         QCOMPARE(w->text("Text4"), moved.lxr);
-        QCOMPARE(printedAt(printOnce(), "Text3"), kEnglish.gsmc);
+        QCOMPARE(printedAt(*w, printOnce(), "Text3"), kEnglish.gsmc);
     }
 
     // ---- the recipient ----
@@ -278,14 +196,14 @@ private slots:
         QCOMPARE(w->text("Text29"), kCustomers[1].sj);
         cancelPick();
         QCOMPARE(p->modalScript().opened, QStringList{"xzgsmc"});
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
         QCOMPARE(w->text("Text25"), kCustomers[1].gsmc);
         QCOMPARE(w->text("Text29"), QString("010--62750000"));
-        QCOMPARE(w->customers().field("gsmc"), kCustomers[1].gsmc);
+        QCOMPARE(customersOf(*w).field("gsmc"), kCustomers[1].gsmc);
         QCOMPARE(focusName(*w), QString("Text21"));
         // The printed recipient is the one shown.
-        QCOMPARE(printedAt(printOnce(), "Text25"), kCustomers[1].gsmc);
+        QCOMPARE(printedAt(*w, printOnce(), "Text25"), kCustomers[1].gsmc);
     }
 
     // The pick under the tag "ems国际"; picking the same company twice gives the
@@ -299,7 +217,7 @@ private slots:
             click(*w, "Command2");
             settle();
             QCOMPARE(seen, QString("ems国际"));
-            QCOMPARE(w->customers().recordCount(), 1);
+            QCOMPARE(customersOf(*w).recordCount(), 1);
             QCOMPARE(w->text("Text25"), kCustomers[2].gsmc);
             QCOMPARE(w->text("Text29"), QString("--33332222"));
         }
@@ -317,7 +235,7 @@ private slots:
         // Blanks only: every customer, the first shown, focus on print.
         enter(*w, "Text21", "  ");
         click(*w, "Command5");
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(w->text("Text23"), kCustomers[0].lxr);
         QCOMPARE(focusName(*w), QString("Command3"));
         // No hit answered No: the first customer with its own phone line, focus on exit.
@@ -335,7 +253,7 @@ private slots:
         click(*w, "Command5");
         QCOMPARE(w->text("Text23"), kCustomers[2].lxr);
         QCOMPARE(w->text("Text21"), QString());
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         // "刷新(&R)": the search box emptied, the recipient kept.
         enter(*w, "Text21", "北京");
         click(*w, "Command4");

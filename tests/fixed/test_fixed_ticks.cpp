@@ -5,8 +5,11 @@ using namespace mq::test;
 
 // The tick marks of the Huitong and Xinfeihong windows: pairs, ticks of their own,
 // the payment options with their own group, and the defaults at activation.
-class TestFixedTicks : public FixedTest {
+class TestFixedTicks : public WindowTest {
     Q_OBJECT
+
+public:
+    TestFixedTicks() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     // Runs user steps: a control name is a click on it, "picker" a round trip
     // through the item-name picker (the activation follows).
@@ -81,7 +84,7 @@ private slots:
         QCOMPARE(texts({"Text18", "Text19", "Text42", "Text43", "Text20", "Text21"}), marks);
         // The marks print where they are.
         const QList<PrintRecord> printed = printOnce();
-        QCOMPARE(printedAt(printed, "Text21"), marks[5].isEmpty() ? QString("<nothing>") : marks[5]);
+        QCOMPARE(printedAt(*w, printed, "Text21"), marks[5].isEmpty() ? QString("<nothing>") : marks[5]);
     }
 
     // 保价 and 加急 stand alone and survive activations; unticking 保价 empties the

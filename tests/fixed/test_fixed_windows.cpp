@@ -20,8 +20,11 @@ QString originBox(const QString &form)
 
 // The Huitong and Xinfeihong windows: opening, the lookup's focus, the sender and
 // signature switches on every path, the address split, the buttons that open them.
-class TestFixedWindows : public FixedTest {
+class TestFixedWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestFixedWindows() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     static void forms()
     {
@@ -249,12 +252,12 @@ private slots:
         p->modalScript().actions.push_back(confirmCompany(exact.gsmc));
         click(*w, "Command4");
         settle();
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), exact.lxr);
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command4");
         settle();
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), exact.lxr);
         gridOf(*w)->clickRow(0);
         QCOMPARE(w->text("Text23"), QString("周九"));
@@ -305,16 +308,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, form);
         QFETCH(QString, caption);
-        zbd main(*p, WindowRegistry::program());
-        main.show();
-        QString seen;
-        p->modalScript().actions.push_back([&](QDialog *d) { seen = d->windowTitle(); });
-        QPushButton *b = main.button(entry);
-        QVERIFY(b && b->isEnabled());
-        QCOMPARE(b->text(), caption);
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(p->modalScript().opened, QStringList{form});
-        QCOMPARE(seen, caption);
+        expectOpensFromMainWindow(entry, form, caption, caption);
     }
 };
 

@@ -32,8 +32,11 @@ QString addressOf(int n)
 // The CCES, Quanyi, Feikangda, Datian and China Railway Express windows on screen:
 // their ticks, the address split, Enter, the recipient kept across refresh and
 // pickers, the Datian city copy, and their main-window buttons.
-class TestMembersWindows : public FixedTest {
+class TestMembersWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestMembersWindows() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     QString folder() const { return p->programFolder(); }
     void clickRow(int row)
@@ -556,7 +559,7 @@ private slots:
         p->recorder().printableHeight = 7201;
         open(form);
         if (hint.isEmpty()) {
-            QVERIFY(!w->spec().roles.heightHint);
+            QVERIFY(!fixedSpec(*w).roles.heightHint);
             for (QLabel *l : w->findChildren<QLabel *>())
                 QVERIFY2(!l->text().contains("面单高度"), qPrintable(l->text()));
             return;
@@ -586,9 +589,9 @@ private slots:
         open(form);
         QCOMPARE(w->text("Text25"), QString());
         QCOMPARE(w->text("Text2"), QString());
-        click(*w, QString::fromLatin1(w->spec().lookup.refreshButton));
+        click(*w, QString::fromLatin1(fixedSpec(*w).lookup.refreshButton));
         p->scripted().answers.push_back(MsgResult::No);
-        enter(*w, QString::fromLatin1(w->spec().lookup.searchBox), "x");
+        enter(*w, QString::fromLatin1(fixedSpec(*w).lookup.searchBox), "x");
         click(*w, "Command5");
         QCOMPARE(w->text("Text25"), QString());
         const QList<PrintRecord> texts = printOnce();

@@ -33,8 +33,11 @@ bool setSenderField(const QString &folder, const char *field, const QString &val
 // The six fixed-layout windows of the second group: opening, the lookup's paths,
 // the signature and payment switches across the pickers, the tick pairs, the phone
 // and fax lines, the address split and the main window's buttons.
-class TestSecondGroupWindows : public FixedTest {
+class TestSecondGroupWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestSecondGroupWindows() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
 private slots:
     void opening_data()
@@ -130,7 +133,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, message);
         open(form);
-        const QString search = QString::fromLatin1(w->spec().lookup.searchBox);
+        const QString search = QString::fromLatin1(fixedSpec(*w).lookup.searchBox);
         w->setText(search, QString());
         click(*w, button);
         QVERIFY(p->scripted().last());
@@ -164,13 +167,13 @@ private slots:
         QFETCH(QString, refresh);
         QFETCH(bool, refills);
         open(form);
-        const QString search = QString::fromLatin1(w->spec().lookup.searchBox);
+        const QString search = QString::fromLatin1(fixedSpec(*w).lookup.searchBox);
         enter(*w, search, "北京");
         click(*w, "Command5");
         QCOMPARE(w->text("Text25"), kCustomers[1].gsmc);
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         click(*w, refresh);
-        QCOMPARE(w->customers().recordCount(), kCustomers.size());
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size());
         QCOMPARE(w->text("Text25"), refills ? kCustomers[0].gsmc : kCustomers[1].gsmc);
         QCOMPARE(w->text(search), refills ? QString("北京") : QString());
         QCOMPARE(focusName(*w), search);
@@ -200,7 +203,7 @@ private slots:
         QVERIFY(isChecked(*w, "Option4"));
         QCOMPARE(w->text(signature), QString());
         if (form != "lykd") // Liyang never prints it
-            QCOMPARE(printedAt(printOnce(), signature), QString("<nothing>"));
+            QCOMPARE(printedAt(*w, printOnce(), signature), QString("<nothing>"));
         press("Option3");
         QCOMPARE(w->text(signature), kSender.lxr);
         roundTripItemPicker();
@@ -223,10 +226,10 @@ private slots:
         roundTripItemPicker();
         QVERIFY(isChecked(*w, "Option2"));
         const QList<PrintRecord> texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text14"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text13"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text14"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text13"), QString("<nothing>"));
         press("Option1");
-        QCOMPARE(printedAt(printOnce(), "Text13"), QString("√"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text13"), QString("√"));
         QCOMPARE(w->text("Text14"), QString());
     }
 
@@ -240,19 +243,19 @@ private slots:
         press("Option4");
         QVERIFY(isChecked(*w, "Option9"));
         QList<PrintRecord> texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text15"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text20"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text15"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text20"), QString("<nothing>"));
         press("Option7");
         texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text14"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text15"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text14"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text15"), QString("<nothing>"));
         roundTripItemPicker();
         QVERIFY(isChecked(*w, "Option8"));
         QVERIFY(!isChecked(*w, "Option7"));
         texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text20"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text14"), QString("<nothing>"));
-        QCOMPARE(printedAt(texts, "Text15"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text20"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text14"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text15"), QString("<nothing>"));
     }
 
     // ZJS: the destination's area code is the customer's and can be typed over
@@ -266,7 +269,7 @@ private slots:
         QCOMPARE(w->text("Text24"), QString("010--62750000"));
         QCOMPARE(w->text("Text19"), kCustomers[1].sheng);
         enter(*w, "Text13", "0755");
-        QCOMPARE(printedAt(printOnce(), "Text24"), QString("010--62750000"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text24"), QString("010--62750000"));
     }
 
     // Changyu: two pairs, exactly one of each ticked after any click; every
@@ -293,9 +296,9 @@ private slots:
         QVERIFY(isChecked(*w, "Check1") && !isChecked(*w, "Check2"));
         QVERIFY(isChecked(*w, "Check3") && !isChecked(*w, "Check4"));
         const QList<PrintRecord> texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text10"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text13"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text14"), QString(" "));
+        QCOMPARE(printedAt(*w, texts, "Text10"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text13"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text14"), QString(" "));
     }
 
     // The mobile in place of the phone line until the next join.
@@ -313,7 +316,7 @@ private slots:
         open(form);
         QCOMPARE(w->button(button)->text(), QString("电话处填手机(&T)"));
         click(*w, button);
-        QCOMPARE(printedAt(printOnce(), "Text29"), kCustomers[0].sj);
+        QCOMPARE(printedAt(*w, printOnce(), "Text29"), kCustomers[0].sj);
         clickRow(1);
         QCOMPARE(w->text("Text29"), QString("010--62750000"));
         click(*w, button);
@@ -334,7 +337,7 @@ private slots:
         clickRow(1);
         QCOMPARE(w->text("Text29"), QString("010--62750000"));
         QCOMPARE(w->text("Text16"), QString("010-62751111"));
-        QCOMPARE(printedAt(printOnce(), "Text29"), QString("010--62750000"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text29"), QString("010--62750000"));
         roundTripItemPicker();
         QCOMPARE(w->text("Text29"), QString("010-62750000"));
         enter(*w, "Text15", "北京");
@@ -371,7 +374,7 @@ private slots:
         const PrintRecord *r = p->recorder().findText(address.mid(19));
         QVERIFY(r);
         QCOMPARE(r->y, y2);
-        QCOMPARE(printedAt(texts, "Text2"), address.left(19));
+        QCOMPARE(printedAt(*w, texts, "Text2"), address.left(19));
         clickRow(2);
         QCOMPARE(w->text("Text2"), address.left(19));
         QCOMPARE(w->text(line2), QString());
@@ -397,7 +400,7 @@ private slots:
         QLocale::setDefault(before);
         QCOMPARE(w->text("Text11"), QString("2026/1/5"));
         enter(*w, "Text11", "明天");
-        QCOMPARE(printedAt(printOnce(), "Text11"), QString("明天"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text11"), QString("明天"));
         roundTripItemPicker();
         QCOMPARE(w->text("Text11"), QString("2026/1/5"));
     }

@@ -61,8 +61,11 @@ QString editorOfKey(const QString &key)
 // The ZJS cash-on-delivery waybill: its thirty items moved by their own keys and
 // the print adjustment, the layout file and its editor, the amount collected, the
 // special handling, the dated signature and the customer add window.
-class TestZjsdsyd : public FixedTest {
+class TestZjsdsyd : public WindowTest {
     Q_OBJECT
+
+public:
+    TestZjsdsyd() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
 
     QString iniPath() const { return layoutPath(*p, "zjsdsyd"); }
 
@@ -112,12 +115,12 @@ private slots:
         if (withKeys)
             QVERIFY(writeFile(iniPath(), QStringList{"[Myapp]"} + lines));
         open("zjsdsyd");
-        QCOMPARE(qsizetype(w->spec().print.size()), qsizetype(std::size(kPaper)));
+        QCOMPARE(qsizetype(fixedSpec(*w).print.size()), qsizetype(std::size(kPaper)));
         // The paper's places moved by the keys; the adjustment on top.
         PrintTable table;
         for (const KeyedItem &e : kPaper)
             table.append({e.box, e.x + values[e.xKey], e.y + values[e.yKey], e.size});
-        expectEveryFieldAt(table, 57, dy);
+        expectEveryFieldAt(*p, *w, table, 57, dy);
     }
 
     // The editor shows each key in millimetres in its own box, locked until "修改(&M)".
@@ -279,10 +282,10 @@ private slots:
         enter(*w, "Text15", "20");
         click(*w, "Command9");
         enter(*w, "Text15", "35.5");
-        QCOMPARE(printedAt(printOnce(), "Text48"), QString("¥35.50"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text48"), QString("¥35.50"));
         QCOMPARE(w->text("Text48"), QString("¥35.50"));
         enter(*w, "Text48", "叁拾伍元");
-        QCOMPARE(printedAt(printOnce(), "Text48"), QString("叁拾伍元"));
+        QCOMPARE(printedAt(*w, printOnce(), "Text48"), QString("叁拾伍元"));
         // Enter in the amount only moves to "确定".
         w->box("Text15")->setFocus();
         QTest::keyClick(w->box("Text15"), Qt::Key_Return);
@@ -339,8 +342,8 @@ private slots:
         press("Option4");
         QVERIFY(isChecked(*w, "Option7"));
         const QList<PrintRecord> texts = printOnce();
-        QCOMPARE(printedAt(texts, "Text14"), QString("√"));
-        QCOMPARE(printedAt(texts, "Text20"), QString("<nothing>"));
+        QCOMPARE(printedAt(*w, texts, "Text14"), QString("√"));
+        QCOMPARE(printedAt(*w, texts, "Text20"), QString("<nothing>"));
     }
 
     // The signature with year, month, day and hour, switched together; off holds
@@ -388,7 +391,7 @@ private slots:
         click(*w, "Command8");
         settle();
         QCOMPARE(p->modalScript().opened, QStringList{"khsz1"});
-        QCOMPARE(w->customers().recordCount(), kCustomers.size() + 1);
+        QCOMPARE(customersOf(*w).recordCount(), kCustomers.size() + 1);
         enter(*w, "Text18", "新客户");
         click(*w, "Command5");
         QCOMPARE(w->text("Text25"), QString("新客户有限公司"));

@@ -1,8 +1,8 @@
-#include "../waybill/waybillfixture.h"
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
 #include "app/appsettings.h"
 #include "app/zbd.h"
 #include "platform/dialogs.h"
-#include "waybill/general/internationalwaybillform.h"
 #include "waybill/general/internationalwindows.h"
 #include <QLabel>
 
@@ -38,31 +38,16 @@ const Fields kEnglishSender{{"lxr", "Tom Lee"},    {"dhqh", "0571"},     {"dh", 
 const Fields kCustomerExtras{{"yb1", "2"}, {"yb2", "0"}, {"yb3", "0"}, {"yb4", "0"},
                              {"yb5", "8"}, {"yb6", "1"}, {"dhhqh", "Germany"}};
 
-QDialog *makeForm(Platform &p, const QString &form)
+// The waybill records with the English sender last and the customers' extras.
+bool seedInternationalRecords(TestPlatform &p)
 {
-    return WindowRegistry::program().create(form, p, nullptr);
-}
-
-// The English picker confirming `name`: it writes the name into the caller's
-// picked-company box.
-ScriptedModalRunner::Action confirmPick(const QString &name, QString *tagSeen = nullptr)
-{
-    return [name, tagSeen](QDialog *d) {
-        if (tagSeen)
-            *tagSeen = static_cast<FakePicker *>(d)->tag();
-        qobject_cast<FormWindow *>(d->parentWidget())->writeBox(QStringLiteral("Text7"), name);
-        d->accept();
-    };
-}
-
-DataGrid *gridIn(FormWindow &w)
-{
-    return qobject_cast<DataGrid *>(w.control(QStringLiteral("DataGrid1")));
-}
-
-QString focusIn(FormWindow &w)
-{
-    return w.focusWidget() ? w.focusWidget()->objectName() : QString();
+    const QString folder = p.programFolder();
+    if (!seedWaybillRecords(p) || !setRow(folder, "bssz", -1, kEnglishSender))
+        return false;
+    for (int i = 0; i < kCustomers.size(); ++i)
+        if (!setRow(folder, "khb", i, kCustomerExtras))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -70,34 +55,14 @@ QString focusIn(FormWindow &w)
 // The FedEx, UPS, DHL and TNT windows: the English sender, the customer lookup
 // with each window's differences, the English picker's round trip, and the print
 // on the carrier's paper form moved by the print adjustment.
-class TestInternational : public QObject {
+class TestInternational : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<InternationalWaybillForm> w;
+public:
+    TestInternational() : WindowTest(seedInternationalRecords) {}
 
-    void open(const QString &form)
-    {
-        w.reset(qobject_cast<InternationalWaybillForm *>(makeForm(*p, form)));
-        QVERIFY(w);
-        w->show();
-        settle();
-    }
-
-    static void formColumn()
-    {
-        QTest::addColumn<QString>("form");
-        for (const char *form : {"fedex", "ups", "dhl", "tnt"})
-            QTest::newRow(form) << form;
-    }
-
-    // Prints once and returns the printed texts.
-    QList<PrintRecord> printOnce()
-    {
-        p->recorder().clear();
-        click(*w, "Command3");
-        return p->recorder().texts();
-    }
+private:
+    static void formColumn() { formRows({"fedex", "ups", "dhl", "tnt"}); }
 
     const PrintRecord *printedBox(const QList<PrintRecord> &texts, const QString &box) const
     {
@@ -116,20 +81,6 @@ private slots:
         WindowRegistry::program().add(QStringLiteral("xzgsmcyw"), [](Platform &, QWidget *parent) -> QDialog * {
             return new FakePicker(QStringLiteral("xzgsmcyw"), QStringLiteral("Label2"), parent);
         });
-    }
-    void init()
-    {
-        p = seededPlatform();
-        const QString folder = p->programFolder();
-        QVERIFY(setRow(folder, "bssz", -1, kEnglishSender));
-        for (int i = 0; i < kCustomers.size(); ++i)
-            QVERIFY(setRow(folder, "khb", i, kCustomerExtras));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
     }
 
     // ---- the sender ----
@@ -194,7 +145,7 @@ private slots:
         open(form);
         // Every box a text of its own, so that each record names its box.
         int n = 0;
-        for (const PrintField &f : w->spec().print)
+        for (const PrintField &f : internationalSpec(*w).print)
             w->setText(f.box, QStringLiteral("v%1").arg(++n));
         const QList<PrintRecord> texts = printOnce();
         QCOMPARE(texts.size(), items);
@@ -272,7 +223,7 @@ private slots:
         QFETCH(double, height);
         p->forms().openFails = !selectable;
         open(form);
-        const int items = int(w->spec().print.size());
+        const int items = int(internationalSpec(*w).print.size());
         for (int press = 1; press <= 2; ++press) {
             p->recorder().clear();
             click(*w, "Command3");
@@ -349,7 +300,7 @@ private slots:
         QFETCH(QString, enterTarget);
         QFETCH(bool, refreshRefills);
         open(form);
-        QCOMPARE(focusIn(*w), searchBox);
+        QCOMPARE(focusName(*w), searchBox);
         QCOMPARE(w->text("Command4"), initialsCaption);
 
         // Empty search box: each button's own prompt.
@@ -364,24 +315,24 @@ private slots:
         w->box(searchBox)->setFocus();
         QTest::keyClicks(w->box(searchBox), "bjdx");
         QTest::keyClick(w->box(searchBox), Qt::Key_Return);
-        QCOMPARE(focusIn(*w), enterTarget);
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(focusName(*w), enterTarget);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
 
         // A hit: the first match, its phone line, the focus on "打印(&P)".
         click(*w, "Command4");
         QCOMPARE(w->text("Text25"), kCustomers[1].gsmc);
         QCOMPARE(w->text("Text29"), QString("010--62750000"));
-        QCOMPARE(focusIn(*w), QString("Command3"));
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(focusName(*w), QString("Command3"));
+        QCOMPARE(customersOf(*w).recordCount(), 1);
 
         // "刷新(&R)" lists everybody; FedEx takes the first customer, the others keep the boxes.
         click(*w, "Command1");
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         const CustomerRow &shown = kCustomers[refreshRefills ? 0 : 1];
         QCOMPARE(w->text("Text25"), shown.gsmc);
         QCOMPARE(w->text("Text29"), shown.dhqh + "--" + shown.dh);
         QCOMPARE(w->text(searchBox), refreshRefills ? QString("bjdx") : QString());
-        QCOMPARE(focusIn(*w), refreshRefills ? QString("Command7") : searchBox);
+        QCOMPARE(focusName(*w), refreshRefills ? QString("Command7") : searchBox);
     }
 
     void noHitAnsweredNoTakesTheFirstCustomer_data() { formColumn(); }
@@ -389,15 +340,15 @@ private slots:
     {
         QFETCH(QString, form);
         open(form);
-        gridIn(*w)->clickRow(2);
+        gridOf(*w)->clickRow(2);
         QCOMPARE(w->text("Text29"), QString("--33332222"));
-        w->setText(w->spec().lookup.searchBox, "无此客户");
+        w->setText(internationalSpec(*w).lookup.searchBox, "无此客户");
         p->scripted().answers.push_back(MsgResult::No);
         click(*w, "Command5");
         QCOMPARE(p->scripted().shown.last().message.text, QString("没有查询到客户，是否重新查询？"));
         QCOMPARE(w->text("Text25"), kCustomers[0].gsmc);
         QCOMPARE(w->text("Text29"), QString("021--55554444"));
-        QCOMPARE(focusIn(*w), QString("Command7"));
+        QCOMPARE(focusName(*w), QString("Command7"));
     }
 
     // ---- the English picker ----
@@ -429,7 +380,7 @@ private slots:
         QFETCH(int, recipient);
         QFETCH(bool, asks);
         open(form);
-        gridIn(*w)->clickRow(1);
+        gridOf(*w)->clickRow(1);
         // Typed text lasts until the activation after the picker writes the boxes again.
         w->setText("Text29", "typed");
         QString seen;
@@ -440,13 +391,13 @@ private slots:
                 d->reject();
             });
         else
-            p->modalScript().actions.push_back(confirmPick(picked, &seen));
+            p->modalScript().actions.push_back(confirmCompany(picked, &seen));
         click(*w, "Command2");
         settle();
         QCOMPARE(p->modalScript().opened, QStringList{"xzgsmcyw"});
         QCOMPARE(seen, tag);
         QCOMPARE(p->scripted().shown.size(), asks ? 1 : 0);
-        QCOMPARE(w->customers().recordCount(), listed);
+        QCOMPARE(customersOf(*w).recordCount(), listed);
         const CustomerRow &c = kCustomers[recipient];
         QCOMPARE(w->text("Text25"), c.gsmc);
         QCOMPARE(w->text("Text23"), c.lxr);
@@ -460,10 +411,10 @@ private slots:
         QVERIFY(seedCustomers(p->programFolder(), {{"Hangzhou Muqiao Software Co", "0571", "1", "", "", "", "A", "", ""},
                                                    {"Hangzhou Muqiao", "0571", "2", "", "", "", "B", "", ""}}));
         open("ups");
-        p->modalScript().actions.push_back(confirmPick("Hangzhou Muqiao"));
+        p->modalScript().actions.push_back(confirmCompany("Hangzhou Muqiao"));
         click(*w, "Command2");
         settle();
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), QString("B"));
         QCOMPARE(w->text("Text29"), QString("0571--2"));
     }

@@ -11,9 +11,9 @@ namespace {
 struct EditorButtons {
     QString modify, save, cancel, exit;
 };
-EditorButtons buttonsOf(const TableLayoutWaybill &w)
+EditorButtons buttonsOf(const FormWindow &w)
 {
-    const TableLayoutSpec &s = w.spec();
+    const auto &s = tableSpec(w);
     return {s.modifyButton, s.saveButton, s.cancelButton, s.settingsExit};
 }
 
@@ -27,8 +27,11 @@ QString senderNameBox(const QString &form)
 
 // The layout editor of the general-purpose waybills: the layout row in hidden
 // twips boxes, shown in whole millimetres, saved into the database.
-class TestTytolmgEditor : public GeneralTest {
+class TestTytolmgEditor : public WindowTest {
     Q_OBJECT
+
+public:
+    TestTytolmgEditor() : WindowTest(seedGeneralRecords) {}
 
 
     // Opens the window, unlocks the editor and types into the sender name's 左右 box.
@@ -62,11 +65,11 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", stored}}));
+        QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", stored}}));
         open(form);
         QCOMPARE(w->text(senderNameBox(form)), shown);
         QCOMPARE(w->text("Text32"), stored); // the hidden box holds the text as read
-        for (const LayoutField &f : w->spec().fields)
+        for (const LayoutField &f : tableSpec(*w).fields)
             QVERIFY2(locked(*w, f.editor), f.editor);
         QVERIFY(enabled(*w, buttonsOf(*w).exit));
     }
@@ -90,7 +93,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", "20"}, {"njpml", "100"}, {"zttzu", "abc"}}));
+        QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", "20"}, {"njpml", "100"}, {"zttzu", "abc"}}));
         open(form);
         const EditorButtons b = buttonsOf(*w);
         click(*w, b.modify);
@@ -99,13 +102,13 @@ private slots:
         type(*w, senderNameBox(form), typed);
         click(*w, b.save);
 
-        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), stored);
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), stored);
         QCOMPARE(w->text("Text32"), stored);
         QCOMPARE(w->text(senderNameBox(form)), typed); // the box keeps what was typed
         // Untouched: 100 stays 100 (not 57); a damaged value is stored as its number.
-        QCOMPARE(layoutValue(folder(), tableOf(form), "njpml"), QString("100"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "njpml"), QString("100"));
         QCOMPARE(w->text("Text56"), QString("100"));
-        QCOMPARE(layoutValue(folder(), tableOf(form), "zttzu"), QString("0"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "zttzu"), QString("0"));
         QVERIFY(locked(*w, senderNameBox(form)));
         QVERIFY(enabled(*w, b.exit));
         QVERIFY(p->scripted().shown.isEmpty());
@@ -122,7 +125,7 @@ private slots:
         const EditorButtons b = startEdit(form, "1.5");
         click(*w, b.save);
         click(*w, b.save);
-        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("85.5"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("85.5"));
     }
 
     // Cancel puts the stored values back and locks; nothing is written.
@@ -133,17 +136,17 @@ private slots:
     void cancel()
     {
         QFETCH(QString, form);
-        QVERIFY(setLayout(folder(), tableOf(form), {{"fjrxml", "100"}}));
+        QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", "100"}}));
         const EditorButtons b = startEdit(form, "9");
         click(*w, b.cancel);
         QCOMPARE(w->text(senderNameBox(form)), QString("1"));
         QVERIFY(locked(*w, senderNameBox(form)));
         QVERIFY(enabled(*w, b.exit));
         QCOMPARE(w->text("Text32"), QString("100"));
-        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("100"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("100"));
         // A save after the cancel saves nothing new.
         click(*w, b.save);
-        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("100"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("100"));
     }
 
     // The tab's exit is disabled while an edit is open; the first tab's exit works.
@@ -197,7 +200,7 @@ private slots:
         type(*w, editor, "2");
         click(*w, b.save);
         QCOMPARE(w->text(holder), QString("114"));
-        View row(folder(), DbFile::Main, tableOf(form));
+        View row(folder(), DbFile::Main, layoutTableOf(form));
         for (const QString &c : row.columns())
             QCOMPARE(row.field(c), c == field ? QString("114") : QString("0"));
     }
@@ -206,8 +209,10 @@ private slots:
     {
         QCOMPARE(View(folder(), DbFile::Main, "tytolmb").columns().size(), 32);
         QCOMPARE(View(folder(), DbFile::Main, "tytolmbgj").columns().size(), 36);
-        QCOMPARE(tytolmgn::waybill().fields.size(), std::size_t(32));
-        QCOMPARE(tytolmgj::waybill().fields.size(), std::size_t(36));
+        open("tytolmgn");
+        QCOMPARE(tableSpec(*w).fields.size(), std::size_t(32));
+        open("tytolmgj");
+        QCOMPARE(tableSpec(*w).fields.size(), std::size_t(36));
     }
 
     // Saving one window's layout leaves the other's table as it was.
@@ -219,12 +224,12 @@ private slots:
     {
         QFETCH(QString, form);
         const QString other = form == QLatin1String("tytolmgn") ? QStringLiteral("tytolmgj") : QStringLiteral("tytolmgn");
-        QVERIFY(setLayout(folder(), tableOf(other), {{"fjrxml", "100"}, {"zttzl", "-30"}}));
+        QVERIFY(setLayout(folder(), layoutTableOf(other), {{"fjrxml", "100"}, {"zttzl", "-30"}}));
         const EditorButtons b = startEdit(form, "4");
         click(*w, b.save);
-        QCOMPARE(layoutValue(folder(), tableOf(form), "fjrxml"), QString("228"));
-        QCOMPARE(layoutValue(folder(), tableOf(other), "fjrxml"), QString("100"));
-        QCOMPARE(layoutValue(folder(), tableOf(other), "zttzl"), QString("-30"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("228"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(other), "fjrxml"), QString("100"));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(other), "zttzl"), QString("-30"));
     }
 
     // A file that cannot be written: a message, the boxes stay open, the hidden
@@ -292,7 +297,7 @@ private slots:
         open(form);
         gridOf(*w)->clickRow(1);
         QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
-        const QString mobile = w->spec().recipient.mobile;
+        const QString mobile = tableSpec(*w).recipient.mobile;
         enter(*w, mobile, "999");
         // An activation (the item-name picker) puts the list back on its first row.
         p->modalScript().actions.push_back(confirmItemName("文件", "Text26"));

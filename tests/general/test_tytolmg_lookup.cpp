@@ -5,10 +5,13 @@ using namespace mq;
 using namespace mq::test;
 
 // The customer lookup of the general-purpose waybills, as one table over both.
-class TestTytolmgLookup : public GeneralTest {
+class TestTytolmgLookup : public WindowTest {
     Q_OBJECT
 
-    int listed() { return w->lookup().customers().recordCount(); }
+public:
+    TestTytolmgLookup() : WindowTest(seedGeneralRecords) {}
+
+    int listed() { return lookupOf(*w).customers().recordCount(); }
     std::deque<MsgResult> &answers() { return p->scripted().answers; }
 
 private slots:
@@ -235,7 +238,7 @@ private slots:
     {
         QFETCH(QString, form);
         open(form);
-        const QString mobile = w->spec().recipient.mobile;
+        const QString mobile = tableSpec(*w).recipient.mobile;
         enter(*w, mobile, "999");
         enter(*w, "Text28", "typed");
         gridOf(*w)->clickRow(1);

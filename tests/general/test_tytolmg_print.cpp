@@ -29,8 +29,11 @@ const QStringList kInternational =
 } // namespace
 
 // The prints of the general-purpose waybills on the recording printer.
-class TestTytolmgPrint : public GeneralTest {
+class TestTytolmgPrint : public WindowTest {
     Q_OBJECT
+
+public:
+    TestTytolmgPrint() : WindowTest(seedGeneralRecords) {}
 
     // Every printed box holds its own name, so that each line tells where it came from.
     void nameTheBoxes(const QStringList &names)
@@ -107,7 +110,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(double, x);
         QFETCH(double, y);
-        QVERIFY(setLayout(folder(), tableOf(form), layout));
+        QVERIFY(setLayout(folder(), layoutTableOf(form), layout));
         open(form);
         nameTheBoxes(form == QLatin1String("tytolmgn") ? kDomestic : kInternational);
         click(*w, "Command3");

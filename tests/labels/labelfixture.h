@@ -1,10 +1,9 @@
 #pragma once
-// Shared set-up of the label-sheet tests: the second database filled with numbered
-// customers and a print adjustment, and the label window on it.
-#include "labels/bqdy.h"
+// The label-sheet tests: the second database filled with numbered customers and a
+// print adjustment, the label window on it opened in the frame of the window tests.
 #include "labels/labelsheet.h"
 #include "records/database.h"
-#include "support/windowtest.h"
+#include "support/windows/windowfixture.h"
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -98,56 +97,13 @@ inline QStringList gridTexts(const FormWindow &w)
     return t;
 }
 
-// The frame of the label-window tests: a test platform whose second database
-// holds the customers a test asks for, and the window on it.
-class LabelTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<bqdy> w;
-
-    void open(int customers, const QString &x = QStringLiteral("0"), const QString &y = QStringLiteral("0"))
-    {
-        seedLabelCustomers(p->programFolder(), customers);
-        seedLabelAdjustment(p->programFolder(), x, y);
-        reopen();
-    }
-    void reopen()
-    {
-        w.reset();
-        w = std::make_unique<bqdy>(*p);
-        w->show();
-        QCoreApplication::processEvents(); // the first activation
-    }
-    // The message that refuses a sheet count or a font size.
-    void expectRefusal(const QString &text)
-    {
-        const ShownMessage *m = p->scripted().last();
-        QVERIFY(m);
-        QCOMPARE(m->message.text, text);
-        QCOMPARE(m->message.title, QString("信息提示"));
-        QCOMPARE(m->message.icon, MsgIcon::Information);
-    }
-    // The texts printed, in order.
-    QList<PrintRecord> printed() const { return p->recorder().texts(); }
-    QList<PrintRecord> recorded(PrintRecord::Kind kind) const
-    {
-        QList<PrintRecord> out;
-        for (const PrintRecord &r : p->recorder().records)
-            if (r.kind == kind)
-                out << r;
-        return out;
-    }
-
-protected slots:
-    void init() { p = std::make_unique<TestPlatform>(); }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
-};
+// The second database holding `customers` numbered customers and the print
+// adjustment (x, y), before the label window opens.
+inline void seedSheet(const QString &folder, int customers, const QString &x = QStringLiteral("0"),
+                      const QString &y = QStringLiteral("0"))
+{
+    seedLabelCustomers(folder, customers);
+    seedLabelAdjustment(folder, x, y);
+}
 
 } // namespace mq::test

@@ -14,10 +14,12 @@ using namespace mq::test;
 
 // The label window as it opens: its counts, hidden boxes, font lists and the
 // buttons that restyle the grid; how it opens from the main window.
-class TestBqdy : public LabelTest {
+class TestBqdy : public WindowTest {
     Q_OBJECT
 
-    QComboBox *combo(const char *name) { return w->findChild<QComboBox *>(name); }
+public:
+    TestBqdy() : WindowTest(noRecords) {}
+
 
 private slots:
     void counts_data()
@@ -35,7 +37,8 @@ private slots:
     {
         QFETCH(int, customers);
         QFETCH(QString, sheets);
-        open(customers);
+        seedSheet(folder(), customers);
+        open("bqdy");
         QCOMPARE(w->text("Text131"), QString::number(customers));
         QCOMPARE(w->text("Text136"), sheets);
         // Without customers there is nothing to preview or print.
@@ -46,7 +49,8 @@ private slots:
 
     void opensOnTheFirstCustomer()
     {
-        open(3, "120", "-60");
+        seedSheet(folder(), 3, "120", "-60");
+        open("bqdy");
         QCOMPARE(w->windowTitle(), QString("打印标签"));
         const QString first = postCodeOf(1);
         for (int i = 0; i < 6; ++i)
@@ -78,7 +82,8 @@ private slots:
 
     void customerWithoutPostCodeLeavesItsBoxesEmpty()
     {
-        open(2);
+        seedSheet(folder(), 2);
+        open("bqdy");
         onSecondFile(p->programFolder(), [](QSqlDatabase &db) {
             QVERIFY(QSqlQuery(db).exec("UPDATE khb SET yb3 = '', yb4 = NULL"));
         });
@@ -90,7 +95,8 @@ private slots:
 
     void fontButtonsRestyleOnlyTheGrid()
     {
-        open(3);
+        seedSheet(folder(), 3);
+        open("bqdy");
         const QFont before = w->box("Text11")->font();
         // Typed but not applied: the grid stays as it is.
         combo("Combo1")->setCurrentText("12");
@@ -120,11 +126,12 @@ private slots:
     void sizeThatIsNoSizeIsRefused()
     {
         QFETCH(QString, size);
-        open(3);
+        seedSheet(folder(), 3);
+        open("bqdy");
         const QFont before = w->box("Text11")->font();
         combo("Combo1")->setCurrentText(size);
         click(*w, "Command9");
-        expectRefusal("请输入正确的字号");
+        expectLastMessage("请输入正确的字号");
         QCOMPARE(w->box("Text11")->font(), before);
     }
 
@@ -147,7 +154,8 @@ private slots:
     // fills the second database: the window opened afterwards counts its customers.
     void backupSavedAsSecondFileIsCounted()
     {
-        open(1);
+        seedSheet(folder(), 1);
+        open("bqdy");
         QCOMPARE(w->text("Text131"), QString("1"));
         w.reset();
         addCustomers(p->programFolder(), DbFile::Main, 44);
@@ -167,7 +175,8 @@ private slots:
     {
         WindowRegistry &registry = WindowRegistry::program();
         registerProgramWindows(registry);
-        open(31);
+        seedSheet(folder(), 31);
+        open("bqdy");
         w.reset();
         zbd main(*p, registry);
         main.show();
@@ -187,7 +196,8 @@ private slots:
 
     void exitCloses()
     {
-        open(1);
+        seedSheet(folder(), 1);
+        open("bqdy");
         QVERIFY(w->isVisible());
         click(*w, "Command3");
         QVERIFY(!w->isVisible());

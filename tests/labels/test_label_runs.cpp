@@ -19,8 +19,11 @@ QString buttonOf(const QString &run)
 // The preview and both prints walking the customers: where every line and cut line
 // lands, how a run ends on the last customer or on the sheet count, and what is
 // refused before anything is shown or printed.
-class TestLabelRuns : public LabelTest {
+class TestLabelRuns : public WindowTest {
     Q_OBJECT
+
+public:
+    TestLabelRuns() : WindowTest(noRecords) {}
 
     // The printed line of a label of the first sheet (customer = label).
     const PrintRecord *printedLine(int label, Line line)
@@ -65,23 +68,25 @@ private slots:
         QFETCH(int, line);
         QFETCH(double, x);
         QFETCH(double, y);
-        open(30, x0, y0);
+        seedSheet(folder(), 30, x0, y0);
+        open("bqdy");
         click(*w, "Command5");
         const PrintRecord *r = printedLine(label, Line(line));
         QVERIFY(r);
         QCOMPARE(r->x, x);
         QCOMPARE(r->y, y);
-        QCOMPARE(printed().size(), 120);
+        QCOMPARE(printer().texts().size(), 120);
     }
 
     void eachLineTakesTheListsAsTheyStand()
     {
-        open(2);
+        seedSheet(folder(), 2);
+        open("bqdy");
         w->findChild<QComboBox *>("Combo1")->setCurrentText("12.5");
         w->findChild<QComboBox *>("Combo2")->setCurrentText("黑体"); // not applied to the grid
         click(*w, "Command5");
-        QCOMPARE(printed().size(), 8);
-        for (const PrintRecord &r : printed()) {
+        QCOMPARE(printer().texts().size(), 8);
+        for (const PrintRecord &r : printer().texts()) {
             QCOMPARE(r.fontSize, 12.5);
             QCOMPARE(r.fontName, QString("黑体"));
         }
@@ -89,7 +94,8 @@ private slots:
 
     void emptyAdjustmentTableGivesNoOffsets()
     {
-        open(1);
+        seedSheet(folder(), 1);
+        open("bqdy");
         seedLabelAdjustment(p->programFolder(), {}, {}, false);
         reopen();
         click(*w, "Command5");
@@ -100,7 +106,8 @@ private slots:
     // Every print sets A4 portrait first, also after another window set a page of its own.
     void printsOnA4Portrait()
     {
-        open(2);
+        seedSheet(folder(), 2);
+        open("bqdy");
         p->printer().setOrientation(Orientation::Landscape);
         p->printer().setPageSize(14000, 12000);
         p->recorder().clear();
@@ -147,7 +154,8 @@ private slots:
     {
         QFETCH(int, customers);
         QFETCH(QList<QLineF>, last);
-        open(customers, "10", "20.5");
+        seedSheet(folder(), customers, "10", "20.5");
+        open("bqdy");
         click(*w, "Command2");
         const QList<PrintRecord> lines = recorded(PrintRecord::Line);
         QList<QLineF> drawn;
@@ -165,7 +173,8 @@ private slots:
 
     void fullSheetIsCutEverywhere()
     {
-        open(30);
+        seedSheet(folder(), 30);
+        open("bqdy");
         click(*w, "Command2");
         QList<QLineF> drawn;
         for (const PrintRecord &r : recorded(PrintRecord::Line))
@@ -183,10 +192,11 @@ private slots:
 
     void noCutLinesWithout()
     {
-        open(31);
+        seedSheet(folder(), 31);
+        open("bqdy");
         click(*w, "Command5");
         QVERIFY(recorded(PrintRecord::Line).isEmpty());
-        QCOMPARE(printed().size(), 31 * 4);
+        QCOMPARE(printer().texts().size(), 31 * 4);
     }
 
     // ---- runs to the end of the customers ----
@@ -226,7 +236,8 @@ private slots:
         QFETCH(int, customers);
         QFETCH(int, icon);
         QFETCH(QString, title);
-        open(customers);
+        seedSheet(folder(), customers);
+        open("bqdy");
         // Leftovers of an earlier sheet are emptied too.
         for (int n = 11; n <= 130; ++n)
             w->setText(QString("Text%1").arg(n), "旧");
@@ -262,8 +273,8 @@ private slots:
             QCOMPARE(recorded(PrintRecord::PageStart).size(), sheets);
             QCOMPARE(recorded(PrintRecord::JobEnd).size(), 1);
             QVERIFY(!p->printer().jobOpen());
-            QCOMPARE(printed().size(), customers * 4);
-            QCOMPARE(printed().last().page, sheets);
+            QCOMPARE(printer().texts().size(), customers * 4);
+            QCOMPARE(printer().texts().last().page, sheets);
         }
 
         // The next run starts again with the first customer.
@@ -271,12 +282,13 @@ private slots:
         click(*w, buttonOf(run));
         QCOMPARE(labelTexts(*w, 1), customerLabel(customers > 30 ? 31 : 1));
         if (!preview)
-            QCOMPARE(printed().first().text, postCodeOf(1));
+            QCOMPARE(printer().texts().first().text, postCodeOf(1));
     }
 
     void previewAndPrintLeaveTheSameGrid()
     {
-        open(37);
+        seedSheet(folder(), 37);
+        open("bqdy");
         click(*w, "Command4");
         const QStringList previewed = gridTexts(*w);
         QCOMPARE(previewed.count(QString()), 120 - 7 * 4);
@@ -288,13 +300,14 @@ private slots:
 
     void runStartsWithTheCurrentCustomer()
     {
-        open(32);
+        seedSheet(folder(), 32);
+        open("bqdy");
         w->setText("Text136", "1");
         click(*w, "Command4"); // 30 shown, stands on the 31st
         QCOMPARE(w->text("Text8"), companyOf(31));
         click(*w, "Command5");
-        QCOMPARE(printed().size(), 8);
-        QCOMPARE(printed().first().text, postCodeOf(31));
+        QCOMPARE(printer().texts().size(), 8);
+        QCOMPARE(printer().texts().first().text, postCodeOf(31));
         QCOMPARE(labelTexts(*w, 2), customerLabel(32));
         QCOMPARE(labelTexts(*w, 3), QStringList(4, QString()));
     }
@@ -312,7 +325,8 @@ private slots:
     {
         QFETCH(QString, run);
         const bool preview = run == "preview";
-        open(45);
+        seedSheet(folder(), 45);
+        open("bqdy");
         w->setText("Text136", "1");
         click(*w, buttonOf(run));
         // 30 labels; only the preview's sheet message; the job stays open.
@@ -320,7 +334,7 @@ private slots:
         QCOMPARE(w->text("Text8"), companyOf(31));
         QCOMPARE(p->scripted().shown.size(), preview ? 1 : 0);
         if (!preview) {
-            QCOMPARE(printed().size(), 120);
+            QCOMPARE(printer().texts().size(), 120);
             QVERIFY(p->printer().jobOpen());
             QCOMPARE(recorded(PrintRecord::JobEnd).size(), 0);
         }
@@ -333,20 +347,21 @@ private slots:
         QCOMPARE(w->text("Text8"), companyOf(1));
         if (!preview) {
             QCOMPARE(p->recorder().jobCount(), 1);
-            QCOMPARE(printed().size(), 180);
-            QCOMPARE(printed().last().page, 2);
-            QCOMPARE(printed()[120].text, postCodeOf(31));
-            QCOMPARE(printed()[120].y, 200.0);
+            QCOMPARE(printer().texts().size(), 180);
+            QCOMPARE(printer().texts().last().page, 2);
+            QCOMPARE(printer().texts()[120].text, postCodeOf(31));
+            QCOMPARE(printer().texts()[120].y, 200.0);
             QVERIFY(!p->printer().jobOpen());
         }
     }
 
     void sheetCountWithAFraction()
     {
-        open(100);
+        seedSheet(folder(), 100);
+        open("bqdy");
         w->setText("Text136", "1.5");
         click(*w, "Command5");
-        QCOMPARE(printed().size(), 60 * 4);
+        QCOMPARE(printer().texts().size(), 60 * 4);
         QCOMPARE(w->text("Text8"), companyOf(61));
         QVERIFY(p->scripted().shown.isEmpty());
     }
@@ -363,7 +378,8 @@ private slots:
     {
         QFETCH(QString, run);
         QFETCH(QString, count);
-        open(5);
+        seedSheet(folder(), 5);
+        open("bqdy");
         w->setText("Text136", count);
         w->setText("Text11", "旧");
         click(*w, buttonOf(run));
@@ -396,14 +412,15 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, text);
         QFETCH(QString, focus);
-        open(5);
+        seedSheet(folder(), 5);
+        open("bqdy");
         w->activateWindow();
         w->setText("Text136", count);
         w->findChild<QComboBox *>("Combo1")->setCurrentText(size);
         w->setText("Text11", "旧");
         click(*w, buttonOf(run));
         QCOMPARE(p->scripted().shown.size(), 1);
-        expectRefusal(text);
+        expectLastMessage(text);
         QVERIFY(p->recorder().records.isEmpty());
         QCOMPARE(w->text("Text11"), QString("旧"));
         QCOMPARE(w->text("Text8"), companyOf(1));
@@ -416,7 +433,8 @@ private slots:
     // The preview reads no size: a size that is none does not stop it.
     void previewNeedsNoSize()
     {
-        open(3);
+        seedSheet(folder(), 3);
+        open("bqdy");
         w->findChild<QComboBox *>("Combo1")->setCurrentText("abc");
         click(*w, "Command4");
         QCOMPARE(p->scripted().last()->message.text, QString("预览结束，按确定后退出"));

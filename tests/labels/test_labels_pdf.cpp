@@ -49,10 +49,8 @@ private slots:
         seedLabelCustomers(p.programFolder(), 31);
         seedLabelAdjustment(p.programFolder(), "57", "114.5");
         {
-            bqdy w(p);
-            w.show();
-            QCoreApplication::processEvents();
-            click(w, "Command2");
+            const std::unique_ptr<FormWindow> w = openWindow(p, "bqdy");
+            click(*w, "Command2");
             QCOMPARE(static_cast<ScriptedDialogs &>(p.dialogs()).last()->message.title, QString("提示"));
         }
         const QString pdf = p.pdfPrinter().lastPdfPath();
@@ -118,9 +116,8 @@ private slots:
         printer.print(QStringLiteral("another window"));
         QVERIFY(printer.jobOpen());
         {
-            bqdy w(p);
-            w.show();
-            QCoreApplication::processEvents();
+            const std::unique_ptr<FormWindow> label = openWindow(p, "bqdy");
+            FormWindow &w = *label;
             w.setText("Text136", "0");
             click(w, "Command5");
             w.close();
@@ -128,9 +125,8 @@ private slots:
         QVERIFY(printer.jobOpen());
         printer.endDoc();
         {
-            bqdy w(p);
-            w.show();
-            QCoreApplication::processEvents();
+            const std::unique_ptr<FormWindow> label = openWindow(p, "bqdy");
+            FormWindow &w = *label;
             w.setText("Text136", "1");
             click(w, "Command5"); // stops after one sheet, its job open
             QVERIFY(printer.jobOpen());

@@ -1,78 +1,34 @@
 #pragma once
-// Shared set-up of the TTK, Hongtong, Yunda and drop-ship window tests: the records
-// and stand-in pickers of the carrier window tests, and these windows by form name.
-#include "records/database.h"
-#include "waybill/offset/htky2.h"
-#include "waybill/offset/ttkd.h"
-#include "waybill/waybillfixture.h"
-#include "waybill/yunda/dfkd.h"
-#include "waybill/yunda/ydky.h"
-#include "waybill/yunda/ydky2.h"
-#include <QObject>
+// The TTK, Hongtong, Yunda and drop-ship window tests: the frame of the window
+// tests, its clock at 2026-03-07 09:05.
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
+#include "ui/datagrid.h"
 
 namespace mq::test {
 
-inline std::unique_ptr<WaybillForm> makeCarrierWindow(Platform &p, const QString &form)
+inline bool seedOffsetRecords(TestPlatform &p)
 {
-    if (form == QLatin1String("ttkd"))
-        return std::make_unique<ttkd>(p);
-    if (form == QLatin1String("htky2"))
-        return std::make_unique<htky2>(p);
-    if (form == QLatin1String("ydky"))
-        return std::make_unique<ydky>(p);
-    if (form == QLatin1String("ydky2"))
-        return std::make_unique<ydky2>(p);
-    if (form == QLatin1String("dfkd"))
-        return std::make_unique<dfkd>(p);
-    return makeWindow(p, form);
+    p.fixedClock().time = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
+    return seedWaybillRecords(p);
 }
 
-// The frame of these tests: a seeded test platform per test function, the window
-// under test shown and activated once.
-class CarrierTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<WaybillForm> w;
-
-    void open(const QString &form)
-    {
-        w = makeCarrierWindow(*p, form);
-        QVERIFY(w);
-        w->show();
-        settle();
-    }
-
-    // Opens the item-name picker and confirms, which activates the window again.
-    void returnFromPicker()
-    {
-        p->modalScript().actions.push_back(confirmItemName(QStringLiteral("文件")));
-        click(*w, QStringLiteral("Command8"));
-        settle();
-    }
-
-    // Offsets typed into the editor in millimetres and saved.
-    void saveOffset(const QString &editor, const QString &millimetres)
-    {
-        click(*w, QStringLiteral("Command12"));
-        type(*w, editor, millimetres);
-        click(*w, QStringLiteral("Command13"));
-    }
-
-protected slots:
-    void initTestCase() { registerFakePickers(); }
-    void init()
-    {
-        p = seededPlatform();
-        p->fixedClock().time = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
-    }
-};
+// Every printed box filled: a chosen customer, an item name, a quantity, a long
+// address where the address splits, the SMS tick where there is one; nothing
+// printed yet.
+inline void fillOffsetWaybill(TestPlatform &p, FormWindow &w)
+{
+    gridOf(w)->clickRow(1);
+    enter(w, QStringLiteral("Text15"), QStringLiteral("文件"));
+    if (w.box(QStringLiteral("Text86")))
+        enter(w, QStringLiteral("Text86"), QStringLiteral("2"));
+    if (w.box(QStringLiteral("Text48")) && waybillSpec(w).roles.recipientAddressLine2)
+        enter(w, QStringLiteral("Text48"), QStringLiteral("二楼"));
+    if (w.control(QStringLiteral("Check8")))
+        click(w, QStringLiteral("Check8"));
+    if (w.button(QStringLiteral("Command6")) && waybillSpec(w).copyMobileButton)
+        click(w, QStringLiteral("Command6"));
+    p.recorder().clear();
+}
 
 } // namespace mq::test

@@ -1,15 +1,17 @@
 #include "offsetfixture.h"
 #include "program/programwindows.h"
 #include "ui/pickerhost.h"
-#include "waybill/core/ytsd.h"
 
 using namespace mq;
 using namespace mq::test;
 
 // The web-entry dialog writing into these windows (and into YTO's, which copies a
 // mobile the same way): the real dialog, typed and confirmed.
-class TestOffsetWebEntry : public CarrierTest {
+class TestOffsetWebEntry : public WindowTest {
     Q_OBJECT
+
+public:
+    TestOffsetWebEntry() : WindowTest(seedOffsetRecords) {}
 
     // Types a recipient into the dialog and confirms it.
     void webEntry(const QString &address, const QString &mobile)
@@ -31,12 +33,6 @@ class TestOffsetWebEntry : public CarrierTest {
 
 private slots:
     void initTestCase() { registerProgramWindows(WindowRegistry::program()); }
-    void cleanup()
-    {
-        PickerHost::discardKept();
-        CarrierTest::cleanup();
-    }
-
     // "电话处填手机(&T)" after a web entry copies the mobile typed there, not the
     // previous customer's.
     void copyGivesTheTypedMobile_data()

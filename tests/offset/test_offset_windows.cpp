@@ -12,7 +12,8 @@ using namespace mq::test;
 
 namespace {
 
-QStringList fileLines(const QString &path)
+// The lines of a file that hold something.
+QStringList nonEmptyLines(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -20,13 +21,13 @@ QStringList fileLines(const QString &path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString tabCaptions(const WaybillForm &w)
+QString tabCaptions(const FormWindow &w)
 {
     auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
     return tabs->tabText(0) + QLatin1Char('|') + tabs->tabText(1);
 }
 
-bool shown(const WaybillForm &w, const char *name)
+bool shown(const FormWindow &w, const char *name)
 {
     QWidget *c = w.control(QString::fromLatin1(name));
     return c && c->isVisibleTo(&w);
@@ -37,8 +38,11 @@ bool shown(const WaybillForm &w, const char *name)
 // The TTK, Hongtong, Yunda and drop-ship windows: what each shows and locks, the
 // split address, the dates, the switches at activation, the drop-ship window's
 // clear buttons and Enter chain, the layout files.
-class TestOffsetWindows : public CarrierTest {
+class TestOffsetWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestOffsetWindows() : WindowTest(seedOffsetRecords) {}
 
     // Makes the first customer the recipient by one path (the customers all have
     // the same address).
@@ -170,7 +174,7 @@ private slots:
         QVERIFY(seedCustomers(p->programFolder(), rows));
         open("ttkd");
         QCOMPARE(w->text("Text48"), QString(5, QChar(0x8DEF)));
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text48"), QString(5, QChar(0x8DEF))); // not the hour
         QCOMPARE(w->text("Text47"), QString("7"));
         type(*w, "Text2", "abcdefghijklmnopqrstuvwxyz");
@@ -201,7 +205,7 @@ private slots:
         open(form);
         click(*w, "Option2");
         click(*w, "Option4");
-        returnFromPicker();
+        roundTripItemPicker();
         for (const char *box : {"Text4", "Text3", "Text30", "Text9", "Text50", "Text17"})
             if (w->control(box))
                 QVERIFY2(w->text(box).isEmpty(), box);
@@ -270,7 +274,7 @@ private slots:
         settle();
         QCOMPARE(w->text("Text7"), QString());
         QCOMPARE(w->text("Text23"), kCustomers[1].lxr);
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
     }
 
     // ---- the drop-ship window ----
@@ -347,7 +351,7 @@ private slots:
         QCOMPARE(at["Text30"].text, QString("Beijing Road 1"));
         QVERIFY(!at.contains("Text3"));
         // A fill writes the record's sender again; the activation its phone.
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text9"), QString("0571-88886666"));
         QCOMPARE(w->text("Text4"), QString("Li Lei"));
         gridOf(*w)->clickRow(0);
@@ -387,7 +391,7 @@ private slots:
         const QStringList keys = layoutKeys(*w);
         QCOMPARE(keys.size(), keyCount);
         int editors = 0;
-        for (const LayoutKey &k : w->spec().layout.keys) {
+        for (const LayoutKey &k : waybillSpec(*w).layout.keys) {
             if (!k.editor)
                 continue;
             ++editors;
@@ -399,7 +403,7 @@ private slots:
         QStringList expected{"[MyApp]"};
         for (const QString &k : keys)
             expected << k + "=0";
-        QCOMPARE(fileLines(layoutPath(*p, form)), expected);
+        QCOMPARE(nonEmptyLines(layoutPath(*p, form)), expected);
         QVERIFY(p->scripted().shown.isEmpty());
     }
 
@@ -420,7 +424,7 @@ private slots:
         open(form);
         QCOMPARE(w->text("Text40"), QString("1"));
         saveOffset("Text40", "2");
-        const QStringList lines = fileLines(layoutPath(*p, form));
+        const QStringList lines = nonEmptyLines(layoutPath(*p, form));
         QVERIFY(lines.contains(key + "=12abc"));
         QVERIFY(lines.contains("text58=114"));
     }

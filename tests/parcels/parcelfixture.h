@@ -1,15 +1,20 @@
 #pragma once
-// Shared set-up of the parcel, batch-copy and invoice-letter tests: the records of
-// the waybill tests with their post codes, stand-in pickers, the windows from the
-// program's registry, and reading what a window printed.
-#include "../fixed/fixedfixture.h"
-#include "../general/generalfixture.h"
+// The parcel, batch-copy and invoice-letter tests: the frame of the window tests on
+// the records of the general-purpose windows, these windows in the program's
+// registry, the second database, and reading what a window printed.
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
 #include "parcels/parcelwindows.h"
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace mq::test {
+
+inline bool seedParcelRecords(TestPlatform &p)
+{
+    return seedGeneral(p.programFolder());
+}
 
 // The texts of one window's print, in print order, without the empty ones.
 inline QStringList printedTexts(const RecordingPrinter &r)
@@ -31,11 +36,7 @@ inline int countRecords(const RecordingPrinter &r, PrintRecord::Kind kind)
 // Sets one field of the first customer of a database file.
 inline bool setFirstCustomerField(const QString &folder, const char *field, const QString &value)
 {
-    View v(folder, DbFile::Main, QStringLiteral("khb"));
-    if (!v.queryAll() || !v.hasCurrent())
-        return false;
-    v.setField(QString::fromLatin1(field), value);
-    return v.update();
+    return setRowFields(folder, QStringLiteral("khb"), {{field, value}});
 }
 
 // ---- the second database ----
@@ -96,63 +97,5 @@ inline bool seedSecondDatabase(const QString &folder, const SecondDatabase &data
     QSqlDatabase::removeDatabase(QStringLiteral("second-fixture"));
     return ok;
 }
-
-// The frame of every test of this folder: a seeded test platform per test function
-// (first sender with post code 310000, the three customers with theirs) and the
-// window under test.
-class ParcelTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<FormWindow> w;
-
-    QString folder() const { return p->programFolder(); }
-
-    void open(const QString &form)
-    {
-        w.reset(qobject_cast<FormWindow *>(WindowRegistry::program().create(form, *p, nullptr)));
-        QVERIFY2(w, qPrintable(form));
-        w->show();
-        settle();
-    }
-
-    FixedLayoutWaybillForm &parcel() { return *qobject_cast<FixedLayoutWaybillForm *>(w.get()); }
-
-    // The user clicking a check box or an option button.
-    void press(const QString &control)
-    {
-        QAbstractButton *b = w->toggle(control);
-        QVERIFY2(b, qPrintable("no tick " + control));
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
-    }
-
-    // Presses a button and returns what it printed.
-    QList<PrintRecord> printWith(const QString &button)
-    {
-        p->recorder().clear();
-        click(*w, button);
-        return p->recorder().texts();
-    }
-
-protected slots:
-    void initTestCase()
-    {
-        registerFakePickers();
-        registerParcelWindows(WindowRegistry::program());
-    }
-    void init()
-    {
-        p = std::make_unique<TestPlatform>();
-        QVERIFY(seedGeneral(folder()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        PickerHost::discardKept();
-        Database::closeAll();
-        p.reset();
-    }
-};
 
 } // namespace mq::test

@@ -1,5 +1,4 @@
 #include "parcelfixture.h"
-#include "parcels/fpqsd.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -53,8 +52,11 @@ const LetterItem kLetter[] = {
 
 // The invoice receipt letter: the second database, the addressee through the
 // lookup and the picker, the mirrored boxes, the capitals, one letter per job.
-class TestFpqsd : public ParcelTest {
+class TestFpqsd : public WindowTest {
     Q_OBJECT
+
+public:
+    TestFpqsd() : WindowTest(seedParcelRecords, registerParcelWindows) {}
 
     void openLetter(const SecondDatabase &data = kSecond)
     {

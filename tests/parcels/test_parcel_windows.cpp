@@ -9,8 +9,11 @@ using namespace mq::test;
 // The parcel forms' own parts: the tick pairs with their focus and defaults, the
 // insured-amount guard, the signature options, the two-line recipient address,
 // the phone lines and "电话处填写手机(&T)", the pickers under each form's tag.
-class TestParcelWindows : public ParcelTest {
+class TestParcelWindows : public WindowTest {
     Q_OBJECT
+
+public:
+    TestParcelWindows() : WindowTest(seedParcelRecords, registerParcelWindows) {}
 
     QStringList texts(const QStringList &boxes) const
     {

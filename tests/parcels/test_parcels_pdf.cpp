@@ -1,6 +1,4 @@
 #include "parcelfixture.h"
-#include "parcels/fpqsd.h"
-#include "parcels/pldy.h"
 #include "support/pdfplatform.h"
 #include "support/pdftext.h"
 
@@ -40,13 +38,11 @@ private slots:
         PdfPlatform p;
         QVERIFY(seedCustomers(p.programFolder()));
         {
-            pldy w(p);
-            w.show();
-            QCoreApplication::processEvents(); // the first activation
-            w.setText("Text1", "CompanyLine");
-            w.setText("Text2", "AddressLine");
-            w.setText("Text4", "3");
-            click(w, "Command1"); // the question answers Yes, its default
+            const std::unique_ptr<FormWindow> w = openWindow(p, "pldy");
+            w->setText("Text1", "CompanyLine");
+            w->setText("Text2", "AddressLine");
+            w->setText("Text4", "3");
+            click(*w, "Command1"); // the question answers Yes, its default
         }
         const QString pdf = p.pdfPrinter().lastPdfPath();
         QVERIFY(!pdf.isEmpty());
@@ -71,12 +67,10 @@ private slots:
         data.offsetY = "114.5";
         QVERIFY(seedSecondDatabase(p.programFolder(), data));
         {
-            fpqsd w(p);
-            w.show();
-            QCoreApplication::processEvents();
-            type(w, "Text4", "1001");
-            QCOMPARE(w.text("Text18"), QString("壹仟零壹元整"));
-            click(w, "Command3");
+            const std::unique_ptr<FormWindow> w = openWindow(p, "fpqsd");
+            type(*w, "Text4", "1001");
+            QCOMPARE(w->text("Text18"), QString("壹仟零壹元整"));
+            click(*w, "Command3");
         }
         const QString pdf = p.pdfPrinter().lastPdfPath();
         QVERIFY(!pdf.isEmpty());

@@ -19,8 +19,11 @@ QString iniValue(const QString &folder, const char *key)
 
 // The batch copies: the number of copies, one job of one page per copy with the
 // boxes as they stand, the three lines' offsets and sizes in pldy.ini.
-class TestPldy : public ParcelTest {
+class TestPldy : public WindowTest {
     Q_OBJECT
+
+public:
+    TestPldy() : WindowTest(seedParcelRecords, registerParcelWindows) {}
 
     // Answers the confirmation and prints.
     void printCopies(const QString &count, MsgResult answer = MsgResult::Yes)

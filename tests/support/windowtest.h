@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
 
 // Small helpers for driving real windows in tests.
 namespace mq::test {
@@ -46,20 +45,6 @@ inline bool locked(FormWindow &w, const QString &name)
 {
     QLineEdit *b = w.box(name);
     return b && b->isEnabled() && b->isReadOnly() && b->focusPolicy() != Qt::NoFocus;
-}
-
-// Opens a window of kind W as the main window does, lets `before` set it up,
-// presses `button` and closes the window.
-template <typename W>
-void pressAndClose(Platform &p, const QString &button, const std::function<void(W &)> &before = {})
-{
-    W w(p);
-    w.show();
-    QCoreApplication::processEvents(); // the first activation
-    if (before)
-        before(w);
-    click(w, button);
-    w.close();
 }
 
 } // namespace mq::test

@@ -10,24 +10,13 @@ using namespace mq::test;
 
 namespace {
 
-QStringList editorBoxes(const WaybillForm &w)
+QStringList editorBoxes(const FormWindow &w)
 {
     QStringList out;
-    for (const LayoutKey &k : w.spec().layout.keys)
+    for (const LayoutKey &k : waybillSpec(w).layout.keys)
         if (k.editor)
             out << QString::fromLatin1(k.editor);
     return out;
-}
-
-QStringList fileLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -36,13 +25,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void showSettingsTab(WaybillForm &w)
+void showSettingsTab(FormWindow &w)
 {
     w.findChild<QTabWidget *>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
 }
@@ -50,7 +33,7 @@ void showSettingsTab(WaybillForm &w)
 } // namespace
 
 // The carrier windows' layout files and their offset editor.
-class TestLayoutOffsets : public WaybillTest {
+class TestLayoutOffsets : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -348,7 +331,7 @@ private slots:
         QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
         QVERIFY2(m.text.contains("不是文本文件"), qPrintable(m.text));
         QCOMPARE(m.buttons, MsgButtons::Ok);
-        QCOMPARE(readBytes(path), file);
+        QCOMPARE(fileBytes(path), file);
         QCOMPARE(QDir(p->programFolder()).entryList({"stkd.ini*"}, QDir::Files | QDir::Hidden), QStringList{"stkd.ini"});
     }
 
@@ -381,7 +364,7 @@ private slots:
         for (const QString &k : layoutKeys(*w))
             if (k != QLatin1String("text58"))
                 expected += (k + "=0").toLatin1() + eol;
-        QCOMPARE(readBytes(path), expected);
+        QCOMPARE(fileBytes(path), expected);
         QCOMPARE(ProfileFile::read(path, "Myapp", "text58"), std::optional<QString>("57"));
     }
 

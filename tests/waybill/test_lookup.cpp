@@ -6,7 +6,7 @@ using namespace mq::test;
 
 // Finding and choosing the recipient: grid rows, searches by name and by initials,
 // the customer picker, the refresh; what each path writes into the boxes.
-class TestLookup : public WaybillTest {
+class TestLookup : public WindowTest {
     Q_OBJECT
 
     // Makes a customer the recipient by one of the paths; `index` is the customer
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(w->text("Text3"), kSender.gsmc);
         QCOMPARE(w->text("Text30"), kSender.dzh);
         QCOMPARE(w->text("Text49"), QString("1"));
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), kSender.sj);
     }
 
@@ -115,13 +115,13 @@ private slots:
         for (const char *box : {"Text4", "Text3", "Text30", "Text9", "Text50"})
             QVERIFY2(w->text(box).isEmpty(), box);
         QCOMPARE(w->text("Text49"), QString("0"));
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), senderMobile);
         // The hidden copies stay, so the block comes back whole.
         click(*w, "Option1");
         QCOMPARE(w->text("Text4"), kSender.lxr);
         QCOMPARE(w->text("Text50"), kSender.hp + kSender.hc);
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), kSender.sj);
     }
 
@@ -165,7 +165,7 @@ private slots:
 
         QCOMPARE(w->text("Text26"), QString());
         QCOMPARE(focusName(*w), QString("Text26"));
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         QCOMPARE(gridOf(*w)->model()->rowCount(), 3);
         compareRecipient(kCustomers[1]);
         QCOMPARE(w->text("Text10"), phone);
@@ -179,7 +179,7 @@ private slots:
         p->scripted().answers.push_back(MsgResult::No);
         click(*w, "Command5");
         QCOMPARE(p->scripted().shown.size(), 1);
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         QCOMPARE(gridOf(*w)->model()->rowCount(), 3);
         compareRecipient(kCustomers[0]);
         QCOMPARE(w->text("Text10"), QString("021-55554444"));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(m.icon, MsgIcon::Information);
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QCOMPARE(focusName(*w), QString("Text26"));
-        QCOMPARE(w->customers().recordCount(), 1); // the list of the last search stays
+        QCOMPARE(customersOf(*w).recordCount(), 1); // the list of the last search stays
         compareRecipient(kCustomers[1]);
     }
 
@@ -231,7 +231,7 @@ private slots:
         type(*w, "Text26", "   ");
         click(*w, button);
         QVERIFY(p->scripted().shown.isEmpty());
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         compareRecipient(kCustomers[0]);
         QCOMPARE(focusName(*w), QString("Text15"));
     }
@@ -242,7 +242,7 @@ private slots:
         type(*w, "Text26", "mqrj");
         click(*w, "Command10");
         QVERIFY(p->scripted().shown.isEmpty());
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         QCOMPARE(w->text("Text25"), QString("穆桥软件"));
         QCOMPARE(w->text("Text10"), QString("-33332222"));
         QCOMPARE(focusName(*w), QString("Text15"));
@@ -274,13 +274,13 @@ private slots:
         type(*w, "Text26", text);
         click(*w, "Command5");
         QVERIFY(p->scripted().shown.isEmpty());
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         QCOMPARE(w->text("Text25"), found);
 
         // The initials search takes the text as literally.
         gridOf(*w)->clickRow(0);
         click(*w, "Command10");
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         QCOMPARE(w->text("Text25"), found);
     }
 
@@ -307,8 +307,8 @@ private slots:
         click(*w, "Command4");
         settle();
         QStringList names;
-        for (int i = 0; i < w->customers().recordCount(); ++i)
-            names << w->customers().rowField(i, w->customers().columnIndex("gsmc"));
+        for (int i = 0; i < customersOf(*w).recordCount(); ++i)
+            names << customersOf(*w).rowField(i, customersOf(*w).columnIndex("gsmc"));
         QCOMPARE(names, listed);
         QCOMPARE(w->text("Text25"), listed.first());
         QCOMPARE(w->text("Text7"), picked);
@@ -354,8 +354,8 @@ private slots:
         open("stkd");
         QString current;
         p->modalScript().actions.push_back([&](QDialog *d) {
-            callerOf(d)->writeBox("Text7", "杭州穆桥");
-            current = callerOf(d)->customers().field("gsmc");
+            callingWindow(d)->writeBox("Text7", "杭州穆桥");
+            current = customersOf(*callingWindow(d)).field("gsmc");
             d->accept();
         });
         click(*w, "Command4");
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(w->text("Text25"), QString("杭州穆桥"));
         QCOMPARE(w->text("Text23"), QString("乙"));
         QCOMPARE(w->text("Text10"), QString("0571-2"));
-        QCOMPARE(w->customers().recordCount(), 2);
+        QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(focusName(*w), QString("Text26"));
     }
 
@@ -374,17 +374,17 @@ private slots:
         p->modalScript().actions.push_back(confirmCompany(kCustomers[1].gsmc));
         click(*w, "Command4");
         settle();
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         click(*w, "Command1");
         compareRecipient(kCustomers[0]);
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
 
         p->modalScript().actions.push_back(confirmCompany(kCustomers[1].gsmc));
         click(*w, "Command4");
         settle();
         compareRecipient(kCustomers[1]);
         QCOMPARE(w->text("Text10"), QString("010-62750000"));
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
     }
 
     void cancelledPickKeepsTheQuery_data()
@@ -409,7 +409,7 @@ private slots:
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command4");
         settle();
-        QCOMPARE(w->customers().recordCount(), listed);
+        QCOMPARE(customersOf(*w).recordCount(), listed);
         QCOMPARE(gridOf(*w)->model()->rowCount(), listed);
         QCOMPARE(w->text("Text25"), recipient);
         QCOMPARE(w->text("Text10"), phone);
@@ -433,7 +433,7 @@ private slots:
         settle();
         QCOMPARE(p->scripted().shown.size(), 1);
         QCOMPARE(p->scripted().shown.first().message.text, QString("没有查询到客户，是否重新查询？"));
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         const CustomerRow &c = kCustomers[yes ? 1 : 0];
         compareRecipient(c);
         QCOMPARE(w->text("Text10"), c.dhqh + "-" + c.dh);
@@ -449,7 +449,7 @@ private slots:
         type(*w, "Text26", "zzz");
         p->scripted().answers.push_back(MsgResult::No);
         click(*w, "Command5");
-        QCOMPARE(w->customers().recordCount(), 0);
+        QCOMPARE(customersOf(*w).recordCount(), 0);
         compareRecipient(kCustomers[1]);
         QCOMPARE(w->text("Text10"), QString("010-62750000"));
         click(*w, "Command1");
@@ -462,13 +462,13 @@ private slots:
         open("stkd");
         enter(*w, "Text26", "软件");
         click(*w, "Command5");
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         QCOMPARE(focusName(*w), QString("Text15"));
         // An activation re-runs the search's query.
         p->modalScript().actions.push_back(confirmItemName("文件"));
         click(*w, "Command8");
         settle();
-        QCOMPARE(w->customers().recordCount(), 1);
+        QCOMPARE(customersOf(*w).recordCount(), 1);
         QCOMPARE(w->text("Text15"), QString("文件"));
         QCOMPARE(w->text("Text25"), QString("穆桥软件"));
     }

@@ -1,4 +1,5 @@
 #include "waybillfixture.h"
+#include "support/windows/printtables.h"
 #include <QCheckBox>
 #include <QTabWidget>
 
@@ -7,87 +8,32 @@ using namespace mq::test;
 
 // Printing a carrier waybill: where each field lands, moved by its keys and by the
 // window's overall offset, and how the pages of the open job follow one another.
-class TestPrinting : public WaybillTest {
+class TestPrinting : public WindowTest {
     Q_OBJECT
 
     // Every printed box filled: a chosen customer, an item name, the SMS tick.
     void openFilled(const QString &form)
     {
-        w = openWindow(*p, form);
-        QVERIFY(w);
-        gridOf(*w)->clickRow(1);
-        enter(*w, "Text15", "文件");
-        if (w->spec().showsMobiles)
-            click(*w, "Check8");
-        p->recorder().clear();
+        open(form);
+        fillWaybill(*p, *w);
     }
 
-    // Offsets typed into the editor in millimetres and saved.
-    void saveOffset(const QString &key, const QString &millimetres)
-    {
-        click(*w, "Command12");
-        type(*w, editorOf(*w, key), millimetres);
-        click(*w, "Command13");
-    }
 
 private slots:
-
-    void anchorsWithoutOffsets_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<double>("size");
-        QTest::newRow("STO sender contact") << "stkd" << "Text4" << 1995.0 << 1710.0 << 11.0;
-        QTest::newRow("STO recipient mobile") << "stkd" << "Text24" << 10260.0 << 3705.0 << 11.0;
-        QTest::newRow("STO hour") << "stkd" << "Text48" << 4161.0 << 6156.0 << 9.0;
-        QTest::newRow("STO SMS tick") << "stkd" << "Text52" << 5301.0 << 3705.0 << 11.0;
-        QTest::newRow("STO signature") << "stkd" << "Text17" << 2280.0 << 5415.0 << 9.0;
-        QTest::newRow("YTO sender contact") << "ytsd" << "Text4" << 2280.0 << 1710.0 << 11.0;
-        QTest::newRow("YTO item name") << "ytsd" << "Text15" << 3990.0 << 4560.0 << 11.0;
-        QTest::newRow("YTO year") << "ytsd" << "Text16" << 1710.0 << 5985.0 << 9.0;
-    }
-    void anchorsWithoutOffsets()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, box);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        QFETCH(double, size);
-        openFilled(form);
-        click(*w, "Command3");
-        const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
-        QVERIFY(at.contains(box));
-        QCOMPARE(at[box].text, w->text(box));
-        QCOMPARE(at[box].x, x);
-        QCOMPARE(at[box].y, y);
-        QCOMPARE(at[box].fontSize, size);
-    }
 
     void ztoPrintTable()
     {
         openFilled("ztsd");
         click(*w, "Command3");
-        const struct {
-            const char *box;
-            double x, y, size;
-        } expected[] = {
-            {"Text4", 1995, 1710, 11},  {"Text50", 4275, 1710, 11},  {"Text30", 1140, 2565, 11},
-            {"Text3", 1710, 3135, 11},  {"Text9", 2280, 3705, 11},   {"Text53", 3705, 3705, 11},
-            {"Text52", 3705, 3705, 11}, {"Text23", 7695, 1710, 11},  {"Text32", 9975, 1710, 11},
-            {"Text2", 6555, 2565, 11},  {"Text25", 7410, 3135, 11},  {"Text10", 7980, 3705, 11},
-            {"Text24", 10260, 3705, 11}, {"Text15", 1710, 4275, 11}, {"Text16", 2280, 5985, 9},
-            {"Text46", 3021, 5985, 9},  {"Text47", 3591, 5985, 9},   {"Text48", 4161, 5985, 9},
-            {"Text17", 1710, 5700, 9},
-        };
+        const PrintTable &expected = printAnchors("ztsd");
         const QList<PrintRecord> texts = p->recorder().texts();
+        QCOMPARE(expected.size(), 19);
         QCOMPARE(texts.size(), 19);
         for (int i = 0; i < 19; ++i) {
-            const auto &e = expected[i];
+            const PrintedAt &e = expected[i];
             const PrintRecord &r = texts[i];
-            const QString box = QString::fromLatin1(e.box);
-            QVERIFY2(!w->text(box).isEmpty(), e.box);
+            const QString &box = e.box;
+            QVERIFY2(!w->text(box).isEmpty(), qPrintable(box));
             QCOMPARE(r.text, w->text(box));
             QCOMPARE(r.x, e.x);
             QCOMPARE(r.y, e.y);
@@ -132,9 +78,9 @@ private slots:
         openFilled(form);
         click(*w, "Command3");
         const QHash<QString, PrintRecord> before = printedByBox(p->recorder(), *w);
-        QCOMPARE(before.size(), w->spec().print.size());
+        QCOMPARE(before.size(), waybillSpec(*w).print.size());
 
-        saveOffset(key, millimetres);
+        saveOffset(editorOf(*w, key), millimetres);
         p->recorder().clear();
         click(*w, "Command3");
         const QHash<QString, PrintRecord> after = printedByBox(p->recorder(), *w);
@@ -189,8 +135,8 @@ private slots:
         openFilled(form);
         click(*w, "Command3");
         const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
-        QCOMPARE(at.size(), w->spec().print.size());
-        for (const PrintField &f : w->spec().print) {
+        QCOMPARE(at.size(), waybillSpec(*w).print.size());
+        for (const PrintField &f : waybillSpec(*w).print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + dx, f.box);
             QVERIFY2(r.y == f.y + dy, f.box);
@@ -232,7 +178,7 @@ private slots:
         click(*w, "Command3");
         const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
         QCOMPARE(at.size(), 16);
-        for (const PrintField &f : w->spec().print) {
+        for (const PrintField &f : waybillSpec(*w).print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + 57, f.box);
             QVERIFY2(r.y == f.y - 57, f.box);
@@ -261,7 +207,7 @@ private slots:
         }
         QCOMPARE(pageStarts, 2);
         const QList<PrintRecord> texts = p->recorder().texts();
-        const qsizetype n = w->spec().print.size();
+        const qsizetype n = waybillSpec(*w).print.size();
         QCOMPARE(texts.size(), 2 * n);
         for (qsizetype i = 0; i < n; ++i) {
             QCOMPARE(texts[i].page, 1);
@@ -276,7 +222,7 @@ private slots:
     void emptyBoxesPrintNothing()
     {
         // Freshly opened: no destination, recipient phone, item name or SMS tick yet.
-        w = openWindow(*p, "stkd");
+        open("stkd");
         click(*w, "Command3");
         const QList<PrintRecord> texts = p->recorder().texts();
         QCOMPARE(texts.size(), 15);
@@ -304,7 +250,7 @@ private slots:
 
     void smsTickPrintsTickThenBlank()
     {
-        w = openWindow(*p, "stkd");
+        open("stkd");
         QVERIFY(!p->recorder().findText(" "));
         click(*w, "Check8");
         click(*w, "Command3");

@@ -13,7 +13,7 @@ using namespace mq::test;
 
 // What a carrier window shows after opening and after each activation, its
 // switches, the small handlers around them and the Enter keys.
-class TestSwitches : public WaybillTest {
+class TestSwitches : public WindowTest {
     Q_OBJECT
 
     QStringList marked()
@@ -25,18 +25,11 @@ class TestSwitches : public WaybillTest {
         return out;
     }
 
-    // Opens the item-name picker and confirms, which activates the window again.
-    void returnFromPicker()
-    {
-        p->modalScript().actions.push_back(confirmItemName("文件"));
-        click(*w, "Command8");
-        settle();
-    }
 
 private slots:
     void init()
     {
-        WaybillTest::init();
+        WindowTest::init();
         p->fixedClock().time = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
     }
 
@@ -54,7 +47,7 @@ private slots:
         QCOMPARE(w->text("Text9"), QString("0571-88886666"));
         QCOMPARE(w->text("Text50"), QString("浙江杭州"));
         QCOMPARE(w->text("Text17"), kSender.lxr);
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), kSender.sj);
         QCOMPARE(w->text("Text23"), kCustomers[0].lxr);
         QCOMPARE(w->text("Text25"), kCustomers[0].gsmc);
@@ -70,7 +63,7 @@ private slots:
         QCOMPARE(w->text("Text48"), QString("9"));
         QCOMPARE(focusName(*w), QString("Text26"));
         QVERIFY(marked().isEmpty());
-        QCOMPARE(w->box("Text24")->isVisibleTo(w.get()), w->spec().showsMobiles);
+        QCOMPARE(w->box("Text24")->isVisibleTo(w.get()), waybillSpec(*w).showsMobiles);
         for (const char *readOnly : {"Text4", "Text3", "Text30"})
             QVERIFY(w->box(readOnly)->isReadOnly());
     }
@@ -118,7 +111,7 @@ private slots:
         QCOMPARE(w->text("Text49"), QString("0"));
         for (const char *box : {"Text4", "Text3", "Text30", "Text9", "Text50"})
             QVERIFY2(w->text(box).isEmpty(), box);
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), mobileSwitched ? QString() : kSender.sj);
 
         click(*w, "Option1");
@@ -128,11 +121,11 @@ private slots:
         QCOMPARE(w->text("Text30"), kSender.dzh);
         QCOMPARE(w->text("Text50"), QString("浙江杭州"));
         QCOMPARE(w->text("Text9"), QString("0571--88886666"));
-        if (w->spec().showsMobiles)
+        if (waybillSpec(*w).showsMobiles)
             QCOMPARE(w->text("Text53"), kSender.sj);
 
         // The next activation writes the phone with one hyphen again.
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text9"), QString("0571-88886666"));
     }
 
@@ -147,7 +140,7 @@ private slots:
         click(*w, "Option2");
         click(*w, "Option4");
         p->fixedClock().time = QDateTime(QDate(2026, 11, 21), QTime(17, 40));
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text15"), QString("文件"));
         for (const char *box : {"Text4", "Text3", "Text30", "Text9", "Text50", "Text17"})
             QVERIFY2(w->text(box).isEmpty(), box);
@@ -160,7 +153,7 @@ private slots:
         // Switched on again, the block and the signature come back and stay.
         click(*w, "Option1");
         click(*w, "Option3");
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text4"), kSender.lxr);
         QCOMPARE(w->text("Text9"), QString("0571-88886666"));
         QCOMPARE(w->text("Text50"), QString("浙江杭州"));
@@ -171,9 +164,9 @@ private slots:
     {
         open("stkd");
         gridOf(*w)->clickRow(2);
-        QCOMPARE(w->customers().position(), 2);
-        returnFromPicker();
-        QCOMPARE(w->customers().position(), 0);
+        QCOMPARE(customersOf(*w).position(), 2);
+        roundTripItemPicker();
+        QCOMPARE(customersOf(*w).position(), 0);
         QCOMPARE(w->text("Text25"), kCustomers[2].gsmc);
     }
 
@@ -182,7 +175,7 @@ private slots:
         open("stkd");
         type(*w, "Text9", "123");
         type(*w, "Text53", "456");
-        returnFromPicker();
+        roundTripItemPicker();
         QCOMPARE(w->text("Text9"), QString("0571-88886666"));
         QCOMPARE(w->text("Text53"), QString("456"));
     }
@@ -254,7 +247,7 @@ private slots:
         QVERIFY(p->scripted().shown.isEmpty());
         QVERIFY(p->recorder().records.isEmpty());
         QVERIFY(p->modalScript().opened.isEmpty());
-        QCOMPARE(w->customers().recordCount(), 3);
+        QCOMPARE(customersOf(*w).recordCount(), 3);
         QCOMPARE(w->text("Text25"), kCustomers[0].gsmc);
     }
 
@@ -327,7 +320,7 @@ private slots:
         QString title, recipient;
         p->modalScript().actions.push_back([&](QDialog *d) {
             title = d->windowTitle();
-            recipient = static_cast<WaybillForm *>(d)->text("Text25");
+            recipient = static_cast<FormWindow *>(d)->text("Text25");
         });
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(p->modalScript().opened, QStringList{form});

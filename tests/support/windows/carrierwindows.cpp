@@ -1,0 +1,163 @@
+#include "support/windows/carrierwindows.h"
+#include "waybill/core/carrierwindow.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
+#include "waybill/core/waybillform.h"
+#include "waybill/general/internationalwaybillform.h"
+#include "waybill/general/tablelayoutwaybill.h"
+#include "waybill/general/tytolmgj.h"
+#include "waybill/general/tytolmgn.h"
+
+namespace mq::test {
+
+namespace {
+
+template <class W>
+const W &as(const FormWindow &w, const char *kind)
+{
+    const W *c = qobject_cast<const W *>(&w);
+    if (!c)
+        qFatal("%s is no %s", qPrintable(w.objectName()), kind);
+    return *c;
+}
+
+const WaybillForm *waybillOf(const FormWindow &w)
+{
+    return qobject_cast<const WaybillForm *>(&w);
+}
+
+const FixedLayoutWaybillForm *fixedOf(const FormWindow &w)
+{
+    return qobject_cast<const FixedLayoutWaybillForm *>(&w);
+}
+
+} // namespace
+
+const WaybillSpec &waybillSpec(const FormWindow &w)
+{
+    return as<WaybillForm>(w, "carrier waybill window").spec();
+}
+
+const FixedLayoutSpec &fixedSpec(const FormWindow &w)
+{
+    return as<FixedLayoutWaybillForm>(w, "fixed-layout waybill window").spec();
+}
+
+const TableLayoutSpec &tableSpec(const FormWindow &w)
+{
+    return as<TableLayoutWaybill>(w, "general-purpose waybill window").spec();
+}
+
+const InternationalSpec &internationalSpec(const FormWindow &w)
+{
+    return as<InternationalWaybillForm>(w, "international waybill window").spec();
+}
+
+View &customersOf(FormWindow &w)
+{
+    return lookupOf(w).customers();
+}
+
+CustomerLookup &lookupOf(FormWindow &w)
+{
+    if (auto *c = qobject_cast<CarrierWindow *>(&w))
+        return c->lookup();
+    qFatal("%s has no customer list", qPrintable(w.objectName()));
+    return lookupOf(w);
+}
+
+std::span<const PrintField> printFieldsOf(const FormWindow &w)
+{
+    if (const FixedLayoutWaybillForm *f = fixedOf(w))
+        return f->spec().print;
+    return waybillSpec(w).print;
+}
+
+QString printButtonOf(const FormWindow &w)
+{
+    if (const FixedLayoutWaybillForm *f = fixedOf(w))
+        return QString::fromLatin1(f->spec().printButton);
+    if (const WaybillForm *c = waybillOf(w))
+        return QString::fromLatin1(c->spec().buttons.print);
+    return QStringLiteral("Command3");
+}
+
+QString itemPickerButtonOf(const FormWindow &w)
+{
+    if (const FixedLayoutWaybillForm *f = fixedOf(w))
+        return QString::fromLatin1(f->spec().itemPickerButton);
+    return QString::fromLatin1(waybillSpec(w).buttons.itemPicker);
+}
+
+QString itemBoxOf(const FormWindow &w)
+{
+    if (const FixedLayoutWaybillForm *f = fixedOf(w))
+        return QString::fromLatin1(f->spec().roles.itemName);
+    return QString::fromLatin1(waybillSpec(w).roles.itemName);
+}
+
+QString unlockButtonOf(const FormWindow &w)
+{
+    return QString::fromLatin1(waybillSpec(w).layout.unlock);
+}
+
+QString saveButtonOf(const FormWindow &w)
+{
+    return QString::fromLatin1(waybillSpec(w).layout.save);
+}
+
+QStringList layoutKeys(const FormWindow &w)
+{
+    QStringList keys;
+    for (const LayoutKey &k : waybillSpec(w).layout.keys)
+        keys << QString::fromLatin1(k.key);
+    return keys;
+}
+
+QString editorOf(const FormWindow &w, const QString &key)
+{
+    for (const LayoutKey &k : waybillSpec(w).layout.keys)
+        if (key == QLatin1String(k.key))
+            return k.editor ? QString::fromLatin1(k.editor) : QString();
+    return {};
+}
+
+QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer, const FormWindow &w)
+{
+    QHash<QString, PrintRecord> out;
+    const QList<PrintRecord> texts = printer.texts();
+    qsizetype i = 0;
+    for (const PrintField &f : printFieldsOf(w)) {
+        const QString box = QString::fromLatin1(f.box);
+        if (w.text(box).isEmpty())
+            continue;
+        if (i < texts.size())
+            out.insert(box, texts.at(i++));
+    }
+    return out;
+}
+
+QString printedAt(const FormWindow &w, const QList<PrintRecord> &texts, const QString &box)
+{
+    for (const PrintField &f : printFieldsOf(w))
+        if (box == QLatin1String(f.box))
+            for (const PrintRecord &r : texts)
+                if (r.x == f.x && r.y == f.y)
+                    return r.text;
+    return QStringLiteral("<nothing>");
+}
+
+QString layoutTableOf(const QString &form)
+{
+    return QString::fromLatin1(form == QLatin1String("tytolmgn") ? tytolmgn::waybill().table
+                                                                   : tytolmgj::waybill().table);
+}
+
+const LayoutField *fieldOf(const FormWindow &w, const QString &editorBox)
+{
+    for (const LayoutField &f : tableSpec(w).fields)
+        if (editorBox == QLatin1String(f.editor))
+            return &f;
+    return nullptr;
+}
+
+} // namespace mq::test

@@ -1,0 +1,63 @@
+#pragma once
+// The one place the tests reach past FormWindow into the carrier windows: their
+// tables (what they print, their layout keys, their buttons) and their customer
+// lists. A test names no carrier window class; it asks here.
+#include "platform/testing/testplatform.h"
+#include "ui/formwindow.h"
+#include "waybill/core/waybillspec.h"
+#include "waybill/core/fixedlayoutspec.h"
+#include "waybill/general/internationalspec.h"
+#include "waybill/general/tablelayoutspec.h"
+#include <QHash>
+#include <QStringList>
+#include <span>
+
+namespace mq {
+class View;
+class CustomerLookup;
+} // namespace mq
+
+namespace mq::test {
+
+// The tables of a window of each kind (the window must be of that kind).
+const WaybillSpec &waybillSpec(const FormWindow &w);
+const FixedLayoutSpec &fixedSpec(const FormWindow &w);
+const TableLayoutSpec &tableSpec(const FormWindow &w);
+const InternationalSpec &internationalSpec(const FormWindow &w);
+
+// The customer lookup of a window with one (the carrier windows, the envelopes)
+// and its customer list.
+View &customersOf(FormWindow &w);
+CustomerLookup &lookupOf(FormWindow &w);
+
+// The print table of a carrier window: its boxes at their constant places.
+std::span<const PrintField> printFieldsOf(const FormWindow &w);
+
+// The buttons of a carrier window: print, the item-name picker ("…") with the box
+// it fills, and the settings tab's unlock and save.
+QString printButtonOf(const FormWindow &w);
+QString itemPickerButtonOf(const FormWindow &w);
+QString itemBoxOf(const FormWindow &w);
+QString unlockButtonOf(const FormWindow &w);
+QString saveButtonOf(const FormWindow &w);
+
+// The layout keys of a carrier window, and the editor box of one ("" for a key
+// without one).
+QStringList layoutKeys(const FormWindow &w);
+QString editorOf(const FormWindow &w, const QString &key);
+
+// What the printer received for each box of the window's print table, matched in
+// print order (an empty box prints nothing and has no record).
+QHash<QString, PrintRecord> printedByBox(const RecordingPrinter &printer, const FormWindow &w);
+
+// What printed at a box's place, without print adjustment: its text, or
+// "<nothing>" where an empty box put nothing on the paper.
+QString printedAt(const FormWindow &w, const QList<PrintRecord> &texts, const QString &box);
+
+// The layout table of a general-purpose window ("tytolmgn", "tytolmgj").
+QString layoutTableOf(const QString &form);
+// The layout field whose millimetre box is `editorBox`, in a general-purpose
+// window's field table.
+const LayoutField *fieldOf(const FormWindow &w, const QString &editorBox);
+
+} // namespace mq::test
