@@ -1,5 +1,6 @@
 #include "app/zbd.h"
 #include "app/appsettings.h"
+#include "app/calculator.h"
 #include "app/pictures.h"
 #include "app/zbdentries.h"
 #include "platform/clock.h"
@@ -156,7 +157,7 @@ void zbd::run(MainAction action, const QString &target)
         openForm(target);
         break;
     case MainAction::Calculator:
-        platform_.shell().startCalculator(AppSettings(platform_).calculators());
+        startCalculator(platform_, this);
         break;
     case MainAction::WebAddress:
         platform_.shell().openWebAddress(AppSettings(platform_).value(target));

@@ -1,5 +1,6 @@
 #include "parcels/fpqsd.h"
 #include "app/appsettings.h"
+#include "app/calculator.h"
 #include "parcels/chineseamount.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -239,7 +240,7 @@ void fpqsd::printInvoiceReceipt()
 
 void fpqsd::openCalculator()
 {
-    platform().shell().startCalculator(AppSettings(platform()).calculators());
+    startCalculator(platform(), this);
 }
 
 } // namespace mq

@@ -29,6 +29,17 @@ int charLength(const QString &s)
     return n;
 }
 
+QString leftChars(const QString &s, int n)
+{
+    qsizetype i = 0;
+    for (int taken = 0; taken < n && i < s.size(); ++taken) {
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i;
+        ++i;
+    }
+    return s.left(i);
+}
+
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }

@@ -10,6 +10,9 @@ QString trimBlanks(const QString &s);
 // Length in characters: a Chinese character (any code point) counts one.
 int charLength(const QString &s);
 
+// The first n characters of s; a character outside the BMP is never cut in two.
+QString leftChars(const QString &s, int n);
+
 // Leading-number rule: blanks skipped, optional sign, digits, optional "." and digits
 // (".5" is 0.5), optional exponent; the longest such prefix; no number gives 0.
 double leadingNumber(const QString &s);

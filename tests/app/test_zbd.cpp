@@ -345,6 +345,19 @@ private slots:
         press("Command29");
         QCOMPARE(p->recordedShell().calculators, 3);
         QVERIFY(p->recordedShell().addresses.isEmpty());
+        QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    // No calculator installed: the user is told which ones were tried.
+    void noCalculatorIsSaid()
+    {
+        p->recordedShell().calculatorInstalled = false;
+        press("Command29");
+        QCOMPARE(p->recordedShell().calculators, 0);
+        QVERIFY(p->scripted().last());
+        QCOMPARE(p->scripted().last()->message.text,
+                 QString("没有找到计算器（试过：gnome-calculator、kcalc、galculator、xcalc）。请安装其中一个计算器。"));
+        QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
     }
 
     void webEntriesOpenTheirAddresses_data()

@@ -152,6 +152,8 @@ bool RecordingShell::openWebAddress(const QString &address)
 
 bool RecordingShell::startCalculator(const QStringList &)
 {
+    if (!calculatorInstalled)
+        return false;
     ++calculators;
     return true;
 }

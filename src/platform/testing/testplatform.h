@@ -105,6 +105,7 @@ public:
     bool startCalculator(const QStringList &candidates) override;
     QStringList addresses;
     int calculators = 0;
+    bool calculatorInstalled = true; // false: none of the candidates is installed
 };
 
 // ---- paper forms from a script ----

@@ -1,5 +1,6 @@
 #include "waybill/blocks/blockfamily.h"
 #include "waybill/core/splitaddress.h"
+#include "platform/textrules.h"
 #include "ui/controls.h"
 
 namespace mq::blocks {
@@ -38,7 +39,7 @@ WaybillButtons buttons(bool webEntry)
 // The long form of the split: beyond 21 characters.
 SplitAddress splitLong(const QString &address)
 {
-    if (address.size() <= kLongFormLimit)
+    if (charLength(address) <= kLongFormLimit)
         return {address, QString(), false};
     return splitAddress(address);
 }

@@ -1,4 +1,5 @@
 #include "waybill/core/splitaddress.h"
+#include "platform/textrules.h"
 
 namespace mq {
 
@@ -8,9 +9,12 @@ constexpr int kFirstLineLength = 19;
 
 SplitAddress splitAddress(const QString &address)
 {
-    if (address.size() <= kFirstLineLength)
+    // Characters, not UTF-16 units: a character outside the BMP counts one and
+    // stays whole on its line.
+    if (charLength(address) <= kFirstLineLength)
         return {address, QString(), false};
-    return {address.left(kFirstLineLength), address.mid(kFirstLineLength), true};
+    const QString first = leftChars(address, kFirstLineLength);
+    return {first, address.mid(first.size()), true};
 }
 
 } // namespace mq
