@@ -1,5 +1,6 @@
 #include "app/dyjsz.h"
 #include "platform/dialogs.h"
+#include "platform/numberrule.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/textrules.h"
@@ -7,6 +8,7 @@
 #include "ui/controls.h"
 #include <QPointF>
 #include <cmath>
+#include <utility>
 
 namespace mq {
 
@@ -47,7 +49,7 @@ QString dyjsz::twipsToShownMillimetres(const QString &storedTwips)
 
 QString dyjsz::millimetresToStoredTwips(const QString &typed)
 {
-    return writtenNumber(Twips::fromMillimetres(leadingNumber(typed)).value());
+    return writtenNumber(Twips::fromMillimetres(typedNumber(typed, offsetMillimetres).value_or(0)).value());
 }
 
 QPointF dyjsz::testLetterPosition(const QString &storedX, const QString &storedY)
@@ -92,19 +94,34 @@ void dyjsz::showStored()
 
 void dyjsz::save()
 {
-    editor_->setEditing(false);
-    setText(QStringLiteral("Text1"), millimetresToStoredTwips(text(QStringLiteral("Text4"))));
-    setText(QStringLiteral("Text2"), millimetresToStoredTwips(text(QStringLiteral("Text5"))));
+    // Each box must hold millimetres within range; a refused one keeps the row as stored.
+    for (const auto &[box, caption] : {std::pair{"Text4", "打印内容左右移动"}, std::pair{"Text5", "打印內容上下移动"}}) {
+        if (!typedNumber(text(QString::fromLatin1(box)), offsetMillimetres)) {
+            message({numberRefusal(QString::fromUtf8(caption), offsetMillimetres), QStringLiteral("信息提示"),
+                     MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+            control(QString::fromLatin1(box))->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    const QString x = millimetresToStoredTwips(text(QStringLiteral("Text4")));
+    const QString y = millimetresToStoredTwips(text(QStringLiteral("Text5")));
     if (!view_.hasCurrent()) {
         // A database without its adjustment row gets it back.
         view_.addNew();
     }
-    view_.setField(QStringLiteral("djpzleft"), trimBlanks(text(QStringLiteral("Text2"))));
-    view_.setField(QStringLiteral("djpzup"), trimBlanks(text(QStringLiteral("Text1"))));
-    if (!view_.update())
+    view_.setField(QStringLiteral("djpzleft"), y);
+    view_.setField(QStringLiteral("djpzup"), x);
+    if (!view_.update()) {
+        // The stored offsets stay in use; the boxes stay open for another try.
         editor_->reportWriteFailure();
-    // The boxes keep what was typed; the stored offsets are what the row now holds.
+        return;
+    }
+    editor_->setEditing(false);
     readRow();
+    // The boxes show the millimetres now stored, read as the number rule reads them.
+    for (const char *box : {"Text4", "Text5"})
+        setText(QString::fromLatin1(box),
+                writtenNumber(typedNumber(text(QString::fromLatin1(box)), offsetMillimetres).value_or(0)));
 }
 
 void dyjsz::cancel()

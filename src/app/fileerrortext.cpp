@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <cerrno>
+#include <climits>
 
 namespace mq {
 
@@ -35,6 +37,38 @@ QString nativeFolder(const QFileInfo &file)
     return QDir::toNativeSeparators(file.absolutePath());
 }
 
+// The longest name of one file and the longest path the system takes, in bytes.
+constexpr int kLongestName = NAME_MAX;
+constexpr int kLongestPath = PATH_MAX - 1;
+
+bool nameTooLong(const QFileInfo &file)
+{
+    return QFile::encodeName(file.fileName()).size() > kLongestName ||
+           QFile::encodeName(file.absoluteFilePath()).size() > kLongestPath;
+}
+
+QString diskFull()
+{
+    return QStringLiteral("磁盘空间不足（磁盘已满）");
+}
+
+QString quotaFull()
+{
+    return QStringLiteral("磁盘配额已用完（分给本用户的磁盘空间已满）");
+}
+
+QString tooManyFiles()
+{
+    return QStringLiteral("系统资源不足（打开的文件过多）");
+}
+
+QString readOnlyDisk(const QStorageInfo &disk)
+{
+    if (!disk.isValid())
+        return QStringLiteral("磁盘是只读的");
+    return QStringLiteral("磁盘是只读的（%1 只能读取，不能写入）").arg(QDir::toNativeSeparators(disk.rootPath()));
+}
+
 } // namespace
 
 QString FileErrorText::of(QFileDevice::FileError error)
@@ -57,21 +91,64 @@ QString FileErrorText::reading(QFileDevice::FileError error, const QString &path
 
 QString FileErrorText::writing(QFileDevice::FileError error, const QString &path, qint64 bytesNeeded)
 {
+    return writing(error, path, bytesNeeded, errno); // read before anything here can change it
+}
+
+QString FileErrorText::writing(QFileDevice::FileError error, const QString &path, qint64 bytesNeeded,
+                               int systemError)
+{
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
+    if (nameTooLong(file))
+        return QStringLiteral("路径或文件名太长（文件名最多 %1 字节，路径最多 %2 字节）")
+            .arg(kLongestName)
+            .arg(kLongestPath);
     if (!folder.exists())
         return QStringLiteral("文件夹 %1 不存在").arg(nativeFolder(file));
-    if (!folder.isWritable())
-        return QStringLiteral("文件夹 %1 不允许写入").arg(nativeFolder(file));
+    if (!folder.isDir())
+        return QStringLiteral("%1 是一个文件，不是文件夹").arg(nativeFolder(file));
     if (file.isDir())
         return QStringLiteral("已有同名的文件夹");
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if ((disk.isValid() && disk.isReadOnly()) || systemError == EROFS)
+        return readOnlyDisk(disk);
+    if (!folder.isWritable())
+        return QStringLiteral("文件夹 %1 不允许写入（没有写入权限）").arg(nativeFolder(file));
     if (file.exists() && !file.isWritable())
         return QStringLiteral("文件是只读的，或没有写入它的权限");
-    const QStorageInfo disk(folder.absoluteFilePath());
-    if (error == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < bytesNeeded))
-        return QStringLiteral("磁盘空间不足（磁盘已满）");
-    if (disk.isValid() && disk.isReadOnly())
-        return QStringLiteral("磁盘是只读的");
+    if (disk.isValid() && disk.bytesTotal() <= 0)
+        return QStringLiteral("%1 是系统的虚拟文件夹，不能存放文件").arg(nativeFolder(file));
+    if (error == QFileDevice::ResourceError) {
+        // Qt's name for a write refused for want of room, and for an open refused
+        // for want of file handles.
+        if (systemError == EMFILE || systemError == ENFILE)
+            return tooManyFiles();
+        return systemError == EDQUOT ? quotaFull() : diskFull();
+    }
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有写入这个位置的权限");
+    case ENOSPC:
+        return diskFull();
+    case EDQUOT:
+        return quotaFull();
+    case ENAMETOOLONG:
+        return QStringLiteral("路径或文件名太长");
+    case EISDIR:
+        return QStringLiteral("已有同名的文件夹");
+    case EMFILE:
+    case ENFILE:
+        return tooManyFiles();
+    case EFBIG:
+        return QStringLiteral("文件超出了这个磁盘允许的大小");
+    case EIO:
+        return QStringLiteral("磁盘读写出错（设备错误）");
+    default:
+        break;
+    }
+    if (disk.isValid() && disk.bytesAvailable() < bytesNeeded)
+        return diskFull();
     return of(error);
 }
 

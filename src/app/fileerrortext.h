@@ -12,8 +12,15 @@ public:
     static QString of(QFileDevice::FileError error);
     // Why reading `path` failed.
     static QString reading(QFileDevice::FileError error, const QString &path);
-    // Why writing `path` failed; `bytesNeeded` is what was still to be written
-    // (a full disk is named as such).
+    // Why writing `path` failed; `bytesNeeded` is what was still to be written.
+    // What the file, its folder and its disk show now comes first (a name too
+    // long, a missing folder, a folder in the file's place, a read-only disk, no
+    // permission), then the system's code of the failure (`systemError`, an errno
+    // value; 0: unknown), and a full disk only when the disk or the system says
+    // so, never for a refusal of another kind.
+    static QString writing(QFileDevice::FileError error, const QString &path, qint64 bytesNeeded,
+                           int systemError);
+    // The same with errno as it stands: call it straight after the failed write.
     static QString writing(QFileDevice::FileError error, const QString &path, qint64 bytesNeeded = 0);
 };
 

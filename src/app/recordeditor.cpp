@@ -35,7 +35,7 @@ void RecordEditor::setEditing(bool on)
     editing_ = on;
     for (const FieldBox &fb : config_.boxes)
         if (QLineEdit *b = window_.box(QString::fromLatin1(fb.box)))
-            b->setReadOnly(!on); // a locked box stays readable, focusable and copyable
+            setBoxLocked(b, !on); // a locked box stays readable, focusable and copyable
     for (const QString &name : config_.disabledWhileEditing)
         if (QPushButton *b = window_.button(name))
             b->setEnabled(!on);

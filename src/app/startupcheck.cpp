@@ -27,7 +27,9 @@ bool StartupCheck::run(const ProgramFolder &where)
 {
     if (!where.copyFrom().isEmpty() && !carryOver(where.copyFrom()))
         return false;
-    return checkFile(DbFile::Main) && checkFile(DbFile::Second) && openMain();
+    // The second file is read by a few windows only: they tell when it cannot be
+    // read, so it never keeps the program from starting.
+    return checkMain() && openMain();
 }
 
 MsgResult StartupCheck::say(const QString &text, MsgIcon icon, MsgButtons buttons, MsgResult defaultButton)
@@ -59,16 +61,16 @@ bool StartupCheck::carryOver(const QString &from)
     return true;
 }
 
-bool StartupCheck::checkFile(DbFile file)
+bool StartupCheck::checkMain()
 {
-    const QString path = Database::path(platform_.programFolder(), file);
+    const QString path = Database::path(platform_.programFolder(), DbFile::Main);
     for (;;) {
-        const DatabaseCheck::Result r = DatabaseCheck::examine(path, file, DatabaseCheck::Depth::Quick);
+        const DatabaseCheck::Result r = DatabaseCheck::examine(path, DbFile::Main, DatabaseCheck::Depth::Quick);
         switch (r.condition) {
         case DatabaseCheck::Condition::Missing:
             return true;
         case DatabaseCheck::Condition::Sound:
-            return file == DbFile::Second || checkWritable(path);
+            return checkWritable(path);
         case DatabaseCheck::Condition::Unreadable:
             say(QStringLiteral("数据库文件 %1 不能读取（%2）。\n程序将退出。").arg(native(path), r.reason),
                 MsgIcon::Critical);
@@ -81,11 +83,6 @@ bool StartupCheck::checkFile(DbFile file)
                 MsgIcon::Critical);
             return false;
         case DatabaseCheck::Condition::Damaged:
-            if (file == DbFile::Second)
-                return say(QStringLiteral("数据库文件 %1 已损坏（%2），其中的数据可能读不全。\n"
-                                          "程序只读取这个文件，不会改动它。\n\n是否继续？选“是”继续，选“否”退出程序。")
-                               .arg(native(path), r.reason),
-                           MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No) == MsgResult::Yes;
             if (!offerRestore(path, r.reason))
                 return false;
             break; // look at the restored file again

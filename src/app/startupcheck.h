@@ -9,7 +9,8 @@ class ProgramFolder;
 
 // What the program does before its main window: carries the files of a
 // read-only installation into the program folder (once, and says where), checks
-// every database file it will open and opens the main one. A damaged main file
+// the main database file and opens it (the second file is told by the windows
+// that read it). A damaged main file
 // can be replaced from a backup through "数据恢复"; a file of another program is
 // never changed; a file that cannot be written is named before any edit is made.
 class StartupCheck {
@@ -21,7 +22,7 @@ public:
 
 private:
     bool carryOver(const QString &from);
-    bool checkFile(DbFile file);
+    bool checkMain();
     bool offerRestore(const QString &path, const QString &reason);
     bool checkWritable(const QString &path);
     bool openMain();

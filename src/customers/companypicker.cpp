@@ -1,4 +1,8 @@
 #include "customers/companypicker.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "records/secondfile.h"
+#include <utility>
 
 namespace mq {
 
@@ -41,8 +45,16 @@ xzgsmc::xzgsmc(Platform &platform, QWidget *parent)
 xzgsmcyw::xzgsmcyw(Platform &platform, QWidget *parent)
     : CompanyPicker(platform,
                     companySpec("xzgsmcyw", QStringLiteral("select company name"), DbFile::Second, QStringLiteral("确认选择")),
-                    englishCompanyPickerEntries(), parent)
+                    englishCompanyPickerEntries(), parent),
+      openMessage_(SecondFile::openMessage(platform.programFolder()))
 {
+}
+
+void xzgsmcyw::activate()
+{
+    if (!openMessage_.isEmpty())
+        message({std::exchange(openMessage_, QString()), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation,
+                 MsgButtons::Ok, MsgResult::Ok});
 }
 
 } // namespace mq

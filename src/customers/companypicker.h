@@ -25,11 +25,16 @@ public:
     explicit xzgsmc(Platform &platform, QWidget *parent = nullptr);
 };
 
-// "select company name": the customers of the second database.
+// "select company name": the customers of the second database. A second file that
+// cannot be read is told when the picker opens; the list is then empty.
 class xzgsmcyw : public CompanyPicker {
     Q_OBJECT
 public:
     explicit xzgsmcyw(Platform &platform, QWidget *parent = nullptr);
+    void activate() override;
+
+private:
+    QString openMessage_; // said at the first activation
 };
 
 } // namespace mq

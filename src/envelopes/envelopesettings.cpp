@@ -1,4 +1,5 @@
 #include "envelopes/envelopesettings.h"
+#include "envelopes/fivetolmcontrols.h"
 #include "platform/textrules.h"
 #include "ui/formwindow.h"
 #include <QDir>
@@ -37,13 +38,15 @@ std::span<const SectionKey> envelopeSettingsWriteOrder()
     return kWrite;
 }
 
-void readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
+QStringList readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
 {
     file.readInto(window, kRead);
+    const QStringList unusable = file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize);
     const QString orientation = QStringLiteral("Text73");
     const double code = leadingNumber(window.text(orientation));
     if (code != 1 && code != 2)
         window.setText(orientation, QStringLiteral("1"));
+    return unusable;
 }
 
 } // namespace mq

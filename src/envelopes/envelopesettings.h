@@ -1,6 +1,7 @@
 #pragma once
 #include "waybill/core/layoutfile.h"
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace mq {
@@ -19,7 +20,12 @@ std::span<const DefaultedKey> envelopeSettingsReadOrder();
 // The keys as a save writes them, in order: "MyApp", then "text34" again into "MyApp2".
 std::span<const SectionKey> envelopeSettingsWriteOrder();
 
-// Reads the file into the boxes; an orientation other than 1 or 2 reads as 1.
-void readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
+// The size a missing or unusable size key gives.
+inline constexpr double kEnvelopeFontSize = 12;
+
+// Reads the file into the boxes; an orientation other than 1 or 2 reads as 1; an
+// offset or size that is no usable number reads as 0 or 12, and a message naming
+// its key is returned for the window to tell.
+QStringList readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
 
 } // namespace mq

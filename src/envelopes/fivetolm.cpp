@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/textrules.h"
 #include "records/database.h"
+#include "records/secondfile.h"
 #include "ui/datagrid.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/fontsize.h"
@@ -62,6 +63,14 @@ const LayoutSpec &editorSpec()
     static const LayoutSpec spec = [] {
         LayoutSpec s;
         s.keys = envelopeEditorKeys();
+        // The rows as messages name them (the tab draws its own labels).
+        const QStringList rows = {QStringLiteral("地址"), QStringLiteral("公司名称"), QStringLiteral("姓名"),
+                                  QStringLiteral("字号"), QStringLiteral("字体"), QStringLiteral("邮编")};
+        s.senderRows = rows;
+        s.recipientRows = rows;
+        s.senderSide.heading = QStringLiteral("发件人");
+        s.recipientSide.heading = QStringLiteral("收件人");
+        s.senderSide.size = s.recipientSide.size = QStringLiteral("字号");
         return s;
     }();
     return spec;
@@ -109,11 +118,7 @@ fivetolm::fivetolm(Platform &platform, QWidget *parent)
     // Load: the settings, then the first customer, the sender and the adjustment.
     // The activation that follows applies the own-company flag.
     readSettings();
-    for (const View *v : {&customers(), &senders(), adjustment()})
-        if (openError_.isEmpty() && !v->errorString().isEmpty())
-            openError_ = QStringLiteral("无法打开数据库文件 %1：%2")
-                             .arg(QDir::toNativeSeparators(Database::path(platform.programFolder(), DbFile::Second)),
-                                  v->errorString());
+    openError_ = SecondFile::openMessage(platform.programFolder());
     loadEnvelopeFields();
     lookup().grid()->showCurrent();
 }
@@ -152,7 +157,7 @@ void fivetolm::wireHandlers()
 void fivetolm::readSettings()
 {
     setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
-    readEnvelopeSettings(settings_, *this);
+    noteLoadProblems(readEnvelopeSettings(settings_, *this));
     editor_.show();
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
     setText(QStringLiteral("Label37"), orientationCaption(leadingNumber(text(QStringLiteral("Text72"))) == 1));
@@ -178,9 +183,10 @@ QString fivetolm::settingsCheck(const char **field) const
             *field = face;
             return QStringLiteral("请选择字体");
         }
-    if (const LayoutKey *size = editor_.refusedSize()) {
-        *field = size->editor;
-        return QStringLiteral("请选择字号");
+    const OffsetEditor::Refusal refusal = editor_.refused();
+    if (refusal.key) {
+        *field = refusal.key->editor;
+        return refusal.key->kind == KeyKind::Size ? QStringLiteral("请选择字号：") + refusal.message : refusal.message;
     }
     return {};
 }
@@ -200,12 +206,20 @@ void fivetolm::saveEnvelopeSettings()
     for (const LayoutKey &k : envelopeEditorKeys())
         if (k.kind == KeyKind::Offset && text(name(k.editor)).isEmpty())
             setText(name(k.editor), QStringLiteral("0"));
+    QStringList before;
+    for (const LayoutKey &k : envelopeEditorKeys())
+        before << text(holderBox(k.key));
     editor_.storeIntoHolders();
-    for (const char *size : {"Text39", "Text47"}) // the number the combo's text reads as
-        setText(name(size), writtenNumber(*usableFontSize(text(name(size)))));
-    if (!settings_.writeFrom(*this, envelopeSettingsWriteOrder()))
-        message({QStringLiteral("信封设置未能保存到设置文件：") + settings_.errorString(), kSettingsTitle,
-                 MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    if (!settings_.writeFrom(*this, envelopeSettingsWriteOrder())) {
+        // The print goes on with what is stored; the editors stay open for a retry.
+        for (qsizetype i = 0; i < before.size(); ++i)
+            setText(holderBox(envelopeEditorKeys()[i].key), before[i]);
+        message({QStringLiteral("信封设置没有保存：") + settings_.errorString() +
+                     QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。"),
+                 kSettingsTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+        return;
+    }
+    editor_.show();
     setEditorsLocked(true);
 }
 
@@ -278,6 +292,7 @@ void fivetolm::activate()
     }
     applyOwnCompanyFlag();
     setEditorsLocked(true);
+    tellLoadProblems();
 }
 
 // ---- printing ----

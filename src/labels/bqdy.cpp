@@ -1,5 +1,7 @@
 #include "labels/bqdy.h"
+#include "platform/numberrule.h"
 #include "platform/platform.h"
+#include "records/secondfile.h"
 #include "ui/controls.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/fontsize.h"
@@ -53,6 +55,24 @@ const char *const kHidden[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Tex
                                "Text7", "Text8", "Text9", "Text137", "Text138"};
 
 const QString kInfoTitle = QStringLiteral("信息提示");
+const QString kProgramTitle = QStringLiteral("穆桥快递打印");
+// The caption of the size list, named when its text is refused.
+const QString kSizeCaption = QStringLiteral("字  号");
+
+// The second database file as the messages name it.
+QString secondFileShown(const Platform &platform)
+{
+    return QDir::toNativeSeparators(platform.filePath(QStringLiteral("tolmsjk.mdb")));
+}
+
+// The print adjustment's boxes: the captions their values have where the user
+// sets them ("打印机设置") and the field each holds.
+struct OriginBox {
+    const char *box;
+    const char *caption; // UTF-8
+    const char *field;
+};
+const OriginBox kOrigin[] = {{"Text137", "打印内容左右移动", "djpzup"}, {"Text138", "打印内容上下移动", "djpzleft"}};
 
 // The grid, the buttons, counts and font lists, and the hidden boxes.
 std::vector<ControlSpec> controlTable()
@@ -125,11 +145,8 @@ void bqdy::buildControls()
 
 void bqdy::load()
 {
-    for (const View *v : {&customers_, &adjustment_})
-        if (!v->errorString().isEmpty() && loadError_.isEmpty())
-            loadError_ = QStringLiteral("无法读取数据库文件 %1，没有可打印的标签。\n%2")
-                             .arg(QDir::toNativeSeparators(platform().filePath(QStringLiteral("tolmsjk.mdb"))),
-                                  v->errorString());
+    // An unreadable file, or no customer to print.
+    loadError_ = SecondFile::openMessage(platform().programFolder(), {QStringLiteral("khb")});
     showCurrentCustomer();
     const int n = customers_.recordCount();
     setText(QStringLiteral("Text131"), QString::number(n));
@@ -144,7 +161,7 @@ void bqdy::activate()
     if (loadError_.isEmpty())
         return;
     const QString text = std::exchange(loadError_, QString());
-    message({text, QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    message({text, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
 }
 
 void bqdy::showCurrentCustomer()
@@ -155,7 +172,7 @@ void bqdy::showCurrentCustomer()
 void bqdy::refuse(const QString &text, const QString &control)
 {
     message({text, kInfoTitle, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-    if (QWidget *w = this->control(control))
+    if (QWidget *w = control.isEmpty() ? nullptr : this->control(control))
         w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -171,8 +188,28 @@ bool bqdy::fontSizeUsable()
 {
     if (usableFontSize(text(QStringLiteral("Combo1"))))
         return true;
-    refuse(QStringLiteral("请输入正确的字号"), QStringLiteral("Combo1"));
+    refuse(numberRefusal(kSizeCaption, fontPoints), QStringLiteral("Combo1"));
     return false;
+}
+
+// The print adjustment in the hidden boxes, in twips; a value that is not wholly a
+// number within half a metre is refused, naming where it comes from.
+std::optional<labelsheet::Point> bqdy::usableOrigin()
+{
+    double xy[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const OriginBox &o = kOrigin[i];
+        if (const std::optional<double> v = typedNumber(text(QString::fromLatin1(o.box)), storedOffsetTwips)) {
+            xy[i] = *v;
+            continue;
+        }
+        refuse(numberRefusal(QString::fromUtf8(o.caption), storedOffsetTwips) +
+                   QStringLiteral("\n该值取自数据库文件 %1 的打印调整（dytj 表 %2 字段）。")
+                       .arg(secondFileShown(platform()), QString::fromLatin1(o.field)),
+               QString());
+        return std::nullopt;
+    }
+    return labelsheet::Point{xy[0], xy[1]};
 }
 
 void bqdy::preview()
@@ -185,7 +222,8 @@ void bqdy::print(const LabelRun::Kind &kind)
 {
     if (!sheetCountUsable() || !fontSizeUsable())
         return;
-    if (run_.run(kind))
+    const std::optional<labelsheet::Point> origin = usableOrigin();
+    if (origin && run_.run(kind, *origin))
         notePrinted();
 }
 
@@ -194,7 +232,7 @@ void bqdy::applyFontSize()
     if (const std::optional<double> size = usableFontSize(text(QStringLiteral("Combo1"))))
         grid_.applyFontSize(*size);
     else
-        refuse(QStringLiteral("请输入正确的字号"), QStringLiteral("Combo1"));
+        refuse(numberRefusal(kSizeCaption, fontPoints), QStringLiteral("Combo1"));
 }
 
 } // namespace mq

@@ -3,6 +3,7 @@
 #include "labels/labelrun.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
+#include <optional>
 
 namespace mq {
 
@@ -27,13 +28,14 @@ private:
     void applyFontSize();
     bool sheetCountUsable();
     bool fontSizeUsable();
+    std::optional<labelsheet::Point> usableOrigin();
     void refuse(const QString &text, const QString &control);
 
     LabelGrid grid_;
     View customers_;
     View adjustment_;
     LabelRun run_;
-    QString loadError_; // told once the window shows
+    QString loadError_; // an unreadable file or no customers: told once the window shows
 };
 
 } // namespace mq

@@ -1,13 +1,14 @@
 #include "labels/labelrun.h"
+#include "labels/labelfit.h"
 #include "labels/labelgrid.h"
-#include "labels/labelsheet.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "platform/textrules.h"
 #include "platform/twips.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "waybill/core/fontsize.h"
+#include <algorithm>
+#include <cmath>
 
 namespace mq {
 
@@ -41,14 +42,18 @@ LabelRun::LabelRun(FormWindow &window, LabelGrid &grid, View &customers, std::fu
 {
 }
 
-bool LabelRun::run(const Kind &kind)
+LabelRun::~LabelRun() = default;
+
+bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
 {
     if (!customers_.hasCurrent())
         return false;
     Printer &printer = window_.platform().printer();
     if (kind.prints) {
-        x0_ = leadingNumber(window_.text(QStringLiteral("Text137")));
-        y0_ = roundHalfEven(leadingNumber(window_.text(QStringLiteral("Text138"))));
+        x0_ = origin.x;
+        y0_ = roundHalfEven(origin.y);
+        if (!fit_)
+            fit_ = std::make_unique<LabelFit>();
     }
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
@@ -85,12 +90,17 @@ void LabelRun::printLabel(int label, bool cutLines)
     Printer &printer = window_.platform().printer();
     for (labelsheet::Line line : labelsheet::kLines) {
         const labelsheet::Point at = labelsheet::linePosition(label, line);
-        printer.setCurrentX(x0_ + at.x);
-        printer.setCurrentY(y0_ + at.y);
-        // Size and face as the lists show them when the line is printed.
+        // Size and face as the lists show them when the line is printed, the size
+        // made smaller (or the line wrapped) where the text is wider than its label.
         printer.setFontSize(usableFontSize(window_.text(QStringLiteral("Combo1"))).value_or(defaultFontSize));
         printer.setFontName(window_.text(QStringLiteral("Combo2")));
-        printer.print(grid_.text(label, line));
+        const LabelFit::Fit fit = fit_->fit(grid_.text(label, line), printer.resolvedFont(), roomOnPage(label, line));
+        printer.setFontSize(fit.points);
+        for (const LabelFit::Piece &piece : fit.pieces) {
+            printer.setCurrentX(x0_ + at.x);
+            printer.setCurrentY(y0_ + at.y + std::floor(piece.dy + 0.5));
+            printer.print(piece.text);
+        }
     }
     if (!cutLines)
         return;
@@ -99,6 +109,19 @@ void LabelRun::printLabel(int label, bool cutLines)
         const labelsheet::CutLine &c = cuts.lines[static_cast<std::size_t>(i)];
         printer.line(x0_ + c.from.x, y0_ + c.from.y, x0_ + c.to.x, y0_ + c.to.y);
     }
+}
+
+// A line's room on its label; where the label runs over the sheet's edge (the last
+// column, moved right by the adjustment), the room ends there too. A line that
+// starts off the sheet keeps its label's room.
+labelsheet::Room LabelRun::roomOnPage(int label, labelsheet::Line line) const
+{
+    labelsheet::Room room = labelsheet::roomOf(label, line);
+    const double pageRight = window_.platform().printer().width() - labelsheet::kTextGap;
+    const double start = x0_ + labelsheet::linePosition(label, line).x;
+    if (start < pageRight)
+        room.width = std::min(room.width, pageRight - start);
+    return room;
 }
 
 void LabelRun::finish(const Kind &kind, int label)

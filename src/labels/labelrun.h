@@ -1,12 +1,15 @@
 #pragma once
+#include "labels/labelsheet.h"
 #include "platform/dialogs.h"
 #include <QString>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace mq {
 
 class FormWindow;
+class LabelFit;
 class LabelGrid;
 class View;
 
@@ -16,7 +19,8 @@ class View;
 // of the grid, moves on and reloads the boxes. When the customers run out it
 // empties the labels left over, goes back to the first customer and says so;
 // when the sheet count runs out first it returns silently, standing on the next
-// customer, so that the next run goes on from there.
+// customer, so that the next run goes on from there. A printed line too wide for
+// its label is fitted into it (LabelFit), the same way on every printer.
 class LabelRun {
 public:
     // The end message's icon and title after a label, where they are not the
@@ -40,12 +44,15 @@ public:
     static const Kind kPrintWithCutLines;
 
     LabelRun(FormWindow &window, LabelGrid &grid, View &customers, std::function<void()> showCurrentCustomer);
+    ~LabelRun();
 
-    // True when at least one label was written (and, for a print, printed).
-    bool run(const Kind &kind);
+    // True when at least one label was written (and, for a print, printed). A print
+    // adds `origin` (the print adjustment, twips) to every position.
+    bool run(const Kind &kind, labelsheet::Point origin = {0, 0});
 
 private:
     void printLabel(int label, bool cutLines);
+    labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
     void finish(const Kind &kind, int label);
     Message endMessage(const Kind &kind, int label) const;
 
@@ -54,6 +61,7 @@ private:
     View &customers_;
     std::function<void()> showCurrentCustomer_;
     double x0_ = 0, y0_ = 0;
+    std::unique_ptr<LabelFit> fit_; // made by the first print
 };
 
 } // namespace mq

@@ -1,8 +1,7 @@
 #include "labels/labelsheet.h"
-#include "platform/textrules.h"
+#include "platform/numberrule.h"
 #include "platform/twips.h"
 #include <QPageSize>
-#include <QRegularExpression>
 #include <QSizeF>
 
 namespace mq::labelsheet {
@@ -28,6 +27,9 @@ double underRow(int row)
 {
     return kUnderFirstRow + kRowStep * (row - 1);
 }
+
+// The sheet count: any decimal within the run's 16-bit sheet counter.
+const NumberKind kSheetCount{-32768, 32767, -1, std::nullopt, "张"};
 
 } // namespace
 
@@ -66,13 +68,23 @@ CutLines cutLinesAfter(int label)
     return c;
 }
 
+double rightEdgeOf(int label)
+{
+    return kColumnRight[columnOf(label) - 1];
+}
+
+Room roomOf(int label, Line line)
+{
+    const Point at = linePosition(label, line);
+    const int i = static_cast<int>(line);
+    const bool last = line == Line::Contact;
+    const double height = last ? underRow(rowOf(label)) - at.y : kLineDrop[i + 1] - kLineDrop[i];
+    return {rightEdgeOf(label) - kTextGap - at.x, height, last};
+}
+
 std::optional<double> sheetCountOf(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString t = trimBlanks(text);
-    if (!decimal.match(t).hasMatch())
-        return std::nullopt;
-    return t.toDouble();
+    return typedNumber(text, kSheetCount);
 }
 
 int sheetsFor(int labels)

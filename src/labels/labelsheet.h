@@ -45,8 +45,24 @@ struct CutLines {
 };
 CutLines cutLinesAfter(int label);
 
-// The sheet count as the user may type it: the whole text, blanks (U+0020) at
-// either end aside, a decimal number with an optional sign ("2", "1.5", "-1"); otherwise none.
+// The room a line has on its label, from where it is printed: across to the
+// label's right edge, less the gap the text keeps from it (as it keeps from the
+// left edge), and down to the label's next line or, for the contact line, to the
+// label's lower edge. A line wider than its room is fitted into it (LabelFit).
+struct Room {
+    double width;
+    double height;
+    bool lowerEdge; // the room ends at the label's lower edge: even one line must stay above it
+};
+Room roomOf(int label, Line line);
+// The right edge of label k (its column's right cut line) and the gap that the
+// text keeps from an edge of its label.
+double rightEdgeOf(int label);
+inline constexpr double kTextGap = 100;
+
+// The sheet count as the user may type it, read by the one number rule: a
+// decimal number with an optional sign ("2", "1.5", "-1", full-width "２")
+// within the range of the run's sheet counter; otherwise none.
 std::optional<double> sheetCountOf(const QString &text);
 
 // The sheets that n labels need: n / 30 rounded up.

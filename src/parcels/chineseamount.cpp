@@ -1,6 +1,7 @@
 #include "parcels/chineseamount.h"
+#include "platform/numberrule.h"
 #include "platform/textrules.h"
-#include <QRegularExpression>
+#include <optional>
 
 namespace mq {
 
@@ -13,46 +14,27 @@ const QChar kTenThousand = QChar(0x4E07); // 万
 const QChar kYuan = QChar(0x5143);        // 元
 const QString kWhole = QStringLiteral("整");
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// The typed text as it is read: blanks, tabs and line feeds dropped, and a comma
-// between two digits.
-QString readable(const QString &typed)
-{
-    QString out;
-    out.reserve(typed.size());
-    for (QChar c : typed)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            out += c;
-    for (qsizetype i = out.size() - 2; i > 0; --i)
-        if (out.at(i) == QLatin1Char(',') && isDigit(out.at(i - 1)) && isDigit(out.at(i + 1)))
-            out.remove(i, 1);
-    return out;
-}
-
 // The amount in fen, written in decimal with at most 15 significant digits: for
 // every amount from 0 to 99 999 999.99 with at most two decimals a whole number of
-// at most ten digits.
-QString fenString(const QString &text)
+// at most ten digits. Nothing typed is 0; nullopt: no money amount.
+std::optional<QString> fenString(const QString &typed)
 {
-    return writtenNumber(leadingNumber(text) * 100);
-}
-
-bool fenInRange(const QString &fen)
-{
-    return fen.size() <= kUnits.size() && !fen.contains(QLatin1Char('-')) && !fen.contains(QLatin1Char('.'));
+    if (asciiNumberText(typed).isEmpty())
+        return QStringLiteral("0");
+    const std::optional<double> amount = typedNumber(typed, moneyAmount);
+    if (!amount)
+        return std::nullopt;
+    return writtenNumber(*amount * 100);
 }
 
 } // namespace
 
 QString amountInChineseCapitals(const QString &typed)
 {
-    const QString fen = fenString(readable(typed));
-    if (!fenInRange(fen))
+    const std::optional<QString> read = fenString(typed);
+    if (!read)
         return QString();
+    const QString &fen = *read;
 
     // The last digit takes 分, the one before 角, then 元 and leftwards.
     const QString units = kUnits.right(fen.size());
@@ -82,11 +64,7 @@ QString amountInChineseCapitals(const QString &typed)
 
 bool amountPrintable(const QString &typed)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString text = readable(typed);
-    if (text.isEmpty())
-        return true;
-    return number.match(text).hasMatch() && !amountInChineseCapitals(typed).isEmpty();
+    return fenString(typed).has_value();
 }
 
 } // namespace mq

@@ -3,8 +3,10 @@
 #include "app/calculator.h"
 #include "parcels/chineseamount.h"
 #include "platform/dialogs.h"
+#include "platform/numberrule.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
+#include "records/secondfile.h"
 #include "ui/controls.h"
 #include <QLineEdit>
 #include <vector>
@@ -202,6 +204,12 @@ fpqsd::fpqsd(Platform &platform, QWidget *parent)
 
     // Load: the first rows into the letter.
     fill(kFill);
+    // Told at the first activation: a second file that cannot be read, or an empty
+    // customer or sender table.
+    const QString why =
+        SecondFile::openMessage(platform.programFolder(), {QStringLiteral("khb"), QStringLiteral("bssz")});
+    if (!why.isEmpty())
+        noteLoadProblems({why});
 }
 
 fpqsd::~fpqsd() = default;
@@ -221,6 +229,18 @@ void fpqsd::activateAfterList()
     composePhoneLine(*this, {"Text28", "Text5", "Text22"}, kSenderPhoneSeparator);
 }
 
+QString fpqsd::nothingToPrint()
+{
+    const QString folder = platform().programFolder();
+    if (const QString unreadable = SecondFile::openMessage(folder); !unreadable.isEmpty())
+        return unreadable;
+    // The addressee and the sender come only from the records.
+    if (!text(QStringLiteral("Text25")).isEmpty() || !text(QStringLiteral("Text3")).isEmpty())
+        return {};
+    const QString empty = SecondFile::openMessage(folder, {QStringLiteral("khb"), QStringLiteral("bssz")});
+    return empty.isEmpty() ? QStringLiteral("发票签收单上没有收件人，也没有发件人。") : empty;
+}
+
 void fpqsd::setInvoiceKind(const QString &kind)
 {
     setText(QStringLiteral("Text2"), kind);
@@ -229,9 +249,16 @@ void fpqsd::setInvoiceKind(const QString &kind)
 
 void fpqsd::printInvoiceReceipt()
 {
+    // A letter with neither addressee nor sender is not printed.
+    if (const QString why = nothingToPrint(); !why.isEmpty()) {
+        message({why + QStringLiteral("\n没有可打印的内容，发票签收单没有打印。"), QStringLiteral("信息提示"),
+                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        return;
+    }
     if (!amountPrintable(text(QStringLiteral("Text4")))) {
-        message({QStringLiteral("金额超出范围（0至99999999.99元）"), QStringLiteral("信息提示"), MsgIcon::Information,
-                 MsgButtons::Ok, MsgResult::Ok});
+        // Named as the input panel shows the box.
+        message({numberRefusal(text(QStringLiteral("Label23")), moneyAmount), QStringLiteral("信息提示"),
+                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
         return;
     }

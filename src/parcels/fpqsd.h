@@ -26,6 +26,11 @@ protected:
     // re-run with the addressee kept while it still lists it, the sender's phone line.
     void activateBeforeList() override;
     void activateAfterList() override;
+
+private:
+    // Why there is no letter to print: the second file cannot be read, or the
+    // letter has neither addressee nor sender; empty when there is one.
+    QString nothingToPrint();
 };
 
 } // namespace mq

@@ -1,5 +1,6 @@
 #include "parcels/pldy.h"
 #include "platform/dialogs.h"
+#include "platform/numberrule.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/textrules.h"
@@ -9,8 +10,11 @@
 #include "waybill/core/printableheight.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QKeyEvent>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <algorithm>
 #include <optional>
 
 namespace mq {
@@ -19,7 +23,7 @@ namespace {
 
 using namespace ctl;
 
-constexpr int kMostCopies = 200;
+constexpr int kMostCopies = static_cast<int>(batchCopies.high);
 
 // The print tab (the holders of pldy.ini and the settings tab come with the form).
 std::vector<ControlSpec> printTab()
@@ -102,18 +106,16 @@ LookupSpec batchLookup()
     return l;
 }
 
-// The number of copies: a whole number from 1 to 200, blanks at either end aside.
+// The number of copies, by the one number rule: a whole number from 1 to 200
+// (full-width digits as ASCII, blanks at either end aside).
 std::optional<int> copiesAsked(const QString &typed)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    const QString t = trimBlanks(typed);
-    if (!digits.match(t).hasMatch())
-        return std::nullopt;
-    const int n = t.toInt();
-    if (n < 1 || n > kMostCopies)
-        return std::nullopt;
-    return n;
+    if (const std::optional<double> n = typedNumber(typed, batchCopies))
+        return static_cast<int>(*n);
+    return std::nullopt;
 }
+
+const QString kNothingOnTheCopy = QStringLiteral("没有可打印的内容：公司名称、地址和电话都是空的。");
 
 } // namespace
 
@@ -181,23 +183,73 @@ const WaybillSpec &pldy::waybill()
 pldy::pldy(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
 {
     setText(QStringLiteral("Text4"), QStringLiteral("1"));
-    // The spinner steps the number in Text4; typing into Text4 is free.
+    // The spinner steps the number in Text4; typing into Text4 is free. It is the
+    // arrows of the copies box, not a second box beside it.
     QSpinBox *updown = spinner();
     updown->setRange(1, kMostCopies);
     updown->setSingleStep(1);
     updown->setValue(1);
+    attachSpinnerToCopies();
     connect(updown, &QSpinBox::valueChanged, this,
             [this](int n) { setText(QStringLiteral("Text4"), QString::number(n)); });
-    connect(box(QStringLiteral("Text4")), &QLineEdit::textEdited, this, [this](const QString &t) {
+    connect(box(QStringLiteral("Text4")), &QLineEdit::textChanged, this, [this](const QString &t) {
         if (const std::optional<int> n = copiesAsked(t)) {
             const QSignalBlocker quiet(spinner());
             spinner()->setValue(*n);
         }
     });
+    // Up and Down in the copies box step it as the arrows do.
+    box(QStringLiteral("Text4"))->installEventFilter(this);
     onClick(QStringLiteral("Command1"), [this] { printBatchCopies(); });
     // After "保存(&S)" (wired first) the boxes show the sizes saved.
     onClick(QStringLiteral("Command3"), [this] { showPrintSizes(); });
     showPrintSizes();
+}
+
+void pldy::attachSpinnerToCopies()
+{
+    QSpinBox *updown = spinner();
+    QLineEdit *copies = box(QStringLiteral("Text4"));
+    // The arrows' width as the style draws them: a spin box this wide has no room
+    // for its own number, and its text field is hidden besides.
+    QStyleOptionSpinBox opt;
+    opt.initFrom(updown);
+    constexpr int kProbeWidth = 200;
+    opt.rect = QRect(0, 0, kProbeWidth, copies->height());
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    opt.frame = true;
+    const QRect up = updown->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, updown);
+    const int arrows = std::max(kProbeWidth - up.left(), 12);
+    if (QLineEdit *own = updown->findChild<QLineEdit *>()) {
+        own->hide();
+        own->setMaximumWidth(0);
+    }
+    updown->setFocusPolicy(Qt::NoFocus); // the focus stays in the copies box
+    updown->setGeometry(copies->x() + copies->width(), copies->y(), arrows, copies->height());
+}
+
+void pldy::stepCopies(int steps)
+{
+    const int from = copiesAsked(text(QStringLiteral("Text4"))).value_or(spinner()->value());
+    const int to = std::clamp(from + steps, 1, kMostCopies);
+    {
+        const QSignalBlocker quiet(spinner());
+        spinner()->setValue(to);
+    }
+    setText(QStringLiteral("Text4"), QString::number(to));
+}
+
+bool pldy::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && o == box(QStringLiteral("Text4"))) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepCopies(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return WaybillForm::eventFilter(o, e);
 }
 
 QSpinBox *pldy::spinner() const
@@ -230,15 +282,21 @@ void pldy::printBatchCopies()
         box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A copy with nothing on it, or with lines off the page, is told before the question.
+    Printer &p = platform().printer();
+    const std::vector<PlacedText> copy = placeFields(*this, waybill().print, nullptr, nullptr, waybill().fontBlocks);
+    if (!printRunReady(*this, p, copy, kNothingOnTheCopy)) {
+        button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (message({QStringLiteral("你将打印快递单，是否确认打印？"), QStringLiteral("警告"), MsgIcon::None,
                  MsgButtons::YesNo, MsgResult::Yes}) != MsgResult::Yes) {
         button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;
     }
     // One page per copy, the boxes as they stand on each; the job ends after the last.
-    Printer &p = platform().printer();
     for (int k = 0; k < *copies; ++k) {
-        printFields(p, *this, waybill().print, nullptr, nullptr, waybill().fontBlocks);
+        printPlaced(p, copy);
         p.newPage();
     }
     p.endDoc();

@@ -20,12 +20,20 @@ public:
     // The activation step of the waybill form, then the printable height.
     void activate() override;
 
-    // "打印(&P)": checks the number of copies, asks, prints them, tells the end.
+    // "打印(&P)": checks the number of copies and that a copy has something on the
+    // page (and on the page), asks, prints them, tells the end.
     void printBatchCopies();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void showPrintSizes();
     QSpinBox *spinner() const;
+    // Puts the spinner's arrows at the right of the copies box, without a number of their own.
+    void attachSpinnerToCopies();
+    // Steps the number in the copies box (from the spinner's value when it holds none), within 1 to 200.
+    void stepCopies(int steps);
 };
 
 } // namespace mq

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 
 #include "records/databasecheck.h"
+#include "records/secondfile.h"
+#include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
 namespace mq {
@@ -23,12 +25,18 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// A failed statement's text for the user (a file held by another program in Chinese).
+QString failure(const QSqlDatabase &db, const QSqlError &e)
+{
+    return SqlErrorText::of(e, db.databaseName());
+}
+
 bool exec(QSqlDatabase &db, const QString &sql, QString *error)
 {
     QSqlQuery q(db);
     if (q.exec(sql))
         return true;
-    setError(error, q.lastError().text());
+    setError(error, failure(db, q.lastError()));
     return false;
 }
 
@@ -61,8 +69,7 @@ QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOn
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(filePath);
-    if (readOnly)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(Database::connectOptions(readOnly));
     if (!db.open()) {
         setError(error, QStringLiteral("无法打开数据库文件 %1：%2")
                             .arg(QDir::toNativeSeparators(filePath), db.lastError().text()));
@@ -87,7 +94,7 @@ bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
         return true;
 
     if (!db.transaction()) {
-        setError(error, db.lastError().text());
+        setError(error, failure(db, db.lastError()));
         return false;
     }
     for (const TableDef *t : missing) {
@@ -107,7 +114,7 @@ bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
         QSqlQuery ins(db);
         if (!ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(sqlName(t->name), cols.join(u", "), marks.join(u", ")))) {
-            setError(error, ins.lastError().text());
+            setError(error, failure(db, ins.lastError()));
             db.rollback();
             return false;
         }
@@ -115,22 +122,22 @@ bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
             for (int i = 0; i < t->columns.size(); ++i)
                 ins.bindValue(i, i < row.size() ? QVariant(row[i]) : QVariant());
             if (!ins.exec()) {
-                setError(error, ins.lastError().text());
+                setError(error, failure(db, ins.lastError()));
                 db.rollback();
                 return false;
             }
         }
     }
     if (!db.commit()) {
-        setError(error, db.lastError().text());
+        setError(error, failure(db, db.lastError()));
         db.rollback();
         return false;
     }
     return true;
 }
 
-// Creates the file, or adds the tables an older file lacks, through a
-// short-lived read-write connection (used for the read-only second file).
+// Creates a missing file through a short-lived read-write connection (used for
+// the read-only second file).
 bool prepareFile(const QString &filePath, DbFile file, QString *error)
 {
     const QString name = kCheckPrefix + QStringLiteral("create:") + filePath;
@@ -146,13 +153,11 @@ bool prepareFile(const QString &filePath, DbFile file, QString *error)
     return ok;
 }
 
-bool lacksTables(const QSqlDatabase &db, DbFile file)
+// No file, or an empty one: a new one may be made in its place.
+bool isMissing(const QString &filePath)
 {
-    const QStringList existing = db.tables();
-    for (const TableDef &t : TableSet::all())
-        if (t.inFile(file) && !hasTable(existing, t.name))
-            return true;
-    return false;
+    const QFileInfo info(filePath);
+    return !info.exists() || (info.isFile() && info.size() == 0);
 }
 
 } // namespace
@@ -181,26 +186,32 @@ QSqlDatabase Database::connection(const QString &programFolder, DbFile f, QStrin
     }
 
     const bool readOnly = f == DbFile::Second;
-    if (readOnly && !QFileInfo::exists(filePath) && !prepareFile(filePath, f, error))
-        return {};
+    if (readOnly) {
+        // Only a missing second file is made; one that is not this program's sound
+        // database is left as it is and not opened.
+        if (isMissing(filePath)) {
+            if (!prepareFile(filePath, f, error))
+                return {};
+        } else if (const QString reason = SecondFile::problem(programFolder); !reason.isEmpty()) {
+            setError(error, SecondFile::unreadable(programFolder, reason));
+            return {};
+        }
+    }
 
     QSqlDatabase db = openNamed(name, filePath, readOnly, error);
     if (!db.isOpen())
         return db;
-    if (readOnly) {
-        if (lacksTables(db, f)) {
-            db.close();
-            if (!prepareFile(filePath, f, error))
-                return db;
-            if (!db.open()) {
-                setError(error, db.lastError().text());
-                return db;
-            }
-        }
-    } else if (!createSchemaFor(db, f, error)) {
+    if (!readOnly && !createSchemaFor(db, f, error))
         db.close();
-    }
     return db;
+}
+
+QString Database::connectOptions(bool readOnly)
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return options;
 }
 
 void Database::closeAll()

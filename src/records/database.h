@@ -15,13 +15,21 @@ class Database {
 public:
     static constexpr const char *kMainFileName = "vesksjk.mdb";
     static constexpr const char *kSecondFileName = "tolmsjk.mdb";
+    // How long a statement waits for a file another program holds before it fails
+    // (and the user is told, see SqlErrorText).
+    static constexpr int kBusyTimeoutMs = 1000;
 
     static QString fileName(DbFile f);
     static QString path(const QString &programFolder, DbFile f);
 
     // The connection for that file, opened (and created when missing) on first use.
     // Returns an invalid/closed database and sets *error when it cannot be opened.
+    // The second file is opened only when it is this program's sound database
+    // (SecondFile::problem); an existing second file is never written.
     static QSqlDatabase connection(const QString &programFolder, DbFile f, QString *error = nullptr);
+
+    // The connect options of every connection the program opens to its files.
+    static QString connectOptions(bool readOnly);
 
     // Closes every connection of the program (before the main file is replaced).
     static void closeAll();

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
 namespace mq {
@@ -19,17 +20,23 @@ DatabaseCheck::Result result(DatabaseCheck::Condition c, const QString &reason =
     return {c, reason};
 }
 
-// The names of the tables the file holds; false when they cannot be read.
-bool storedTables(QSqlDatabase &db, QStringList *names)
+const QString kHeldElsewhere = QStringLiteral("文件正被其他程序使用");
+
+// The names of the tables the file holds; false when they cannot be read (*busy:
+// because another program holds the file).
+bool storedTables(QSqlDatabase &db, QStringList *names, bool *busy)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        *busy = SqlErrorText::isBusy(q.lastError());
         return false;
+    }
     while (q.next()) {
         const QString name = q.value(0).toString();
         if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
             *names << name;
     }
+    *busy = SqlErrorText::isBusy(q.lastError());
     return q.lastError().type() == QSqlError::NoError;
 }
 
@@ -49,14 +56,17 @@ bool isForeign(const QStringList &stored, DbFile file)
     return false;
 }
 
-// The first line of the check's answer: "ok" when the file is sound.
-QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth)
+// The first line of the check's answer: "ok" when the file is sound (*busy: the
+// check could not run because another program holds the file).
+QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth, bool *busy)
 {
     QSqlQuery q(db);
     const QString sql = depth == DatabaseCheck::Depth::Quick ? QStringLiteral("PRAGMA quick_check")
                                                              : QStringLiteral("PRAGMA integrity_check");
-    if (!q.exec(sql) || !q.next())
+    if (!q.exec(sql) || !q.next()) {
+        *busy = SqlErrorText::isBusy(q.lastError());
         return q.lastError().text();
+    }
     return q.value(0).toString();
 }
 
@@ -76,7 +86,7 @@ bool DatabaseCheck::inspect(const QString &filePath, const std::function<void(QS
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(filePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(Database::connectOptions(true));
         opened = db.open();
         if (opened) {
             body(db);
@@ -107,8 +117,10 @@ DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile fil
     Result found = result(Condition::Sound);
     const bool opened = inspect(filePath, [&](QSqlDatabase &db) {
         QStringList tables;
-        if (!storedTables(db, &tables)) {
-            found = result(Condition::Damaged, QStringLiteral("数据表目录无法读取"));
+        bool busy = false;
+        if (!storedTables(db, &tables, &busy)) {
+            found = busy ? result(Condition::Unreadable, kHeldElsewhere)
+                         : result(Condition::Damaged, QStringLiteral("数据表目录无法读取"));
             return;
         }
         if (isForeign(tables, file)) {
@@ -116,8 +128,9 @@ DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile fil
                                                    .arg(tables.mid(0, 5).join(QStringLiteral("、"))));
             return;
         }
-        if (checkAnswer(db, depth) != QLatin1String("ok"))
-            found = result(Condition::Damaged, QStringLiteral("数据库完整性检查未通过"));
+        if (checkAnswer(db, depth, &busy) != QLatin1String("ok"))
+            found = busy ? result(Condition::Unreadable, kHeldElsewhere)
+                         : result(Condition::Damaged, QStringLiteral("数据库完整性检查未通过"));
     });
     if (!opened)
         return result(Condition::Damaged, QStringLiteral("数据库无法打开"));

@@ -18,7 +18,7 @@ public:
     enum class Condition {
         Missing,     // no file, or an empty one: a new one may be made
         Sound,       // an SQLite file that passed the check and is not another program's
-        Unreadable,  // the file cannot be read at all
+        Unreadable,  // the file cannot be read at all, or another program holds it
         NotDatabase, // not an SQLite file
         Foreign,     // an SQLite file of another program: lacks our tables, holds others
         Damaged      // an SQLite file that fails the check

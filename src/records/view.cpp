@@ -1,5 +1,6 @@
 #include "records/view.h"
 
+#include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
 #include <QSqlError>
@@ -42,6 +43,11 @@ QSqlDatabase View::db() const
     if (!d.isOpen())
         error_ = error.isEmpty() ? QStringLiteral("无法打开数据库文件") : error;
     return d;
+}
+
+QString View::failure(const QSqlError &e) const
+{
+    return SqlErrorText::of(e, Database::path(folder_, file_));
 }
 
 bool View::refresh()
@@ -90,7 +96,7 @@ bool View::runQuery(const QString &where, const QVariantList &params)
         ok = q.exec();
     }
     if (!ok) {
-        error_ = q.lastError().text();
+        error_ = failure(q.lastError());
         return false;
     }
     while (q.next())
@@ -238,7 +244,7 @@ bool View::update()
     QSqlDatabase d = db();
     if (!d.isOpen() || !d.transaction()) {
         if (error_.isEmpty())
-            error_ = d.lastError().text();
+            error_ = failure(d.lastError());
         cancelUpdate();
         return false;
     }
@@ -275,7 +281,7 @@ bool View::update()
             ok = q.exec();
         }
         if (!ok)
-            error_ = q.lastError().text();
+            error_ = failure(q.lastError());
         else if (adding_)
             rowid = q.lastInsertId().toLongLong();
         else if (q.numRowsAffected() != 1) {
@@ -285,7 +291,7 @@ bool View::update()
     }
     if (ok && !d.commit()) {
         ok = false;
-        error_ = d.lastError().text();
+        error_ = failure(d.lastError());
     }
     if (!ok) {
         d.rollback();
@@ -314,7 +320,7 @@ bool View::remove()
     QSqlDatabase d = db();
     if (!d.isOpen() || !d.transaction()) {
         if (error_.isEmpty())
-            error_ = d.lastError().text();
+            error_ = failure(d.lastError());
         return false;
     }
     const qint64 rowid = rows_[pos_];
@@ -327,11 +333,11 @@ bool View::remove()
             ok = q.exec();
         }
         if (!ok)
-            error_ = q.lastError().text();
+            error_ = failure(q.lastError());
     }
     if (ok && !d.commit()) {
         ok = false;
-        error_ = d.lastError().text();
+        error_ = failure(d.lastError());
     }
     if (!ok) {
         d.rollback();
@@ -389,10 +395,10 @@ const QStringList &View::loadRow(int row) const
                     cache_.insert(q.value(0).toLongLong(), fields);
                 }
             } else {
-                error_ = q.lastError().text();
+                error_ = failure(q.lastError());
             }
         } else {
-            error_ = q.lastError().text();
+            error_ = failure(q.lastError());
         }
     }
     // A row gone from the file (or unreadable) reads as empty fields.

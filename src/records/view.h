@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -78,6 +79,7 @@ public:
 
 private:
     QSqlDatabase db() const;
+    QString failure(const QSqlError &e) const; // a failed statement's text for the user
     bool runQuery(const QString &where, const QVariantList &params);
     const QStringList &loadRow(int row) const; // fields of rows_[row], read with its neighbours
     bool refuseWrite();

@@ -2,6 +2,7 @@
 #include "platform/fontalias.h"
 #include "platform/twips.h"
 #include "ui/datagrid.h"
+#include "ui/optionbuttonaccessible.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <limits>
 
@@ -125,6 +128,49 @@ QWidget *createWidget(const ControlSpec &c, QWidget *parent)
     return new QWidget(parent);
 }
 
+// The caption a control shows, and the room around it that is not the caption's
+// (frame, indicator, margins), for the controls that show a caption.
+struct CaptionRoom {
+    QString caption;
+    int chrome = 0;
+};
+
+CaptionRoom captionRoom(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->textFormat() != Qt::PlainText || !l->pixmap().isNull())
+            return {};
+        return {l->text(), l->width() - l->contentsRect().width() + 2 * l->margin() + 2 * std::max(l->indent(), 0)};
+    }
+    auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b)
+        return {};
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    if (qobject_cast<const QCheckBox *>(b))
+        return {b->text(), b->width() - b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width()};
+    if (qobject_cast<const QRadioButton *>(b))
+        return {b->text(), b->width() - b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).width()};
+    if (qobject_cast<const QPushButton *>(b))
+        // The button's frame, and its margin so that the caption does not touch it.
+        return {b->text(), b->width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() +
+                               b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b)};
+    return {};
+}
+
+// The widest line of a caption as the control draws it ("&" marks a shortcut on
+// a button; a label shows its text as it is).
+int captionLineWidth(const QWidget *w, const QString &caption)
+{
+    const QFontMetrics fm(w->font());
+    const int flags = qobject_cast<const QLabel *>(w) ? 0 : int(Qt::TextShowMnemonic);
+    int widest = 0;
+    for (const QString &line : caption.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.size(flags, line).width());
+    return widest;
+}
+
 QRect lineRect(const ControlSpec &c)
 {
     // A line has no thickness in the table; its widget needs two pixels.
@@ -138,7 +184,10 @@ QRect lineRect(const ControlSpec &c)
 
 } // namespace
 
-FormBuilder::FormBuilder(QWidget *client) : client_(client) {}
+FormBuilder::FormBuilder(QWidget *client) : client_(client)
+{
+    OptionButtonAccessible::install(); // option buttons are read out as radio buttons
+}
 
 int FormBuilder::px(double twips)
 {
@@ -181,6 +230,10 @@ void FormBuilder::build(ControlTable table, const QString &defaultFont, double d
         }
 
         w->setGeometry(c.kind == Kind::Line ? lineRect(c) : twipsRect(c.left, c.top, c.width, c.height));
+        if (c.kind == Kind::Label || c.kind == Kind::CheckBox || c.kind == Kind::Option || c.kind == Kind::Button) {
+            tableWidths_.insert(w, w->width());
+            fitCaption(w);
+        }
         if (c.flags & Disabled)
             w->setEnabled(false);
         if (c.flags & Hidden)
@@ -228,6 +281,46 @@ QWidget *FormBuilder::page(const QString &name) const
     QWidget *w = control(name);
     // A tab strip itself is no container: its pages are.
     return qobject_cast<QTabWidget *>(w) ? nullptr : w;
+}
+
+int FormBuilder::oneLineWidth(const QWidget *w)
+{
+    const CaptionRoom room = captionRoom(w);
+    return room.caption.isEmpty() ? 0 : captionLineWidth(w, room.caption) + room.chrome;
+}
+
+bool FormBuilder::captionFits(const QWidget *w, int width)
+{
+    const int needed = oneLineWidth(w);
+    if (needed <= width)
+        return true;
+    // A word-wrapped label shows its caption on several lines when no word is
+    // wider than the label and its height holds the lines; only the descent of
+    // the last line may fall below it.
+    auto *l = qobject_cast<const QLabel *>(w);
+    if (!l || !l->wordWrap())
+        return false;
+    const int room = width - captionRoom(l).chrome;
+    const QFontMetrics fm(l->font());
+    const QRect lines = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, l->text());
+    return lines.width() <= room && lines.height() - fm.descent() <= l->contentsRect().height();
+}
+
+void FormBuilder::fitCaption(QWidget *w) const
+{
+    const auto table = tableWidths_.constFind(w);
+    if (table == tableWidths_.constEnd())
+        return;
+    const int width = captionFits(w, *table) ? *table : std::max(*table, oneLineWidth(w));
+    if (width == w->width())
+        return;
+    QRect r = w->geometry();
+    auto *l = qobject_cast<QLabel *>(w);
+    if (l && (l->alignment() & Qt::AlignRight))
+        r.setLeft(r.right() + 1 - width); // the caption stays against what it names
+    else
+        r.setWidth(width);
+    w->setGeometry(r);
 }
 
 void FormBuilder::add(const QString &name, QWidget *w)

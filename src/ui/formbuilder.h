@@ -26,12 +26,27 @@ public:
     QWidget *page(const QString &name) const;          // frame or tab page by name
     void add(const QString &name, QWidget *w);
 
+    // A caption wider than its control's table width: the control (label, check
+    // box, option button, button) grows to the width its caption needs, so that
+    // no caption is cut; never narrower than the table's width. It keeps its left
+    // edge (a right-aligned label its right edge). Run by build() and whenever a
+    // caption is changed through FormWindow::setText.
+    void fitCaption(QWidget *w) const;
+    // Whether `w`, `width` pixels wide, shows its whole caption: on one line, or a
+    // word-wrapped label on the lines its height holds. A control without a
+    // caption always does.
+    static bool captionFits(const QWidget *w, int width);
+    // The width in pixels `w` needs to show its caption on one line (each line of
+    // a caption with line breaks); 0 for a control without a caption.
+    static int oneLineWidth(const QWidget *w);
+
     static QRect twipsRect(int left, int top, int width, int height);
     static int px(double twips);
 
 private:
     QWidget *client_;
     QHash<QString, QWidget *> controls_;
+    QHash<const QWidget *, int> tableWidths_; // pixels, as the control table gives them
 };
 
 } // namespace mq

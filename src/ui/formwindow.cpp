@@ -98,11 +98,13 @@ void FormWindow::setText(const QString &name, const QString &value)
     QWidget *w = control(name);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(value);
-    else if (auto *l = qobject_cast<QLabel *>(w))
+    else if (auto *l = qobject_cast<QLabel *>(w)) {
         l->setText(value);
-    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        builder_.fitCaption(l); // a caption written later is not cut either
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         b->setText(value);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
+        builder_.fitCaption(b);
+    } else if (auto *c = qobject_cast<QComboBox *>(w))
         c->setCurrentText(value);
     else if (auto *s = qobject_cast<QSpinBox *>(w))
         s->setValue(value.toInt());

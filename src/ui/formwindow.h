@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/controlspec.h"
 #include "ui/formbuilder.h"
+#include "ui/lockedlook.h" // the look of a locked box, for the editors of every window
 #include <QDialog>
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -33,6 +34,13 @@ public:
     }
 
     bool has(const QString &formName) const { return factories_.contains(formName); }
+    // The form names registered, sorted.
+    QStringList forms() const
+    {
+        QStringList names = factories_.keys();
+        names.sort();
+        return names;
+    }
     QDialog *create(const QString &formName, Platform &p, QWidget *parent) const
     {
         auto it = factories_.constFind(formName);

@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("empty") << "" << "0";
         QTest::newRow("abc") << "abc" << "0";
         QTest::newRow(".5") << ".5" << "28.5";
+        QTest::newRow("full-width") << "３．５" << "199.5";
     }
     void storedTwips()
     {
@@ -103,6 +104,33 @@ private slots:
         w.show();
         click(w, "Command4");
         QCOMPARE(stored().first, QString("171"));
+    }
+
+    // A box that holds no number of millimetres within half a metre is refused at
+    // the save: the message names the box and the range, the row keeps its values
+    // and the boxes stay open.
+    void typedNonsenseRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("leading number") << "3abc";
+        QTest::newRow("beyond double") << "1e400";
+        QTest::newRow("beyond half a metre") << "501";
+    }
+    void typedNonsenseRefused()
+    {
+        QFETCH(QString, typed);
+        store("171", "57");
+        dyjsz w(*p);
+        w.show();
+        click(w, "Command1");
+        type(w, "Text4", typed);
+        click(w, "Command4");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text,
+                 QString("“打印内容左右移动”须填 -500 到 500 之间的数（毫米）。"));
+        QCOMPARE(stored(), (QPair<QString, QString>{"171", "57"}));
+        QVERIFY(editable(w, "Text4"));
     }
 
     void cancelDiscardsTyping()

@@ -1,7 +1,11 @@
 #include "app/fileerrortext.h"
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace mq;
 
@@ -22,27 +26,57 @@ private slots:
         QCOMPARE(FileErrorText::of(QFileDevice::NoError), QString());
     }
 
+    // The cause a write failed for, named from the file, its folder and disk, and
+    // the system's code; a refusal of another kind is never called a full disk.
     void writingNamesTheCause_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("error");
         QTest::addColumn<qint64>("needed");
+        QTest::addColumn<int>("systemError");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "no/such/x.mdb" << int(QFileDevice::OpenError) << qint64(0) << "不存在";
-        QTest::newRow("disk full") << "x.mdb" << int(QFileDevice::ResourceError) << qint64(0) << "磁盘已满";
-        QTest::newRow("more than the disk holds")
-            << "x.mdb" << int(QFileDevice::WriteError) << (qint64(1) << 60) << "磁盘已满";
-        QTest::newRow("plain write error") << "x.mdb" << int(QFileDevice::WriteError) << qint64(0) << "写入文件时出错";
+        const int open = QFileDevice::OpenError, write = QFileDevice::WriteError, full = QFileDevice::ResourceError;
+        QTest::newRow("missing folder") << "no/such/x.mdb" << open << qint64(0) << 0 << "不存在";
+        QTest::newRow("disk full") << "x.mdb" << full << qint64(0) << 0 << "磁盘已满";
+        QTest::newRow("disk full, as the system says") << "x.mdb" << write << qint64(0) << ENOSPC << "磁盘已满";
+        QTest::newRow("more than the disk holds") << "x.mdb" << write << (qint64(1) << 60) << 0 << "磁盘已满";
+        QTest::newRow("plain write error") << "x.mdb" << write << qint64(0) << 0 << "写入文件时出错";
+        QTest::newRow("permission denied") << "x.mdb" << open << qint64(1) << EACCES << "权限";
+        QTest::newRow("operation not permitted") << "x.mdb" << open << qint64(1) << EPERM << "权限";
+        QTest::newRow("read-only file system") << "x.mdb" << open << qint64(1) << EROFS << "只读";
+        QTest::newRow("name too long, as the system says") << "x.mdb" << open << qint64(1) << ENAMETOOLONG << "太长";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('a')) << open << qint64(1) << 0 << "太长";
+        QTest::newRow("quota used up") << "x.mdb" << write << qint64(1) << EDQUOT << "配额";
+        QTest::newRow("too many open files") << "x.mdb" << full << qint64(1) << EMFILE << "打开的文件过多";
+        QTest::newRow("a folder in the file's place") << "sub" << write << qint64(1) << EISDIR << "同名的文件夹";
+        QTest::newRow("a file in the folder's place") << "afile/x.mdb" << open << qint64(1) << ENOTDIR << "不是文件夹";
     }
     void writingNamesTheCause()
     {
         QFETCH(QString, target);
         QFETCH(int, error);
         QFETCH(qint64, needed);
+        QFETCH(int, systemError);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString why = FileErrorText::writing(QFileDevice::FileError(error), dir.filePath(target), needed);
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QFile file(dir.filePath("afile"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString why =
+            FileErrorText::writing(QFileDevice::FileError(error), dir.filePath(target), needed, systemError);
         QVERIFY2(why.contains(reason), qPrintable(why));
+        if (!reason.contains("磁盘已满"))
+            QVERIFY2(!why.contains("磁盘空间不足") && !why.contains("磁盘已满"), qPrintable(why));
+    }
+
+    // A system folder that holds no files (/proc) is named as such, not as a full
+    // disk, though its disk reports no free space.
+    void virtualFolderIsNoFullDisk()
+    {
+        const QString why = FileErrorText::writing(QFileDevice::OpenError, "/proc/x.mdb", 4096, ENOENT);
+        QVERIFY2(!why.contains("磁盘空间不足") && !why.contains("磁盘已满"), qPrintable(why));
+        QVERIFY2(why.contains(geteuid() == 0 ? "虚拟文件夹" : "不允许写入"), qPrintable(why));
     }
 
     void readingNamesTheCause()

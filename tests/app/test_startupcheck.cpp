@@ -147,7 +147,9 @@ private slots:
         QCOMPARE(fileBytes(backupPath), backupBytes);
     }
 
-    // Another program's file under our name is never changed.
+    // Another program's file under our name is never changed. In place of the main
+    // file it stops the program; in place of the second file it does not: only the
+    // windows that read that file tell it.
     void foreignFileIsNeverChanged_data()
     {
         QTest::addColumn<DbFile>("file");
@@ -171,37 +173,38 @@ private slots:
             writeFileBytes(path, QByteArray("Standard Jet DB\0\x01\x02", 18));
         const QByteArray before = fileBytes(path);
         p->scripted().answers = {MsgResult::Yes, MsgResult::Yes}; // whatever is asked, nothing changes
-        QVERIFY(!start());
-        QVERIFY(only());
-        QVERIFY2(only()->message.text.contains(native(path)) && only()->message.text.contains("不是本程序的数据库文件"),
-                 qPrintable(only()->message.text));
-        QCOMPARE(only()->message.title, kTitle);
-        QCOMPARE(only()->message.icon, MsgIcon::Critical);
+        if (file == DbFile::Main) {
+            QVERIFY(!start());
+            QVERIFY(only());
+            QVERIFY2(only()->message.text.contains(native(path)) &&
+                         only()->message.text.contains("不是本程序的数据库文件"),
+                     qPrintable(only()->message.text));
+            QCOMPARE(only()->message.title, kTitle);
+            QCOMPARE(only()->message.icon, MsgIcon::Critical);
+            QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        } else {
+            QVERIFY(start());
+            QVERIFY(p->scripted().shown.isEmpty());
+            QCOMPARE(customerCount(p->programFolder()), 2);
+        }
+        Database::closeAll();
         QCOMPARE(fileBytes(path), before);
-        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
     }
 
-    // The second file is only read: a damaged one may be used or the program left.
-    void damagedSecondFile_data()
-    {
-        QTest::addColumn<MsgResult>("answer");
-        QTest::addColumn<bool>("started");
-        QTest::newRow("continue") << MsgResult::Yes << true;
-        QTest::newRow("exit") << MsgResult::No << false;
-    }
+    // A damaged second file does not stop the program either, and is not changed.
     void damagedSecondFile()
     {
-        QFETCH(MsgResult, answer);
-        QFETCH(bool, started);
         addCustomers(p->programFolder(), DbFile::Main, 1);
         addCustomers(p->programFolder(), DbFile::Second, 300);
         scramble(secondDb, 3 * 4096, 8192);
         const QByteArray before = fileBytes(secondDb);
-        p->scripted().answers = {answer};
-        QCOMPARE(start(), started);
-        QVERIFY(only());
-        QVERIFY(only()->message.text.contains(native(secondDb)) && only()->message.text.contains("已损坏"));
-        QCOMPARE(only()->message.title, kTitle);
+        QVERIFY(start());
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(customerCount(p->programFolder()), 2);
+        View second(p->programFolder(), DbFile::Second, "khb");
+        QCOMPARE(second.recordCount(), 0);
+        QVERIFY2(second.errorString().contains(native(secondDb)) && second.errorString().contains("完整性检查"),
+                 qPrintable(second.errorString()));
         Database::closeAll();
         QCOMPARE(fileBytes(secondDb), before);
     }

@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(fileValue(path, "text53"), std::optional<QString>("0"));
         QCOMPARE(w->text("Text9"), QString("1.5"));
         QCOMPARE(w->text("Text12"), QString("0"));
-        QCOMPARE(w->text("Text51"), QString());
+        QCOMPARE(w->text("Text51"), QString("0")); // every box shows what was stored
         QVERIFY(locked(*w, "Text9"));
         QVERIFY(!combo("Combo1")->isEnabled());
         QVERIFY(locked(*w, "Text60"));

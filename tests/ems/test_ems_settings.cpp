@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("saved");
         QTest::newRow("ems 1.5") << "ems" << "text37" << "1.5" << "85.5";
         QTest::newRow("ems -2") << "ems" << "text31" << "-2" << "-114";
-        QTest::newRow("ems abc") << "ems" << "text1" << "abc" << "0";
+        QTest::newRow("ems blanks around") << "ems" << "text1" << " -1 " << "-57";
         QTest::newRow("ems empty") << "ems" << "text56" << "" << "0";
         QTest::newRow("sekd 1.5") << "sekd" << "text59" << "1.5" << "85.5";
         QTest::newRow("gznd 月结 2") << "gznd" << "text65" << "2" << "114";
@@ -243,7 +243,7 @@ private slots:
     void unusableSizeRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        for (const char *t : {"", "0", "-2", "abc", "12abc"})
+        for (const char *t : {"", "0", "-2", "abc", "12abc", "999999", "100000", "0.001", "3.9"})
             QTest::newRow(*t ? t : "empty") << t;
     }
     void unusableSizeRefused()

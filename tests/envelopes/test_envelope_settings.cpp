@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("1.5") << "1.5" << "85.5" << "1.5";
         QTest::newRow("-2") << "-2" << "-114" << "-2";
         QTest::newRow("empty") << "" << "0" << "0";
-        QTest::newRow("12abc") << "12abc" << "684" << "12";
+        QTest::newRow("full-width 12") << "１２" << "684" << "12";
     }
     void saveAndReadBack()
     {
@@ -112,9 +112,9 @@ private slots:
         open("fivetolm");
         click(*w, "Command10");
         for (const char *editor : {"Text48", "Text60", "Text66"})
-            type(*w, editor, typed);
+            enter(*w, editor, typed);
         save();
-        QCOMPARE(text("Text48"), typed.isEmpty() ? QStringLiteral("0") : typed);
+        QCOMPARE(text("Text48"), shown); // the box shows what was stored
         for (const char *key : {"text33", "text46", "text70"})
             QCOMPARE(stored("MyApp", key), std::optional<QString>(twips));
         QCOMPARE(text("Text33"), twips);
@@ -164,10 +164,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("recipient face") << "Text64" << "" << true << "请选择字体";
         QTest::newRow("sender face, locked") << "Text65" << "" << false << "请选择字体";
-        QTest::newRow("recipient size empty") << "Combo1" << "" << true << "请选择字号";
-        QTest::newRow("recipient size abc") << "Combo1" << "abc" << true << "请选择字号";
-        QTest::newRow("sender size 0, locked") << "Combo2" << "0" << false << "请选择字号";
-        QTest::newRow("sender size -2") << "Combo2" << "-2" << true << "请选择字号";
+        const QString recipientSize = QStringLiteral("请选择字号：“收件人字号”须填 4 到 72 之间的数（磅）。");
+        const QString senderSize = QStringLiteral("请选择字号：“发件人字号”须填 4 到 72 之间的数（磅）。");
+        QTest::newRow("recipient size empty") << "Combo1" << "" << true << recipientSize;
+        QTest::newRow("recipient size abc") << "Combo1" << "abc" << true << recipientSize;
+        QTest::newRow("recipient size 999999") << "Combo1" << "999999" << true << recipientSize;
+        QTest::newRow("sender size 0, locked") << "Combo2" << "0" << false << senderSize;
+        QTest::newRow("sender size -2") << "Combo2" << "-2" << true << senderSize;
+        QTest::newRow("recipient offset 12abc") << "Text49" << "12abc" << true
+                                                 << QStringLiteral("“收件人地址 上下”须填 -500 到 500 之间的数（毫米）。");
+        QTest::newRow("sender offset 1e309") << "Text60" << "1e309" << true
+                                              << QStringLiteral("“发件人姓名 上下”须填 -500 到 500 之间的数（毫米）。");
     }
     void saveChecks()
     {
@@ -212,7 +219,9 @@ private slots:
         QVERIFY(p->scripted().last());
         QVERIFY(p->scripted().last()->message.text.contains(QStringLiteral("mqnsoft.ini")));
         QCOMPARE(p->scripted().last()->message.title, QStringLiteral("标准信封打印设置"));
-        QCOMPARE(text("Text33"), QStringLiteral("114")); // in force until the window closes
+        // The print goes on with what the file holds; the editors stay open for a retry.
+        QCOMPARE(text("Text33"), QStringLiteral("0"));
+        QVERIFY(test::editable(*w, "Text48"));
     }
 
     // The editors are locked after every activation; options and the font area never.

@@ -1,4 +1,5 @@
 #include "fixedfixture.h"
+#include "platform/numberrule.h"
 #include "app/zbd.h"
 #include "platform/dialogs.h"
 
@@ -200,13 +201,20 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("prints");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("ticked, empty") << true << false << "" << false << "√";
-        QTest::newRow("ticked, blanks") << true << false << "   " << false << "√";
-        QTest::newRow("ticked, amount") << true << false << "500" << true << "√";
-        QTest::newRow("ticked, letters pass") << true << false << "五百" << true << "√";
-        QTest::newRow("never ticked, empty") << false << false << "" << true << "";
-        QTest::newRow("unticked keeps amount") << true << true << "800" << true << " ";
-        QTest::newRow("unticked, empty") << true << true << "" << true << " ";
+        QTest::addColumn<QString>("refusal");
+        const QString required = QStringLiteral("请输入保价金额");
+        const QString noAmount = numberRefusal(QStringLiteral("保价金额"), moneyAmount);
+        QTest::newRow("ticked, empty") << true << false << "" << false << "√" << required;
+        QTest::newRow("ticked, blanks") << true << false << "   " << false << "√" << required;
+        QTest::newRow("ticked, amount") << true << false << "500" << true << "√" << QString();
+        QTest::newRow("ticked, full-width") << true << false << "５００" << true << "√" << QString();
+        // An insured amount is read by the one number rule.
+        QTest::newRow("ticked, letters") << true << false << "五百" << false << "√" << noAmount;
+        QTest::newRow("ticked, 1e300") << true << false << "1e300" << false << "√" << noAmount;
+        QTest::newRow("ticked, three decimals") << true << false << "1.234" << false << "√" << noAmount;
+        QTest::newRow("never ticked, empty") << false << false << "" << true << "" << QString();
+        QTest::newRow("unticked keeps amount") << true << true << "800" << true << " " << QString();
+        QTest::newRow("unticked, empty") << true << true << "" << true << " " << QString();
     }
     void quanyiInsuredGuard()
     {
@@ -215,6 +223,7 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(bool, prints);
         QFETCH(QString, mark);
+        QFETCH(QString, refusal);
         open("qykd");
         if (tick)
             click(*w, "Check3");
@@ -238,7 +247,7 @@ private slots:
         } else {
             QCOMPARE(p->scripted().shown.size(), 1);
             const Message &m = p->scripted().shown[0].message;
-            QCOMPARE(m.text, QString("请输入保价金额"));
+            QCOMPARE(m.text, refusal);
             QCOMPARE(m.title, QString("打印"));
             QVERIFY(p->recorder().records.isEmpty());
             QCOMPARE(focusName(*w), QString("Text44"));

@@ -1,5 +1,6 @@
 #include "fixedfixture.h"
 #include "customers/khsz1.h"
+#include "platform/numberrule.h"
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
@@ -228,7 +229,8 @@ private slots:
         QTest::newRow("1234.5") << "1234.5" << "¥1,234.50";
         QTest::newRow("blanks") << " 8 " << "¥8.00";
         QTest::newRow("zero") << "0" << "¥0.00";
-        QTest::newRow("million") << "1234567.891" << "¥1,234,567.89";
+        QTest::newRow("million") << "1234567.89" << "¥1,234,567.89";
+        QTest::newRow("full-width") << "１２．５" << "¥12.50";
         QTest::newRow("empty") << "" << "";
     }
     void codAmountFormat()
@@ -252,6 +254,7 @@ private slots:
         QTest::newRow("abc") << "abc";
         QTest::newRow("-5") << "-5";
         QTest::newRow("12元") << "12元";
+        QTest::newRow("three decimals") << "1234567.891";
     }
     void codAmountRefused()
     {
@@ -264,6 +267,7 @@ private slots:
         enter(*w, "Text15", typed);
         click(*w, "Command9");
         QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text, numberRefusal("代收款", moneyAmount));
         QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
         QCOMPARE(focusName(*w), QString("Text15"));
         QCOMPARE(w->text("Text48"), QString("¥10.00"));

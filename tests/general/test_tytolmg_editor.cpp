@@ -45,19 +45,22 @@ public:
     }
 
 private slots:
-    // Stored twips shown as whole millimetres rounded down; every box locked.
+    // Stored twips shown as whole millimetres rounded down; every box locked. A
+    // damaged value is held as 0 and told once, naming the table and the field.
     void display_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("held");
         for (const char *f : {"tytolmgn", "tytolmgj"}) {
             const struct {
-                const char *stored, *shown;
-            } rows[] = {{"114", "2"}, {"113", "1"}, {"85.5", "1"}, {"-58", "-2"}, {"-1", "-1"},
-                        {"57abc", "1"}, {"", "0"},   {"abc", "0"}};
+                const char *stored, *shown, *held;
+            } rows[] = {{"114", "2", "114"},  {"113", "1", "113"}, {"85.5", "1", "85.5"}, {"-58", "-2", "-58"},
+                        {"-1", "-1", "-1"},   {"", "0", ""},       {"57abc", "0", "0"},   {"abc", "0", "0"},
+                        {"1e300", "0", "0"}, {"28501", "0", "0"}};
             for (const auto &r : rows)
-                QTest::addRow("%s %s", f, r.stored) << f << r.stored << r.shown;
+                QTest::addRow("%s %s", f, r.stored) << f << r.stored << r.shown << r.held;
         }
     }
     void display()
@@ -65,27 +68,38 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(QString, held);
         QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", stored}}));
         open(form);
         QCOMPARE(w->text(senderNameBox(form)), shown);
-        QCOMPARE(w->text("Text32"), stored); // the hidden box holds the text as read
+        QCOMPARE(w->text("Text32"), held);
+        const bool told = held != stored;
+        QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
+        if (told) {
+            const QString m = p->scripted().last()->message.text;
+            QVERIFY2(m.contains(layoutTableOf(form)) && m.contains("fjrxml"), qPrintable(m));
+        }
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), stored); // nothing written back
         for (const LayoutField &f : tableSpec(*w).fields)
             QVERIFY2(locked(*w, f.editor), f.editor);
         QVERIFY(enabled(*w, buttonsOf(*w).exit));
     }
 
-    // Changed boxes become millimetres x 57; an untouched box keeps its twips.
+    // Changed boxes become millimetres x 57 and show the millimetres stored; an
+    // untouched box keeps its twips.
     void save_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
         for (const char *f : {"tytolmgn", "tytolmgj"}) {
             const struct {
-                const char *typed, *stored;
-            } rows[] = {{"1.5", "85.5"}, {"-2", "-114"}, {" 3", "171"}, {"abc", "0"}, {"12abc", "684"}, {"", "0"}};
+                const char *typed, *stored, *shown;
+            } rows[] = {{"1.5", "85.5", "1.5"}, {"-2", "-114", "-2"}, {" 3", "171", "3"},
+                        {"", "0", "0"},        {"１２", "684", "12"}};
             for (const auto &r : rows)
-                QTest::addRow("%s '%s'", f, r.typed) << f << r.typed << r.stored;
+                QTest::addRow("%s '%s'", f, r.typed) << f << QString::fromUtf8(r.typed) << r.stored << r.shown;
         }
     }
     void save()
@@ -93,25 +107,55 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, shown);
         QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", "20"}, {"njpml", "100"}, {"zttzu", "abc"}}));
         open(form);
+        QCOMPARE(p->scripted().shown.size(), 1); // the damaged value, told at the opening
         const EditorButtons b = buttonsOf(*w);
         click(*w, b.modify);
         QVERIFY(editable(*w, senderNameBox(form)));
         QVERIFY(!enabled(*w, b.exit));
-        type(*w, senderNameBox(form), typed);
+        enter(*w, senderNameBox(form), typed);
         click(*w, b.save);
 
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), stored);
         QCOMPARE(w->text("Text32"), stored);
-        QCOMPARE(w->text(senderNameBox(form)), typed); // the box keeps what was typed
-        // Untouched: 100 stays 100 (not 57); a damaged value is stored as its number.
+        QCOMPARE(w->text(senderNameBox(form)), shown);
+        // Untouched: 100 stays 100 (not 57); the damaged value is stored as the 0 it printed as.
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "njpml"), QString("100"));
         QCOMPARE(w->text("Text56"), QString("100"));
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "zttzu"), QString("0"));
         QVERIFY(locked(*w, senderNameBox(form)));
         QVERIFY(enabled(*w, b.exit));
-        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(p->scripted().shown.size(), 1);
+    }
+
+    // What is not wholly a number of millimetres within half a metre is refused at
+    // the save, naming the box and the range; nothing is written, the box stays open.
+    void typedNonsenseRefused_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        for (const char *f : {"tytolmgn", "tytolmgj"})
+            for (const char *typed : {"abc", "12abc", "1e400", "-500.5"})
+                QTest::addRow("%s '%s'", f, typed) << f << typed;
+    }
+    void typedNonsenseRefused()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QVERIFY(setLayout(folder(), layoutTableOf(form), {{"fjrxml", "20"}}));
+        open(form);
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        enter(*w, senderNameBox(form), typed);
+        click(*w, b.save);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString m = p->scripted().last()->message.text;
+        QVERIFY2(m.contains("左右") && m.contains("-500 到 500"), qPrintable(m));
+        QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("20"));
+        QCOMPARE(w->text("Text32"), QString("20"));
+        QVERIFY(editable(*w, senderNameBox(form)));
     }
 
     // A second save without an edit keeps the unrounded value of the first.

@@ -85,10 +85,12 @@ private slots:
         QTest::newRow("gj fjrgju -15") << "tytolmgj" << Values{{"fjrgju", "-15"}} << "Text66" << 1457.0 << 3300.0;
         QTest::newRow("gn njslu 57") << "tytolmgn" << Values{{"njsll", "-57"}, {"njslu", "57"}} << "Text27" << 4607.0
                                      << 5012.0;
-        // An empty or damaged layout value reads as 0.
+        // An empty or damaged layout value reads as 0 (the damaged one is told).
         QTest::newRow("gn empty") << "tytolmgn" << Values{{"fjrxml", ""}} << "Text4" << 2040.0 << 1900.0;
         QTest::newRow("gn damaged") << "tytolmgn" << Values{{"fjrxml", "abc"}, {"fjrxmu", "12abc"}} << "Text4"
-                                    << 2040.0 << 1912.0;
+                                    << 2040.0 << 1900.0;
+        QTest::newRow("gn beyond half a metre") << "tytolmgn" << Values{{"fjrxmu", "1e300"}} << "Text4" << 2040.0
+                                                << 1900.0;
         // The post-code spacing, the last step 183 twips.
         const double senderDigits[] = {4775, 5065, 5355, 5645, 5935, 6175};
         const double recipientDigits[] = {10050, 10340, 10630, 10920, 11210, 11450};

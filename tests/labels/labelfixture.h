@@ -58,6 +58,31 @@ inline void seedLabelCustomers(const QString &folder, int count)
     });
 }
 
+// Gives customer i (from 1) of the second database another address (dzh),
+// company (gsmc) or contact (lxr).
+inline void setLabelCustomerField(const QString &folder, int i, const QString &field, const QString &value)
+{
+    QVERIFY(QStringList({"dzh", "gsmc", "lxr"}).contains(field));
+    onSecondFile(folder, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("UPDATE khb SET %1 = ? WHERE rowid = ?").arg(field)));
+        q.addBindValue(value);
+        q.addBindValue(i);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.numRowsAffected(), 1);
+    });
+}
+
+// A 52-character address and a long company name, wider than any label.
+inline QString longAddress()
+{
+    return QStringLiteral("广东省深圳市南山区科技园南区高新南七道数字技术园一栋三楼东侧穆桥快递服务部收发室转交王先生收件二零二四号");
+}
+inline QString longCompany()
+{
+    return QStringLiteral("深圳市穆桥国际货运代理与供应链管理有限公司华南第二分公司");
+}
+
 // The print adjustment of the second database; `present` false removes its row.
 inline void seedLabelAdjustment(const QString &folder, const QString &x, const QString &y, bool present = true)
 {

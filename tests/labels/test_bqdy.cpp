@@ -2,6 +2,7 @@
 #include "app/zbd.h"
 #include "labelfixture.h"
 #include "platform/fontalias.h"
+#include "platform/numberrule.h"
 #include "program/programwindows.h"
 #include "records/databasefiles.h"
 #include "ui/windowregistry.h"
@@ -41,10 +42,57 @@ private slots:
         open("bqdy");
         QCOMPARE(w->text("Text131"), QString::number(customers));
         QCOMPARE(w->text("Text136"), sheets);
-        // Without customers there is nothing to preview or print.
+        // Without customers there is nothing to preview or print, and the window says so.
         for (const char *button : {"Command4", "Command5", "Command2"})
             QCOMPARE(enabled(*w, button), customers > 0);
-        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(p->scripted().shown.size(), customers > 0 ? 0 : 1);
+    }
+
+    // Nothing to print: an empty customer table, or a second database that is a
+    // database but not this program's (no customer table). Told once when the window
+    // opens, naming the file (and the empty table); the buttons stay disabled, and a
+    // run forced all the same shows and prints nothing, and never says it printed.
+    void nothingToPrintIsTold_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("empty customer table") << false << QStringList{"khb", "空"};
+        QTest::newRow("foreign database") << true << QStringList{};
+    }
+    void nothingToPrintIsTold()
+    {
+        QFETCH(bool, foreign);
+        QFETCH(QStringList, named);
+        const QString path = p->filePath("tolmsjk.mdb");
+        if (foreign) {
+            Database::closeAll();
+            QFile::remove(path);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec("CREATE TABLE orders (id INTEGER, item TEXT)"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("foreign");
+        } else {
+            seedSheet(folder(), 0);
+        }
+        open("bqdy");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().last()->message;
+        for (const QString &part : named << QDir::toNativeSeparators(path))
+            QVERIFY2(m.text.contains(part), qPrintable(m.text));
+        QCOMPARE(m.title, QString("穆桥快递打印"));
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        for (const char *button : {"Command4", "Command5", "Command2"}) {
+            QVERIFY(!enabled(*w, button));
+            w->button(button)->setEnabled(true);
+            click(*w, button);
+        }
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QVERIFY(p->recorder().records.isEmpty());
+        QCOMPARE(gridTexts(*w), QStringList(120, QString()));
     }
 
     void opensOnTheFirstCustomer()
@@ -122,6 +170,9 @@ private slots:
         QTest::newRow("abc") << "abc";
         QTest::newRow("0") << "0";
         QTest::newRow("empty") << "";
+        QTest::newRow("100000") << "100000";
+        QTest::newRow("0.001") << "0.001";
+        QTest::newRow("1e400") << "1e400";
     }
     void sizeThatIsNoSizeIsRefused()
     {
@@ -131,7 +182,7 @@ private slots:
         const QFont before = w->box("Text11")->font();
         combo("Combo1")->setCurrentText(size);
         click(*w, "Command9");
-        expectLastMessage("请输入正确的字号");
+        expectLastMessage(numberRefusal("字  号", fontPoints));
         QCOMPARE(w->box("Text11")->font(), before);
     }
 

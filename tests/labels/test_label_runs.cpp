@@ -1,4 +1,5 @@
 #include "labelfixture.h"
+#include "platform/numberrule.h"
 #include <QComboBox>
 
 using namespace mq;
@@ -57,8 +58,10 @@ private slots:
         QTest::newRow("y 100.5 rounds to 100") << "0" << "100.5" << 1 << post << 300.0 << 300.0;
         QTest::newRow("y 101.5 rounds to 102") << "0" << "101.5" << 1 << post << 300.0 << 302.0;
         QTest::newRow("offsets 120, -60") << "120" << "-60" << 30 << contact << 9070.0 << 15140.0;
-        QTest::newRow("no leading number") << "mm" << "x5" << 1 << post << 300.0 << 200.0;
-        QTest::newRow("leading number") << "56.7mm" << "28.5" << 1 << post << 356.7 << 228.0;
+        QTest::newRow("56.7, 28.5") << "56.7" << "28.5" << 1 << post << 356.7 << 228.0;
+        QTest::newRow("full-width digits") << "５７" << "　１１４．５ " << 1 << post << 357.0 << 314.0;
+        QTest::newRow("half a metre") << "28500" << "-28500" << 1 << post << 28800.0 << -28300.0;
+        QTest::newRow("empty") << "" << "" << 1 << post << 300.0 << 200.0;
     }
     void linePositions()
     {
@@ -359,7 +362,7 @@ private slots:
     {
         seedSheet(folder(), 100);
         open("bqdy");
-        w->setText("Text136", "1.5");
+        w->setText("Text136", "１．５"); // full-width, as an input method types it
         click(*w, "Command5");
         QCOMPARE(printer().texts().size(), 60 * 4);
         QCOMPARE(w->text("Text8"), companyOf(61));
@@ -401,9 +404,15 @@ private slots:
         QTest::newRow("preview, count empty") << "preview" << "" << "10" << "请输入正确的张数" << "Text136";
         QTest::newRow("print, count 1x") << "print" << "1x" << "10" << "请输入正确的张数" << "Text136";
         QTest::newRow("cut, count abc") << "cut" << "abc" << "10" << "请输入正确的张数" << "Text136";
-        QTest::newRow("print, size abc") << "print" << "1" << "abc" << "请输入正确的字号" << "Combo1";
-        QTest::newRow("cut, size 0") << "cut" << "1" << "0" << "请输入正确的字号" << "Combo1";
-        QTest::newRow("cut, size -3") << "cut" << "1" << "-3" << "请输入正确的字号" << "Combo1";
+        QTest::newRow("print, count 1e400") << "print" << "1e400" << "10" << "请输入正确的张数" << "Text136";
+        QTest::newRow("print, count 40000") << "print" << "40000" << "10" << "请输入正确的张数" << "Text136";
+        const QString size = numberRefusal("字  号", fontPoints);
+        QTest::newRow("print, size abc") << "print" << "1" << "abc" << size << "Combo1";
+        QTest::newRow("cut, size 0") << "cut" << "1" << "0" << size << "Combo1";
+        QTest::newRow("cut, size -3") << "cut" << "1" << "-3" << size << "Combo1";
+        QTest::newRow("print, size 999999") << "print" << "1" << "999999" << size << "Combo1";
+        QTest::newRow("print, size 0.001") << "print" << "1" << "0.001" << size << "Combo1";
+        QTest::newRow("cut, size 1e400") << "cut" << "1" << "1e400" << size << "Combo1";
     }
     void refusedBeforeAnyOutput()
     {
@@ -428,6 +437,66 @@ private slots:
         QVERIFY(f);
         QVERIFY2(f->objectName() == focus || (f->parentWidget() && f->parentWidget()->objectName() == focus),
                  qPrintable(f->objectName()));
+    }
+
+    // The print adjustment is read by the number rule: a value that is not wholly a
+    // number of twips within half a metre stops both prints before any output,
+    // naming the setting and where it comes from.
+    void offsetThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QString>("y0");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        const struct {
+            const char *name, *x0, *y0;
+        } values[] = {{"x abc", "abc", "0"},        {"x 1e400", "1e400", "0"},   {"y 1e400", "0", "1e400"},
+                      {"x 56.7mm", "56.7mm", "0"},  {"y x5", "0", "x5"},         {"x 28501", "28501", "0"},
+                      {"y -28501", "0", "-28501"},  {"y 1e3", "0", "1e3"},       {"x control", "\x01" "5", "0"}};
+        for (const char *run : {"print", "cut"})
+            for (const auto &v : values) {
+                const bool x = QString(v.name).startsWith('x');
+                QTest::addRow("%s, %s", run, v.name) << run << v.x0 << v.y0
+                                                     << (x ? "打印内容左右移动" : "打印内容上下移动")
+                                                     << (x ? "djpzup" : "djpzleft");
+            }
+    }
+    void offsetThatIsNoNumberIsRefused()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, x0);
+        QFETCH(QString, y0);
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        seedSheet(folder(), 5, x0, y0);
+        open("bqdy");
+        w->setText("Text11", "旧");
+        click(*w, buttonOf(run));
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().last()->message;
+        QVERIFY2(m.text.startsWith(numberRefusal(caption, storedOffsetTwips)), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QDir::toNativeSeparators(p->filePath("tolmsjk.mdb"))), qPrintable(m.text));
+        QVERIFY2(m.text.contains(field), qPrintable(m.text));
+        QCOMPARE(m.title, QString("信息提示"));
+        QVERIFY(p->recorder().records.isEmpty());
+        QCOMPARE(w->text("Text11"), QString("旧"));
+        QCOMPARE(w->text("Text8"), companyOf(1));
+        // The preview prints nothing and reads no offset.
+        click(*w, "Command4");
+        QCOMPARE(p->scripted().last()->message.text, QString("预览结束，按确定后退出"));
+    }
+
+    // A size typed with full-width digits is the same size.
+    void fullWidthSize()
+    {
+        seedSheet(folder(), 1);
+        open("bqdy");
+        w->findChild<QComboBox *>("Combo1")->setCurrentText("１２");
+        click(*w, "Command5");
+        QCOMPARE(printer().texts().size(), 4);
+        for (const PrintRecord &r : printer().texts())
+            QCOMPARE(r.fontSize, 12.0);
     }
 
     // The preview reads no size: a size that is none does not stop it.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace mq;
 using namespace mq::test;
@@ -103,6 +104,60 @@ private slots:
         for (const auto &pt : points)
             QVERIFY2(inkNear(*pt.page, pt.x + dx, pt.y + dy) == pt.ink,
                      qPrintable(QString("page %1 at %2, %3").arg(pt.page == &first ? 1 : 2).arg(pt.x).arg(pt.y)));
+        Database::closeAll();
+    }
+
+    // A 52-character address and a long company in the first and the third column,
+    // and a long contact on the last label, read back from the PDF: every character
+    // printed, no word past its label's right edge (the cut line, or the sheet's
+    // edge) nor below the room before the label's next line or its lower edge.
+    void longLinesStayOnTheirLabel()
+    {
+        using labelsheet::Line;
+        PdfPlatform p;
+        seedLabelCustomers(p.programFolder(), 30);
+        seedLabelAdjustment(p.programFolder(), "57", "114");
+        const struct {
+            int label;
+            Line line;
+            const char *field;
+            QString text;
+        } longs[] = {{1, Line::Address, "dzh", longAddress()},  {3, Line::Address, "dzh", longAddress()},
+                     {3, Line::Company, "gsmc", longCompany()}, {14, Line::Company, "gsmc", longCompany()},
+                     {26, Line::Address, "dzh", longAddress()}, {30, Line::Contact, "lxr", longCompany()}};
+        for (const auto &l : longs)
+            setLabelCustomerField(p.programFolder(), l.label, l.field, l.text);
+        {
+            const std::unique_ptr<FormWindow> w = openWindow(p, "bqdy");
+            click(*w, "Command2");
+        }
+        const PdfText t = readPdfWords(p.pdfPrinter().lastPdfPath());
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), 1);
+        const double dx = 57, dy = 114, tolerance = 20, pageRight = t.pages.first().width * 20;
+        for (const auto &l : longs) {
+            const labelsheet::Point at = labelsheet::linePosition(l.label, l.line);
+            const labelsheet::Room room = labelsheet::roomOf(l.label, l.line);
+            const double left = dx + at.x, top = dy + at.y, right = dx + labelsheet::rightEdgeOf(l.label);
+            QList<PdfWord> words;
+            for (const PdfWord &word : t.words)
+                if (word.xTwips() >= left - tolerance && word.xTwips() < right && word.yTwips() >= top - tolerance &&
+                    word.yTwips() < top + room.height - tolerance)
+                    words << word;
+            std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+                return qAbs(a.yMin - b.yMin) > 1 ? a.yMin < b.yMin : a.xMin < b.xMin;
+            });
+            QString printed;
+            for (const PdfWord &word : words) {
+                printed += word.text;
+                const QString where = QString("label %1: %2").arg(l.label).arg(word.text);
+                QVERIFY2(word.xMax * 20 <= std::min(right, pageRight), qPrintable(where + " right"));
+                QVERIFY2(word.yMax * 20 <= top + room.height + tolerance, qPrintable(where + " below"));
+            }
+            QCOMPARE(printed, l.text);
+            if (l.text == longAddress())
+                QVERIFY(words.size() >= 2); // wrapped
+        }
         Database::closeAll();
     }
 

@@ -32,20 +32,27 @@ private slots:
         // The fen of an amount with two decimals, whatever the floating point makes of it.
         QTest::newRow("0.29") << "0.29" << "贰角玖分" << true;
         QTest::newRow("1.15") << "1.15" << "壹元壹角伍分" << true;
-        // Text after the number is not read; the letter does not print it.
-        QTest::newRow("12abc") << "12abc" << "壹拾贰元整" << false;
-        QTest::newRow("abc") << "abc" << "整" << false;
-        // Blanks, tabs and line feeds anywhere, and commas between digits, are dropped.
-        QTest::newRow("1 000") << "1 000" << "壹仟元整" << true;
-        QTest::newRow("1,000") << "1,000" << "壹仟元整" << true;
-        QTest::newRow("12,345,678.90") << "12,345,678.90" << "壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元玖角整" << true;
-        QTest::newRow("tab and line feed") << " 2\t0\n5 " << "贰佰零伍元整" << true;
+        // Full-width digits and point, and blanks at either end, read as their ASCII forms.
+        QTest::newRow("full-width") << "１００" << "壹佰元整" << true;
+        QTest::newRow("full-width point") << "１２．５" << "壹拾贰元伍角整" << true;
+        QTest::newRow("blanks around") << " 12.5 " << "壹拾贰元伍角整" << true;
+        QTest::newRow("ideographic blank") << "　8" << "捌元整" << true;
         QTest::newRow("blanks only") << "   " << "整" << true;
-        // A comma that stands between no two digits ends the number.
-        QTest::newRow("1,") << "1," << "壹元整" << false;
-        QTest::newRow("1,,000") << "1,,000" << "壹元整" << false;
         QTest::newRow("+8") << "+8" << "捌元整" << true;
-        QTest::newRow("1e3") << "1e3" << "壹仟元整" << true;
+        QTest::newRow("trailing zeros") << "12.500" << "壹拾贰元伍角整" << true;
+        // What is not wholly a number has no capitals (never "整" for another
+        // amount), and the letter does not print it.
+        QTest::newRow("12abc") << "12abc" << "" << false;
+        QTest::newRow("abc") << "abc" << "" << false;
+        QTest::newRow("currency sign") << "¥100" << "" << false;
+        QTest::newRow("1 000") << "1 000" << "" << false;
+        QTest::newRow("1,000") << "1,000" << "" << false;
+        QTest::newRow("12,345,678.90") << "12,345,678.90" << "" << false;
+        QTest::newRow("tab and line feed") << " 2\t0\n5 " << "" << false;
+        QTest::newRow("1,") << "1," << "" << false;
+        QTest::newRow("1,,000") << "1,,000" << "" << false;
+        QTest::newRow("1e3") << "1e3" << "" << false;
+        QTest::newRow("1e300") << "1e300" << "" << false;
         // Out of range: no capitals, and nothing prints.
         QTest::newRow("-1") << "-1" << "" << false;
         QTest::newRow("-0.01") << "-0.01" << "" << false;
@@ -54,6 +61,7 @@ private slots:
         QTest::newRow("0.001") << "0.001" << "" << false;
         QTest::newRow("1.234") << "1.234" << "" << false;
         QTest::newRow("huge") << "1e400" << "" << false;
+        QTest::newRow("twenty nines") << "99999999999999999999" << "" << false;
     }
     void capitals()
     {

@@ -1,4 +1,5 @@
 #include "parcelfixture.h"
+#include "platform/numberrule.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -157,7 +158,10 @@ private slots:
         QCOMPARE(shown, (QStringList{"壹元整", "壹拾元整", "壹佰元整"}));
         w->box("Text4")->clear();
         QCOMPARE(w->text("Text18"), QString("整"));
+        // What is no amount has no capitals, never those of another amount.
         type(*w, "Text4", "1,000");
+        QCOMPARE(w->text("Text18"), QString());
+        enter(*w, "Text4", "１０００");
         QCOMPARE(w->text("Text18"), QString("壹仟元整"));
     }
 
@@ -226,7 +230,8 @@ private slots:
     }
 
     // An amount without capitals (out of range, over two decimals, not a number)
-    // is refused at print: a message, the focus to the amount, nothing printed.
+    // is refused at print: a message naming the box and the range, the focus to the
+    // amount, nothing printed.
     void amountOutOfRangePrintsNothing_data()
     {
         QTest::addColumn<QString>("amount");
@@ -245,7 +250,8 @@ private slots:
         QVERIFY(printWith("Command3").isEmpty());
         QCOMPARE(countRecords(p->recorder(), PrintRecord::JobStart), 0);
         QCOMPARE(p->scripted().shown.size(), 1);
-        QCOMPARE(p->scripted().last()->message.text, QString("金额超出范围（0至99999999.99元）"));
+        // The one number rule's refusal, naming the box as the panel shows it.
+        QCOMPARE(p->scripted().last()->message.text, numberRefusal("请输入小写金额", moneyAmount));
         QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
         QCOMPARE(focusName(*w), QString("Text4"));
     }

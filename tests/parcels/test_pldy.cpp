@@ -1,6 +1,8 @@
 #include "parcelfixture.h"
 #include "app/zbd.h"
 #include "program/programwindows.h"
+#include <QImage>
+#include <QLineEdit>
 #include <QSpinBox>
 
 using namespace mq;
@@ -68,7 +70,7 @@ private slots:
     void copiesRefused_data()
     {
         QTest::addColumn<QString>("count");
-        for (const char *c : {"", " ", "0", "-1", "2.5", "201", "3份", "1e2", "+3", "99999999999"})
+        for (const char *c : {"", " ", "0", "-1", "2.5", "201", "3份", "1e2", "99999999999", "２０１", "1 0"})
             QTest::newRow(c) << QString::fromUtf8(c);
     }
     void copiesRefused()
@@ -92,6 +94,10 @@ private slots:
         QTest::newRow("1") << "1" << 1;
         QTest::newRow("3, blanks") << " 3 " << 3;
         QTest::newRow("200") << "200" << 200;
+        // The one number rule: full-width digits from a Chinese input method, a sign.
+        QTest::newRow("full-width") << "２" << 2;
+        QTest::newRow("full-width, ideographic blanks") << "　１２　" << 12;
+        QTest::newRow("+3") << "+3" << 3;
     }
     void copiesPrinted()
     {
@@ -121,6 +127,69 @@ private slots:
         }
         // Nothing refills the boxes after the run.
         QCOMPARE(w->text("Text1"), QString("改名后的公司"));
+    }
+
+    // A copy with nothing on it is no print: said so instead of "打印结束", whatever
+    // the number of copies, and no page, no job.
+    void emptyCopyPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("blank"); // what the three boxes hold
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void emptyCopyPrintsNothing()
+    {
+        QFETCH(QString, blank);
+        open("pldy");
+        for (const char *b : {"Text1", "Text2", "Text3"})
+            enter(*w, b, blank);
+        w->setText("Text4", "2");
+        p->recorder().clear();
+        click(*w, "Command1");
+        QCOMPARE(messages(), QStringList{"没有可打印的内容：公司名称、地址和电话都是空的。"});
+        QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
+        QVERIFY(p->recorder().records.isEmpty());
+        QVERIFY(!p->printer().jobOpen());
+        // One line is enough to print.
+        enter(*w, "Text3", "021-55554444");
+        printCopies("2");
+        QCOMPARE(messages().last(), QString("打印结束，按确定后退出"));
+        QCOMPARE(countRecords(p->recorder(), PrintRecord::PageStart), 2);
+    }
+
+    // A line that an offset puts off the page is named before anything prints; the
+    // print goes on only when the user says so.
+    void lineOffThePageIsTold_data()
+    {
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("No") << MsgResult::No << 0;
+        QTest::newRow("Yes") << MsgResult::Yes << 2;
+    }
+    void lineOffThePageIsTold()
+    {
+        QFETCH(MsgResult, answer);
+        QFETCH(int, pages);
+        // 400 mm to the right: within what an offset may be, beyond an A4 sheet.
+        QVERIFY(writeFile(layoutPath(*p, "pldy"), {"[MyApp]", "text16=22800"}));
+        open("pldy");
+        w->setText("Text4", "2");
+        p->scripted().answers = {answer, MsgResult::Yes};
+        p->recorder().clear();
+        click(*w, "Command1");
+        const Message &told = p->scripted().shown.first().message;
+        QVERIFY2(told.text.contains("公司名称“上海远方贸易”"), qPrintable(told.text));
+        QVERIFY(!told.text.contains("南京路"));
+        QVERIFY(told.text.endsWith("仍要打印吗？"));
+        QCOMPARE(told.buttons, MsgButtons::YesNo);
+        QCOMPARE(told.defaultButton, MsgResult::No);
+        QCOMPARE(countRecords(p->recorder(), PrintRecord::PageStart), pages);
+        if (answer == MsgResult::No) {
+            QCOMPARE(p->scripted().shown.size(), 1);
+            QVERIFY(p->recorder().records.isEmpty());
+        } else {
+            QCOMPARE(messages().mid(1), (QStringList{"你将打印快递单，是否确认打印？", "打印结束，按确定后退出"}));
+        }
     }
 
     void answerNoPrintsNothing()
@@ -276,6 +345,51 @@ private slots:
         click(*w, "Command5");
         QCOMPARE(w->text("Text3"), QString("021-55554444"));
         QCOMPARE(focusName(*w), QString("Command6"));
+    }
+
+    // The spinner is the arrows of the copies box: no number of its own, at the
+    // box's right edge, as tall as the box.
+    void spinnerIsTheBoxArrows()
+    {
+        open("pldy");
+        auto *updown = w->findChild<QSpinBox *>("UpDown1");
+        QVERIFY(updown);
+        QLineEdit *copies = w->box("Text4");
+        QLineEdit *own = updown->findChild<QLineEdit *>();
+        QVERIFY(own);
+        QVERIFY(!own->isVisible());
+        QCOMPARE(own->width(), 0);
+        QCOMPARE(updown->x(), copies->x() + copies->width());
+        QCOMPARE(updown->y(), copies->y());
+        QCOMPARE(updown->height(), copies->height());
+        QVERIFY2(updown->width() < copies->height(), qPrintable(QString::number(updown->width())));
+        QCOMPARE(updown->focusPolicy(), Qt::NoFocus);
+        // Nothing of the spinner's number is drawn: its picture is the same whatever
+        // number it holds (away from the ends, where an arrow greys out).
+        updown->setValue(5);
+        const QImage five = updown->grab().toImage();
+        updown->setValue(188);
+        QCOMPARE(w->text("Text4"), QString("188"));
+        QCOMPARE(updown->grab().toImage(), five);
+    }
+
+    // Up and Down in the copies box step it as the arrows do, from what it holds.
+    void arrowKeysStepTheCopies()
+    {
+        open("pldy");
+        QLineEdit *copies = w->box("Text4");
+        copies->setFocus();
+        enter(*w, "Text4", "２");
+        QTest::keyClick(copies, Qt::Key_Up);
+        QCOMPARE(w->text("Text4"), QString("3"));
+        QTest::keyClick(copies, Qt::Key_Down);
+        QTest::keyClick(copies, Qt::Key_Down);
+        QTest::keyClick(copies, Qt::Key_Down);
+        QCOMPARE(w->text("Text4"), QString("1"));
+        enter(*w, "Text4", "200");
+        QTest::keyClick(copies, Qt::Key_Up);
+        QCOMPARE(w->text("Text4"), QString("200"));
+        QCOMPARE(focusName(*w), QString("Text4"));
     }
 
     // The spinner steps the number of copies from 1 to 200.

@@ -14,6 +14,8 @@
 #include "waybill/core/stkd.h"
 #include "waybill/core/ytsd.h"
 #include "waybill/core/ztsd.h"
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSet>
 
@@ -245,6 +247,53 @@ private slots:
         QCOMPARE(picker.findChild<DataGrid *>("DataGrid1")->model()->rowCount(), second.recordCount());
         QCOMPARE(picker.text("Text1"), second.field("gsmc"));
         QCOMPARE(picker.button("Command1")->text(), QString("确认选择"));
+    }
+
+    // A second file the program cannot read: the English picker, opened from each
+    // of its callers, says so once, naming the file, and lists nothing; the file
+    // keeps every byte.
+    void englishPickerTellsAnUnreadableSecondFile_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const CompanyPickerEntry &e : englishCompanyPickerEntries())
+            QTest::newRow(e.window) << QString::fromLatin1(e.window);
+    }
+    void englishPickerTellsAnUnreadableSecondFile()
+    {
+        QFETCH(QString, form);
+        const QString path = Database::path(p->programFolder(), DbFile::Second);
+        Database::closeAll();
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("an old file of another program ").repeated(200));
+        }
+        const QByteArray before = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(WindowRegistry::program().has(form));
+        std::unique_ptr<QDialog> d(WindowRegistry::program().create(form, *p, nullptr));
+        auto *w = static_cast<FormWindow *>(d.get());
+        w->show();
+        settle();
+        QVERIFY(p->scripted().shown.isEmpty()); // the carrier reads the main file only
+        int listed = -1;
+        p->modalScript().actions.push_back(
+            [&](QDialog *picker) { listed = picker->findChild<DataGrid *>("DataGrid1")->model()->rowCount(); });
+        click(*w, "Command2");
+        settle();
+        QCOMPARE(p->modalScript().opened, QStringList{"xzgsmcyw"});
+        QCOMPARE(listed, 0);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString text = p->scripted().last()->message.text;
+        QVERIFY2(text.startsWith("无法读取数据库文件 " + QDir::toNativeSeparators(path)), qPrintable(text));
+        QCOMPARE(w->text("Text7"), QString());
+        d.reset();
+        Database::closeAll();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     // ---- the item-name picker ----

@@ -19,8 +19,15 @@ private slots:
         QTest::newRow("negative") << "-2" << 0.0;
         QTest::newRow("letters") << "abc" << 0.0;
         QTest::newRow("trailing letters") << "12abc" << 0.0;
-        QTest::newRow("sign") << "+12" << 0.0;
+        QTest::newRow("sign") << "+12" << 12.0;
         QTest::newRow("exponent") << "1e2" << 0.0;
+        QTest::newRow("full-width") << QString::fromUtf8("１０．５") << 10.5;
+        QTest::newRow("smallest") << "4" << 4.0;
+        QTest::newRow("below the smallest") << "3.9" << 0.0;
+        QTest::newRow("largest") << "72" << 72.0;
+        QTest::newRow("huge") << "999999" << 0.0;
+        QTest::newRow("100000") << "100000" << 0.0;
+        QTest::newRow("tiny") << "0.001" << 0.0;
     }
     void rule()
     {

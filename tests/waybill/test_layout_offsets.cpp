@@ -73,29 +73,41 @@ private slots:
     void storedValueShownAndSavedBack_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<double>("counted"); // twips
-        QTest::newRow("whole millimetres") << "285" << "5" << "285" << 285.0;
-        QTest::newRow("half millimetre") << "142.5" << "2.5" << "142.5" << 142.5;
-        QTest::newRow("negative") << "-171" << "-3" << "-171" << -171.0;
-        QTest::newRow("100 twips") << "100" << "1.75438596491228" << "100" << 100.0;
-        QTest::newRow("number then letters") << "12abc" << "0.210526315789474" << "12" << 12.0;
-        QTest::newRow("no number") << "abc" << "0" << "0" << 0.0;
-        QTest::newRow("exponent") << "1E3" << "17.5438596491228" << "1000" << 1000.0;
+        QTest::addColumn<bool>("told");      // the window says the value is unusable
+        QTest::newRow("whole millimetres") << "285" << "285" << "5" << "285" << 285.0 << false;
+        QTest::newRow("half millimetre") << "142.5" << "142.5" << "2.5" << "142.5" << 142.5 << false;
+        QTest::newRow("negative") << "-171" << "-171" << "-3" << "-171" << -171.0 << false;
+        QTest::newRow("100 twips") << "100" << "100" << "1.75438596491228" << "100" << 100.0 << false;
+        QTest::newRow("exponent") << "1E3" << "1E3" << "17.5438596491228" << "1000" << 1000.0 << false;
+        // A damaged value prints as 0 and is told; the file keeps it until a save.
+        QTest::newRow("number then letters") << "12abc" << "0" << "0" << "0" << 0.0 << true;
+        QTest::newRow("no number") << "abc" << "0" << "0" << "0" << 0.0 << true;
+        QTest::newRow("beyond half a metre") << "28501" << "0" << "0" << "0" << 0.0 << true;
+        QTest::newRow("beyond double") << "1e400" << "0" << "0" << "0" << 0.0 << true;
     }
     void storedValueShownAndSavedBack()
     {
         QFETCH(QString, stored);
+        QFETCH(QString, held);
         QFETCH(QString, shown);
         QFETCH(QString, saved);
         QFETCH(double, counted);
+        QFETCH(bool, told);
         QVERIFY(writeFile(layoutPath(*p, "stkd"), {"[MyApp]", "text58=" + stored}));
         open("stkd");
-        QCOMPARE(w->text("Text58"), stored); // held as read
+        QCOMPARE(w->text("Text58"), held);
         QCOMPARE(w->text("Text40"), shown);
+        QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
+        if (told) {
+            const QString m = p->scripted().last()->message.text;
+            QVERIFY2(m.contains("stkd.ini") && m.contains("text58"), qPrintable(m));
+            QCOMPARE(ProfileFile::read(layoutPath(*p, "stkd"), "Myapp", "text58"), std::optional<QString>(stored));
+        }
 
-        // The print counts the leading number of what was read.
         click(*w, "Command3");
         const PrintRecord *contact = p->recorder().findText(kSender.lxr);
         QVERIFY(contact);
@@ -151,8 +163,12 @@ private slots:
         const QString value = "12" + QString(298, QLatin1Char('a'));
         QVERIFY(writeFile(layoutPath(*p, "ztsd"), {"[MyApp]", "text51=" + value}));
         open("ztsd");
-        QCOMPARE(w->text("Text51"), value.left(255));
-        QCOMPARE(w->text("Text68"), QString("0.210526315789474"));
+        // Its first 255 characters are read, and they are no number: 0, and told.
+        QCOMPARE(w->text("Text51"), QString("0"));
+        QCOMPARE(w->text("Text68"), QString("0"));
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QVERIFY(p->scripted().last()->message.text.contains("text51"));
+        QVERIFY(p->scripted().last()->message.text.contains(value.left(20) + "…"));
     }
 
     void foreignKeysKeptAfterSave()
@@ -178,14 +194,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("5 mm") << "stkd" << "text58" << "5" << "285";
-        QTest::newRow("2.5 mm") << "stkd" << "text21" << "2.5" << "142.5";
-        QTest::newRow("-3 mm") << "stkd" << "text18" << "-3" << "-171";
-        QTest::newRow("letters") << "stkd" << "text58" << "abc" << "0";
-        QTest::newRow("empty") << "stkd" << "text85" << "" << "0";
-        QTest::newRow("5mm") << "ytsd" << "text89" << "5mm" << "285";
-        QTest::newRow("1.5 mm") << "ztsd" << "text51" << "1.5" << "85.5";
-        QTest::newRow("-2 mm") << "ztsd" << "text18" << "-2" << "-114";
+        QTest::addColumn<QString>("shown"); // what the box shows after the save
+        QTest::newRow("5 mm") << "stkd" << "text58" << "5" << "285" << "5";
+        QTest::newRow("2.5 mm") << "stkd" << "text21" << "2.5" << "142.5" << "2.5";
+        QTest::newRow("-3 mm") << "stkd" << "text18" << "-3" << "-171" << "-3";
+        QTest::newRow("empty") << "stkd" << "text85" << "" << "0" << "0";
+        QTest::newRow("full-width 5") << "ytsd" << "text89" << "５" << "285" << "5";
+        QTest::newRow("full-width -2.5, blanks") << "ytsd" << "text89" << "　－２．５ " << "-142.5" << "-2.5";
+        QTest::newRow("1.5 mm") << "ztsd" << "text51" << "1.5" << "85.5" << "1.5";
+        QTest::newRow("-2 mm") << "ztsd" << "text18" << "-2" << "-114" << "-2";
+        QTest::newRow("half a metre") << "ztsd" << "text18" << "-500" << "-28500" << "-500";
     }
     void typedMillimetresSaved()
     {
@@ -193,19 +211,55 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, shown);
         QVERIFY(writeFile(layoutPath(*p, form), {"[MyApp]", key + "=57"}));
         open(form);
         const QString editor = editorOf(*w, key);
         const QString holder = holderBox(key.toLatin1().constData());
         showSettingsTab(*w);
         click(*w, "Command12");
-        type(*w, editor, typed);
+        enter(*w, editor, typed);
         QCOMPARE(w->text(holder), QString("57")); // not before the save
         click(*w, "Command13");
         QCOMPARE(w->text(holder), stored);
         QCOMPARE(ProfileFile::read(layoutPath(*p, form), "MyApp", key), std::optional<QString>(stored));
-        QCOMPARE(w->text(editor), typed); // the box keeps what was typed
+        QCOMPARE(w->text(editor), shown); // the box shows what was stored
         QVERIFY(p->scripted().shown.isEmpty());
+    }
+
+    // What is not wholly a number of millimetres within half a metre is refused at
+    // the save: the message names the box and the range, nothing is stored, the box
+    // keeps the typing and the focus.
+    void typedNonsenseRefusedAndStoredKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("unit typed") << "5mm";
+        QTest::newRow("control characters") << "\x01\x02";
+        QTest::newRow("beyond double") << "1e309";
+        QTest::newRow("exponent") << "1e2";
+        QTest::newRow("beyond half a metre") << "500.5";
+        QTest::newRow("two points") << "1.2.3";
+    }
+    void typedNonsenseRefusedAndStoredKept()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(writeFile(layoutPath(*p, "stkd"), {"[MyApp]", "text58=57"}));
+        const QByteArray before = fileLines(layoutPath(*p, "stkd")).join('\n').toUtf8();
+        open("stkd");
+        showSettingsTab(*w);
+        click(*w, "Command12");
+        enter(*w, "Text40", typed);
+        click(*w, "Command13");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text, QString("“寄件人 左右”须填 -500 到 500 之间的数（毫米）。"));
+        QCOMPARE(w->text("Text58"), QString("57"));
+        QCOMPARE(fileLines(layoutPath(*p, "stkd")).join('\n').toUtf8(), before);
+        QCOMPARE(w->text("Text40"), typed);
+        QVERIFY(editable(*w, "Text40"));
+        QCOMPARE(focusName(*w), QString("Text40"));
+        click(*w, "Command3");
+        QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0 + 57);
     }
 
     void ytoKeyWithoutEditorSurvivesSaves()
@@ -290,16 +344,24 @@ private slots:
         QCOMPARE(p->scripted().shown.size(), 1);
         const Message &m = p->scripted().shown.first().message;
         QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
+        // A write failure is called one, with the system's reason; never "cannot read".
+        QVERIFY2(m.text.contains("无法写入") && m.text.contains("已有同名的文件夹"), qPrintable(m.text));
+        QVERIFY2(!m.text.contains("无法读取"), qPrintable(m.text));
         QCOMPARE(m.title, QString("申通快递"));
         QCOMPARE(m.buttons, MsgButtons::Ok);
         QVERIFY(QFileInfo(path).isDir());
         QVERIFY(QDir(path).isEmpty());
-        // The window goes on with the new value until it closes.
-        QCOMPARE(w->text("Text58"), QString("285"));
+        // The print goes on with what is stored; the editor stays open for a retry.
+        QCOMPARE(w->text("Text58"), QString("0"));
         QCOMPARE(w->text("Text40"), QString("5"));
-        QVERIFY(!editable(*w, "Text40"));
+        QVERIFY(editable(*w, "Text40"));
         click(*w, "Command3");
-        QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0 + 285);
+        QCOMPARE(p->recorder().findText(kSender.lxr)->x, 1995.0);
+        // Once the folder is gone, the same press saves without "修改(&M)" first.
+        QVERIFY(QDir(path).removeRecursively());
+        click(*w, "Command13");
+        QCOMPARE(ProfileFile::read(path, "MyApp", "text58"), std::optional<QString>("285"));
+        QVERIFY(!editable(*w, "Text40"));
     }
 
     // A layout file that is no text holds no offsets: the print uses 0, and the save

@@ -1,7 +1,7 @@
 #include "waybill/core/capitaldigits.h"
-#include "platform/textrules.h"
-#include <QLocale>
+#include "platform/numberrule.h"
 #include <cmath>
+#include <limits>
 
 namespace mq {
 
@@ -9,6 +9,9 @@ namespace {
 
 const QString kNumerals = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
 constexpr double kLargest = 99999;
+// Any plain decimal of any size: the limits are checked one by one below.
+const NumberKind kAnyDecimal{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), -1,
+                             std::nullopt, "元"};
 
 CapitalDigits refused(const QString &message)
 {
@@ -21,12 +24,12 @@ CapitalDigits refused(const QString &message)
 
 CapitalDigits declaredValueToCapitalDigits(const QString &amountText)
 {
-    bool number = false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    const double amount = c.toDouble(trimBlanks(amountText), &number);
-    if (!number || !std::isfinite(amount))
+    // Read by the one number rule as any plain decimal, then judged by the cells'
+    // own limits, so that each refusal names its reason.
+    const std::optional<double> read = typedNumber(amountText, kAnyDecimal);
+    if (!read)
         return refused(QStringLiteral("请输入数字"));
+    const double amount = *read;
     if (amount < 0)
         return refused(QStringLiteral("不能小于0"));
     if (amount > kLargest)

@@ -14,10 +14,10 @@ struct CapitalDigits {
     std::array<QString, 5> digits;  // 万, 仟, 佰, 拾, 元
 };
 
-// The amount is the text with its leading and trailing blanks removed, which must
-// read wholly as a decimal number ("12.00" and "0012" pass; "", "abc" and "12元" do
-// not). It must be 0 or more, at most 99999 and a whole number of yuan, checked in
-// this order.
+// The amount is read by the one number rule (typedNumber): full-width digits as
+// ASCII, blanks at either end removed, and the rest wholly a plain decimal ("12.00",
+// "0012" and "１２" pass; "", "abc", "12元", "1e3" and "1,000" do not). It must be 0
+// or more, at most 99999 and a whole number of yuan, checked in this order.
 CapitalDigits declaredValueToCapitalDigits(const QString &amountText);
 
 } // namespace mq

@@ -16,6 +16,7 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/printfield.h"
 #include <QAbstractButton>
+#include <utility>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
@@ -83,6 +84,24 @@ void CarrierWindow::activate()
     if (editor_)
         editor_->setLocked(true);
     activateLast();
+    tellLoadProblems();
+}
+
+void CarrierWindow::noteLoadProblems(const QStringList &problems)
+{
+    // A value read again (the layout row after each lookup) is not told again.
+    for (const QString &p : problems)
+        if (!loadProblems_.contains(p) && !toldProblems_.contains(p))
+            loadProblems_ << p;
+}
+
+void CarrierWindow::tellLoadProblems()
+{
+    if (loadProblems_.isEmpty())
+        return;
+    const QStringList problems = std::exchange(loadProblems_, {});
+    toldProblems_ += problems;
+    message({problems.join(QLatin1Char('\n')), windowTitle(), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
 }
 
 // ---- pickers and the carrier's site ----
@@ -195,9 +214,8 @@ void CarrierWindow::runTickSteps(TickSteps steps)
 void CarrierWindow::useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks)
 {
     layoutSpec_ = &spec;
-    fontBlocks_ = fontBlocks;
     layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform().programFolder(), file), spec.keys);
-    editor_ = std::make_unique<OffsetEditor>(*this, spec);
+    editor_ = std::make_unique<OffsetEditor>(*this, spec, fontBlocks);
 }
 
 // A key written from another key's editor box as typed (the "整体" boxes, kept in
@@ -236,7 +254,7 @@ void CarrierWindow::prepareLayout()
 
 void CarrierWindow::showLayout()
 {
-    layout_->readInto(*this);
+    noteLoadProblems(layout_->readInto(*this));
     editor_->show();
 }
 
@@ -247,34 +265,34 @@ void CarrierWindow::unlockOffsets()
 
 void CarrierWindow::saveOffsets()
 {
-    // A size that is no number above 0 is refused: nothing is stored or written,
-    // and the editor stays open on that combo.
-    if (const LayoutKey *refused = editor_->refusedSize()) {
-        const FontBlock *block = nullptr;
-        for (const FontBlock &b : fontBlocks_)
-            if (qstrcmp(b.key, refused->key) == 0)
-                block = &b;
-        message({block ? refusedFontSizeMessage(*block) : refusedFontSizeMessage({refused->key, QString(), {}}),
-                 QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        focusControl(refused->editor);
+    // A box that holds what its key cannot take is refused: nothing is stored or
+    // written, and the editor stays open on that box.
+    const OffsetEditor::Refusal refusal = editor_->refused();
+    if (refusal.key) {
+        message({refusal.message, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        focusControl(refusal.key->editor);
         return;
     }
-    // A text the settings file could not give back whole is refused the same way.
-    if (const LayoutKey *tooLong = editor_->refusedText()) {
-        message({QStringLiteral("内容不能超过%1个字符").arg(OffsetEditor::kLongestText), QStringLiteral("信息提示"),
-                 MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        focusControl(tooLong->editor);
-        return;
-    }
+    // The holders go back as they were when the file cannot be written: the print
+    // goes on with what is stored, and the editor stays open for another try.
+    QStringList before;
+    for (const LayoutKey &k : layoutSpec_->keys)
+        before << text(holderBox(k.key));
     editor_->storeIntoHolders();
     if (!layout_->writeFrom(*this)) {
+        for (qsizetype i = 0; i < before.size(); ++i)
+            setText(holderBox(layoutSpec_->keys[i].key), before[i]);
         if (layout_->notText())
             message({layout_->errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
                      MsgResult::Ok});
         else
-            message({QStringLiteral("打印位置未能保存到设置文件：") + layout_->errorString(), windowTitle(),
-                     MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+            message({QStringLiteral("打印位置没有保存：") + layout_->errorString() +
+                         QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。"),
+                     windowTitle(), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+        return;
     }
+    // Every box shows what was stored.
+    editor_->show();
     editor_->setLocked(true);
 }
 
@@ -290,7 +308,12 @@ void CarrierWindow::printPage(std::span<const PrintField> table, const char *ove
         PaperFormService(platform()).usePaperForm(page.paperForm, this);
     if (page.width > 0 && page.height > 0)
         p.setPageSize(page.width, page.height);
-    printFields(p, *this, table, overallX, overallY, blocks);
+    // Every position is known before anything prints: a run with nothing to put on
+    // the page, or with items off it, is told first and may print nothing.
+    const std::vector<PlacedText> placed = placeFields(*this, table, overallX, overallY, blocks);
+    if (!printRunReady(*this, p, placed))
+        return;
+    printPlaced(p, placed);
     if (page.newPage)
         p.newPage();
     if (page.endDoc)

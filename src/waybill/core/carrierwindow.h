@@ -6,6 +6,7 @@
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
 #include <QByteArray>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <span>
@@ -68,9 +69,11 @@ public:
     void runTickSteps(TickSteps steps);
 
     // "修改(&M)" and "保存(&S)" of a window with per-field offsets: the editor
-    // unlocked; an unusable font size or an over-long text refused with the focus
-    // on its box, else every editor into its holder, the file written (a failure
-    // is reported) and the editor locked.
+    // unlocked; a box that is no offset or size by the number rule, or an
+    // over-long text, refused with the focus on its box; else every editor into its
+    // holder and the file written, the boxes then showing what was stored and
+    // locked. A failed write is told, the holders keep what the file holds, and the
+    // editor stays open for another try.
     void unlockOffsets();
     void saveOffsets();
 
@@ -112,6 +115,11 @@ protected:
     void prepareLayout();
     void showLayout();
 
+    // Stored values the window could not use (a damaged or foreign settings file
+    // or layout row): told once, at the end of the next activation.
+    void noteLoadProblems(const QStringList &problems);
+    void tellLoadProblems();
+
     // The window's tick handlers and option groups: call after the build.
     void useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups = {});
 
@@ -132,12 +140,13 @@ private:
     CustomerLookup lookup_;
     QString pickerTag_;
     const LayoutSpec *layoutSpec_ = nullptr;
-    std::span<const FontBlock> fontBlocks_; // named in the refusal of an unusable size
     std::unique_ptr<LayoutFile> layout_;
     std::unique_ptr<OffsetEditor> editor_;
     std::span<const TickHandler> ticks_;
     std::span<const OptionGroup> optionGroups_;
     std::deque<QByteArray> names_; // generated control names
+    QStringList loadProblems_; // to be told at the next activation
+    QStringList toldProblems_;
 };
 
 } // namespace mq

@@ -24,9 +24,4 @@ double printedFontSize(const FormWindow &window, std::span<const FontBlock> bloc
     return block ? fontBlockSize(window, *block) : field.size;
 }
 
-QString refusedFontSizeMessage(const FontBlock &block)
-{
-    return block.name + QStringLiteral("的字号应为大于0的数字，如 9 或 10.5");
-}
-
 } // namespace mq

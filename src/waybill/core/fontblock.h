@@ -19,7 +19,4 @@ double fontBlockSize(const FormWindow &window, const FontBlock &block);
 // The size a printed field prints at: its block's, or the field's own.
 double printedFontSize(const FormWindow &window, std::span<const FontBlock> blocks, const PrintField &field);
 
-// The message that refuses an unusable size typed for a block.
-QString refusedFontSizeMessage(const FontBlock &block);
-
 } // namespace mq

@@ -1,5 +1,5 @@
 #include "waybill/core/fontsize.h"
-#include <QRegularExpression>
+#include "platform/numberrule.h"
 
 namespace mq {
 
@@ -13,14 +13,7 @@ QStringList fontSizeChoices()
 
 std::optional<double> usableFontSize(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString t = text.trimmed();
-    if (!decimal.match(t).hasMatch())
-        return std::nullopt;
-    const double size = t.toDouble();
-    if (!(size > 0))
-        return std::nullopt;
-    return size;
+    return typedNumber(text, fontPoints);
 }
 
 double fontSizeOrDefault(const QString &text)

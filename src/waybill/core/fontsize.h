@@ -13,8 +13,9 @@ inline constexpr double defaultFontSize = 11;
 // The entries of every size combo, in order.
 QStringList fontSizeChoices();
 
-// A usable size: the text, blanks at either end aside, is wholly a decimal number
-// above 0 ("7", "10.5"); "", "0", "-2", "abc" and "12abc" are not.
+// A usable size: the text is a size in points by the number rule (4 to 72,
+// full-width digits read as their ASCII forms: "7", "10.5", "１０"); "", "0",
+// "3", "100000", "abc" and "12abc" are not.
 std::optional<double> usableFontSize(const QString &text);
 
 // The stored text's size, or defaultFontSize when it is not usable.

@@ -1,5 +1,6 @@
 #include "waybill/core/insuredamount.h"
 #include "platform/dialogs.h"
+#include "platform/numberrule.h"
 #include "platform/textrules.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
@@ -14,9 +15,16 @@ bool insuredAmountRequired(const QString &markText, const QString &amountText)
 bool insuredAmountRequired(FormWindow &window, const char *markBox, const char *amountBox, const QString &title)
 {
     const QString amount = QString::fromLatin1(amountBox);
-    if (!insuredAmountRequired(window.text(QString::fromLatin1(markBox)), window.text(amount)))
+    const QString typed = window.text(amount);
+    QString refusal;
+    const QString mark = window.text(QString::fromLatin1(markBox));
+    if (insuredAmountRequired(mark, typed))
+        refusal = QStringLiteral("请输入保价金额");
+    else if (mark == QStringLiteral("√") && !typedNumber(typed, moneyAmount))
+        refusal = numberRefusal(kInsuredAmountCaption, moneyAmount);
+    else
         return false;
-    window.message({QStringLiteral("请输入保价金额"), title, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    window.message({refusal, title, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     if (QWidget *box = window.control(amount))
         box->setFocus(Qt::OtherFocusReason);
     return true;

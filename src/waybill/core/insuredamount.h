@@ -9,8 +9,14 @@ class FormWindow;
 // text is the tick "√" and the amount is empty or blanks only.
 bool insuredAmountRequired(const QString &markText, const QString &amountText);
 
-// The guard on a window's boxes: when it stops printing it shows "请输入保价金额"
-// (the given title, OK, no icon) and puts the focus into the amount box.
+// The caption of the insured-amount box, as the refusal names it.
+inline const QString kInsuredAmountCaption = QStringLiteral("保价金额");
+
+// The guard on a window's boxes: printing stops, the focus goes into the amount
+// box, and a message says why (the given title, OK, no icon):
+// - "请输入保价金额" while insuredAmountRequired() above holds;
+// - the one number rule's refusal (numberRefusal("保价金额", moneyAmount)) while
+//   the mark is the tick and the amount is no money amount (typedNumber).
 bool insuredAmountRequired(FormWindow &window, const char *markBox, const char *amountBox,
                            const QString &title = QStringLiteral("打印"));
 

@@ -1,9 +1,12 @@
 #include "waybill/core/layoutfile.h"
+#include "app/fileerrortext.h"
+#include "platform/numberrule.h"
 #include "platform/profilefile.h"
 #include "platform/textrules.h"
 #include "ui/formwindow.h"
 #include "waybill/core/fontsize.h"
 #include <QDir>
+#include <QFileInfo>
 #include <vector>
 
 namespace mq {
@@ -11,6 +14,14 @@ namespace mq {
 namespace {
 const QString kReadSection = QStringLiteral("Myapp");
 const QString kWriteSection = QStringLiteral("MyApp");
+
+// "设置文件 <path> 无法写入（<reason>）": the file and the system's reason in Chinese.
+QString writeFailure(const QString &path)
+{
+    return QStringLiteral("设置文件 %1 无法写入（%2）")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+             FileErrorText::writing(QFileDevice::WriteError, path));
+}
 } // namespace
 
 QString holderBox(const char *key)
@@ -27,16 +38,48 @@ QString LayoutFile::pathFor(const QString &programFolder, const char *formName)
     return QDir(programFolder).filePath(QString::fromLatin1(formName) + QStringLiteral(".ini"));
 }
 
-void LayoutFile::readInto(FormWindow &window) const
+QString LayoutFile::fileName() const
+{
+    return QFileInfo(path_).fileName();
+}
+
+QStringList LayoutFile::readInto(FormWindow &window) const
 {
     ProfileFile file(path_);
     file.load();
+    QStringList unusable;
     for (const LayoutKey &k : keys_) {
         if (k.kind == KeyKind::WriteOnly)
             continue;
         const std::optional<QString> stored = file.value(kReadSection, QString::fromLatin1(k.key));
-        window.setText(holderBox(k.key), readValue(k.kind, stored));
+        const std::optional<QString> replaced = stored ? usableOr(k, *stored, defaultFontSize) : std::nullopt;
+        if (replaced)
+            unusable << storedRefusal(fileName(), QString::fromLatin1(k.key), *stored, *replaced);
+        window.setText(holderBox(k.key), replaced ? *replaced : readValue(k.kind, stored));
     }
+    return unusable;
+}
+
+std::optional<QString> LayoutFile::usableOr(const LayoutKey &key, const QString &stored, double defaultSize)
+{
+    if (key.kind == KeyKind::Offset && !storedNumber(stored, storedOffsetTwips))
+        return QStringLiteral("0");
+    if (key.kind == KeyKind::Size && !usableFontSize(stored))
+        return writtenNumber(defaultSize);
+    return std::nullopt;
+}
+
+QStringList LayoutFile::replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys, double defaultSize) const
+{
+    QStringList unusable;
+    for (const LayoutKey &k : keys) {
+        const QString held = window.text(holderBox(k.key));
+        if (const std::optional<QString> replaced = usableOr(k, held, defaultSize)) {
+            unusable << storedRefusal(fileName(), QString::fromLatin1(k.key), held, *replaced);
+            window.setText(holderBox(k.key), *replaced);
+        }
+    }
+    return unusable;
 }
 
 QString LayoutFile::readValue(KeyKind kind, const std::optional<QString> &stored)
@@ -78,8 +121,8 @@ bool LayoutFile::writeFrom(const FormWindow &window, std::span<const SectionKey>
     notText_ = false;
     ProfileFile file(path_);
     if (!file.load()) {
-        // Never replace a file whose other lines could not be read.
-        error_ = QStringLiteral("无法读取设置文件 ") + file.errorString();
+        // Never replace a file whose other lines could not be read: the save fails.
+        error_ = writeFailure(path_);
         return false;
     }
     for (const SectionKey &k : order)
@@ -87,7 +130,7 @@ bool LayoutFile::writeFrom(const FormWindow &window, std::span<const SectionKey>
                       window.text(holderBox(k.key)));
     if (!file.save()) { // a file that is no text is refused here, untouched
         notText_ = !file.isText();
-        error_ = file.errorString();
+        error_ = notText_ ? file.errorString() : writeFailure(path_);
         return false;
     }
     error_.clear();

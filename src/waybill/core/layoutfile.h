@@ -1,6 +1,7 @@
 #pragma once
 #include "waybill/core/waybillspec.h"
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mq {
@@ -33,11 +34,21 @@ public:
     // Reads every key into its holder box by its kind (KeyKind::WriteOnly keys are
     // not read); an absent key gives "0", and so does every key of a file that is
     // no text; a size key gives the default size unless it holds a usable one; a
-    // text key gives "".
-    void readInto(FormWindow &window) const;
+    // text key gives "". A stored offset or size that is no usable number (a
+    // damaged or foreign file) is held as 0 or the default size; the messages that
+    // name each such key are returned, and nothing is written back.
+    QStringList readInto(FormWindow &window) const;
     // The holder's text for a key of `kind` whose stored text is `stored`
     // (nullopt: absent).
     static QString readValue(KeyKind kind, const std::optional<QString> &stored);
+    // What an offset or size key holds in place of a stored text that is no usable
+    // offset (within half a metre) or size: "0" or `defaultSize`; nullopt: usable.
+    static std::optional<QString> usableOr(const LayoutKey &key, const QString &stored, double defaultSize);
+    // After a read in an order of its own: every holder of `keys` that holds no
+    // usable offset or size takes "0" or `defaultSize`; returns a message per key.
+    QStringList replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys, double defaultSize) const;
+    // The file's name as messages show it.
+    QString fileName() const;
     // Writes every key from its holder box, in key order, keeping every other byte
     // of the file. On failure returns false and errorString() names the file; a file
     // that is no text is never rewritten (notText() tells that case apart).

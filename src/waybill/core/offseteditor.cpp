@@ -1,4 +1,5 @@
 #include "waybill/core/offseteditor.h"
+#include "platform/numberrule.h"
 #include "platform/textrules.h"
 #include "platform/twips.h"
 #include "ui/controls.h"
@@ -83,7 +84,10 @@ bool inMillimetres(const LayoutKey &k)
 
 } // namespace
 
-OffsetEditor::OffsetEditor(FormWindow &window, const LayoutSpec &spec) : window_(window), spec_(spec) {}
+OffsetEditor::OffsetEditor(FormWindow &window, const LayoutSpec &spec, std::span<const FontBlock> blocks)
+    : window_(window), spec_(spec), blocks_(blocks)
+{
+}
 
 std::vector<ControlSpec> OffsetEditor::controls(const LayoutSpec &spec, const char *page, std::deque<QByteArray> &names)
 {
@@ -165,26 +169,70 @@ void OffsetEditor::setLocked(bool locked)
             continue;
         QWidget *w = window_.control(name(k.editor));
         if (auto *b = qobject_cast<QLineEdit *>(w))
-            b->setReadOnly(locked); // readable and copyable, as a locked box is
+            setBoxLocked(b, locked); // readable and copyable, drawn read-only
         else if (w)
             w->setEnabled(!locked);
     }
 }
 
-const LayoutKey *OffsetEditor::refusedSize() const
+QString OffsetEditor::boxName(const LayoutKey &key) const
 {
-    for (const LayoutKey &k : spec_.keys)
-        if (k.editor && k.kind == KeyKind::Size && !usableFontSize(window_.text(name(k.editor))))
-            return &k;
-    return nullptr;
+    if (key.kind == KeyKind::Size)
+        for (const FontBlock &b : blocks_)
+            if (qstrcmp(b.key, key.key) == 0 && !b.name.isEmpty())
+                return b.name + QStringLiteral(" 字号");
+    const bool sender = key.side == Side::Sender;
+    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
+    const EditorSide &side = sender ? spec_.senderSide : spec_.recipientSide;
+    QString column;
+    switch (key.column) {
+    case Column::LeftRight:
+        column = side.leftRight;
+        break;
+    case Column::UpDown:
+        column = side.upDown;
+        break;
+    case Column::Size:
+        column = side.size.isEmpty() ? QStringLiteral("字号") : side.size;
+        break;
+    case Column::Content:
+        column = spec_.contentHead;
+        break;
+    }
+    const QString row = key.row >= 0 && key.row < rows.size() ? rows[key.row] : QString();
+    // A row name both sides have is named with its side's heading ("收件人地址").
+    QString heading = side.heading;
+    heading.remove(QLatin1Char(' '));
+    const bool shared = (sender ? spec_.recipientRows : spec_.senderRows).contains(row);
+    const QString named = shared ? heading + row : row;
+    return named.endsWith(column) ? named : (named + QLatin1Char(' ') + column).trimmed();
 }
 
-const LayoutKey *OffsetEditor::refusedText() const
+OffsetEditor::Refusal OffsetEditor::refused() const
 {
-    for (const LayoutKey &k : spec_.keys)
-        if (k.editor && k.kind == KeyKind::Text && window_.text(name(k.editor)).size() > kLongestText)
-            return &k;
-    return nullptr;
+    for (const LayoutKey &k : spec_.keys) {
+        if (!k.editor)
+            continue;
+        const QString typed = window_.text(name(k.editor));
+        switch (k.kind) {
+        case KeyKind::Offset:
+            if (!typedNumber(typed, offsetMillimetres))
+                return {&k, numberRefusal(boxName(k), offsetMillimetres)};
+            break;
+        case KeyKind::Size:
+            if (!typedNumber(typed, fontPoints))
+                return {&k, numberRefusal(boxName(k), fontPoints)};
+            break;
+        case KeyKind::Text:
+            if (charLength(typed) > kLongestText)
+                return {&k, QStringLiteral("“%1”的内容不能超过%2个字符").arg(boxName(k)).arg(kLongestText)};
+            break;
+        case KeyKind::Carried:
+        case KeyKind::WriteOnly:
+            break;
+        }
+    }
+    return {};
 }
 
 void OffsetEditor::storeIntoHolders()
@@ -196,9 +244,12 @@ void OffsetEditor::storeIntoHolders()
         if (!k.editor)
             continue;
         const QString typed = window_.text(name(k.editor));
-        window_.setText(holderBox(k.key), inMillimetres(k)
-                                              ? writtenNumber(Twips::fromMillimetres(leadingNumber(typed)).value())
-                                              : typed);
+        QString held = typed;
+        if (inMillimetres(k))
+            held = writtenNumber(Twips::fromMillimetres(typedNumber(typed, offsetMillimetres).value_or(0)).value());
+        else if (k.kind == KeyKind::Size)
+            held = writtenNumber(typedNumber(typed, fontPoints).value_or(defaultFontSize));
+        window_.setText(holderBox(k.key), held);
     }
 }
 

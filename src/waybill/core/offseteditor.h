@@ -1,7 +1,8 @@
 #pragma once
 #include "ui/controlspec.h"
-#include "waybill/core/layoutspec.h"
+#include "waybill/core/waybillspec.h"
 #include <QByteArray>
+#include <QString>
 #include <deque>
 #include <vector>
 
@@ -16,7 +17,8 @@ class FormWindow;
 // editors, and on save checks the sizes and turns the millimetres back into twips.
 class OffsetEditor {
 public:
-    OffsetEditor(FormWindow &window, const LayoutSpec &spec);
+    // `blocks` name the size combos in messages (a size key's block).
+    OffsetEditor(FormWindow &window, const LayoutSpec &spec, std::span<const FontBlock> blocks = {});
 
     // The controls of the tab, placed on the tab page `page`. Generated names are
     // kept in `names`, which must outlive the build.
@@ -28,19 +30,29 @@ public:
     // and texts as they stand.
     void show();
     void setLocked(bool locked);
-    // The first size key whose combo holds no usable size; nullptr: none.
-    const LayoutKey *refusedSize() const;
-    // The longest text a text key may hold: the settings file gives back no more.
-    static constexpr qsizetype kLongestText = 255;
-    // The first text key whose box holds a longer text; nullptr: none.
-    const LayoutKey *refusedText() const;
-    // Every holder from its editor: millimetres * 57 (the editor boxes keep what
-    // was typed), size combos and text boxes as typed.
+    // The longest text a text key may hold, in characters: the settings file gives
+    // back no more.
+    static constexpr int kLongestText = 255;
+    // The first editor box that holds what its key cannot take: an offset that is
+    // no number of millimetres within range, a size that is no size in points, a
+    // text longer than kLongestText. `message` names the box and what it takes.
+    struct Refusal {
+        const LayoutKey *key = nullptr;
+        QString message;
+    };
+    Refusal refused() const;
+    // Every holder from its editor: millimetres * 57, sizes as read by the number
+    // rule, texts as typed. Call only when refused() found nothing; show() then
+    // puts what was stored back into the boxes.
     void storeIntoHolders();
+    // The box's name in messages: its row and its column ("收件人地址 左右"); a
+    // size combo by its block ("其他项目 字号").
+    QString boxName(const LayoutKey &key) const;
 
 private:
     FormWindow &window_;
     const LayoutSpec &spec_;
+    std::span<const FontBlock> blocks_;
 };
 
 } // namespace mq

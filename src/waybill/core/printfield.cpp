@@ -1,9 +1,12 @@
 #include "waybill/core/printfield.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/textrules.h"
 #include "platform/twips.h"
 #include "waybill/core/fontblock.h"
 #include "ui/formwindow.h"
+#include <algorithm>
+#include <cmath>
 
 namespace mq {
 
@@ -27,18 +30,104 @@ PrintPosition printPosition(const FormWindow &window, const PrintField &field, d
             keyValue(window, field.yKey) + (roundHalfEven(overallY) + field.y)};
 }
 
-void printFields(Printer &printer, const FormWindow &window, std::span<const PrintField> table,
-                 const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks)
+std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const PrintField> table,
+                                    const char *overallXBox, const char *overallYBox,
+                                    std::span<const FontBlock> blocks)
 {
     const double ox = boxValue(window, overallXBox);
     const double oy = boxValue(window, overallYBox);
+    std::vector<PlacedText> placed;
+    placed.reserve(table.size());
     for (const PrintField &f : table) {
-        const PrintPosition at = printPosition(window, f, ox, oy);
-        printer.setCurrentX(at.x);
-        printer.setCurrentY(at.y);
-        printer.setFontSize(printedFontSize(window, blocks, f));
-        printer.print(window.text(QString::fromLatin1(f.box)));
+        const FontBlock *block = fontBlockOf(blocks, f.box);
+        placed.push_back({f.box, block ? block->name : QString::fromLatin1(f.box),
+                          window.text(QString::fromLatin1(f.box)), printPosition(window, f, ox, oy),
+                          printedFontSize(window, blocks, f), std::nullopt});
     }
+    return placed;
+}
+
+void printPlaced(Printer &printer, std::span<const PlacedText> placed)
+{
+    for (const PlacedText &t : placed) {
+        printer.setCurrentX(t.at.x);
+        printer.setCurrentY(t.at.y);
+        if (t.face)
+            printer.setFontName(*t.face);
+        printer.setFontSize(t.size);
+        printer.print(t.text);
+    }
+}
+
+void printFields(Printer &printer, const FormWindow &window, std::span<const PrintField> table,
+                 const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks)
+{
+    printPlaced(printer, placeFields(window, table, overallXBox, overallYBox, blocks));
+}
+
+bool hasInk(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed)
+{
+    const double width = printer.width();
+    const double height = printer.height();
+    std::vector<PlacedText> off;
+    for (const PlacedText &t : placed) {
+        if (!hasInk(t.text))
+            continue;
+        // Written so that a position that is no number (NaN) counts as off the page.
+        const bool inside = t.at.x >= 0 && t.at.x < width && t.at.y >= 0 && t.at.y < height;
+        if (!inside)
+            off.push_back(t);
+    }
+    return off;
+}
+
+namespace {
+
+// A length in twips as the message shows it: millimetres to one decimal.
+QString millimetres(double twips)
+{
+    const double mm = twips / kTwipsPerMillimetre;
+    if (!std::isfinite(mm) || std::abs(mm) >= 1e6)
+        return mm < 0 ? QStringLiteral("-999999 以下") : QStringLiteral("999999 以上");
+    return writtenNumber(std::round(mm * 10) / 10);
+}
+
+QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off)
+{
+    constexpr int kNamedAtMost = 8;
+    QString items;
+    for (std::size_t i = 0; i < off.size() && i < kNamedAtMost; ++i) {
+        const PlacedText &t = off[i];
+        const QString shown = charLength(t.text) > 12 ? leftChars(t.text, 12) + QStringLiteral("…") : t.text;
+        items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米\n")
+                     .arg(t.name, shown, millimetres(t.at.x), millimetres(t.at.y));
+    }
+    if (off.size() > kNamedAtMost)
+        items += QStringLiteral("……共 %1 项\n").arg(off.size());
+    return QStringLiteral("下列内容落在纸张之外（纸张宽 %1 毫米、高 %2 毫米），打印不出来：\n%3"
+                          "请检查位置调整中的数值。仍要打印吗？")
+        .arg(millimetres(printer.width()), millimetres(printer.height()), items);
+}
+
+} // namespace
+
+bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+                   const QString &nothing)
+{
+    if (std::none_of(placed.begin(), placed.end(), [](const PlacedText &t) { return hasInk(t.text); })) {
+        window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        return false;
+    }
+    const std::vector<PlacedText> off = offPage(printer, placed);
+    if (off.empty())
+        return true;
+    return window.message({offPageMessage(printer, off), QStringLiteral("打印"), MsgIcon::Exclamation,
+                           MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
 }
 
 PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY,
@@ -50,21 +139,27 @@ PrintPosition printPosition(const FormWindow &window, const PrintField &field, d
     return {at.x, at.y + overallY};
 }
 
-void printFields(Printer &printer, const FormWindow &window, std::span<const FontedPrintField> table,
-                 const char *overallXBox, const char *overallYBox, OverallRounding rounding)
+std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const FontedPrintField> table,
+                                    const char *overallXBox, const char *overallYBox, OverallRounding rounding)
 {
     const double ox = boxValue(window, overallXBox);
     const double oy = boxValue(window, overallYBox);
+    std::vector<PlacedText> placed;
+    placed.reserve(table.size());
     for (const FontedPrintField &f : table) {
-        const PrintPosition at = printPosition(window, f.field, ox, oy, rounding);
-        printer.setCurrentX(at.x);
-        printer.setCurrentY(at.y);
-        if (f.font.face)
-            printer.setFontName(window.text(QString::fromLatin1(f.font.face)));
         const double size = boxValue(window, f.font.size);
-        printer.setFontSize(size > 0 ? size : f.field.size);
-        printer.print(window.text(QString::fromLatin1(f.field.box)));
+        placed.push_back({f.field.box, QString::fromLatin1(f.field.box), window.text(QString::fromLatin1(f.field.box)),
+                          printPosition(window, f.field, ox, oy, rounding), size > 0 ? size : f.field.size,
+                          f.font.face ? std::optional<QString>(window.text(QString::fromLatin1(f.font.face)))
+                                      : std::nullopt});
     }
+    return placed;
+}
+
+void printFields(Printer &printer, const FormWindow &window, std::span<const FontedPrintField> table,
+                 const char *overallXBox, const char *overallYBox, OverallRounding rounding)
+{
+    printPlaced(printer, placeFields(window, table, overallXBox, overallYBox, rounding));
 }
 
 } // namespace mq

@@ -1,5 +1,8 @@
 #pragma once
 #include "waybill/core/waybillspec.h"
+#include <QString>
+#include <optional>
+#include <vector>
 
 namespace mq {
 
@@ -16,12 +19,50 @@ struct PrintPosition {
 };
 PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY);
 
-// Prints every item of a print table as one line at its position. The overall
-// offset boxes are read once, by the leading-number rule. The size is set before
-// every item: its font block's where it belongs to one, else its own. No page is
-// started or ended.
+// One item of a print run as it will land: the box it comes from, its text, its
+// final position and its font. Computed before anything is printed, so that a run
+// can be checked first (printRunReady) and then printed as checked (printPlaced).
+struct PlacedText {
+    const char *box;
+    QString name; // how the message names it: its font block's name, else the box
+    QString text;
+    PrintPosition at;
+    double size;
+    std::optional<QString> face; // nullopt: the printer's face stays as it is
+};
+
+// Every item of a print table at its position. The overall offset boxes are read
+// once, by the leading-number rule. The size is its font block's where it belongs
+// to one, else its own.
+std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const PrintField> table,
+                                    const char *overallXBox, const char *overallYBox,
+                                    std::span<const FontBlock> blocks = {});
+
+// Prints each item as one line at its position, the size (and face) set before it.
+// No page is started or ended.
+void printPlaced(Printer &printer, std::span<const PlacedText> placed);
+
+// Prints every item of a print table (placeFields, then printPlaced).
 void printFields(Printer &printer, const FormWindow &window, std::span<const PrintField> table,
                  const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks = {});
+
+// The message of a run that would put nothing on the page.
+inline const QString kNothingToPrint = QStringLiteral("没有可打印的内容：要打印的各项都是空的。");
+
+// True when a text leaves ink on the page (not empty, not blanks only).
+bool hasInk(const QString &text);
+
+// The items with ink whose position lies off the printer's page (left of or above
+// its top-left corner, or at or beyond its width or height).
+std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
+
+// The check before a run prints, used by every print path:
+// - nothing with ink: says `nothing` ("信息提示") and answers false;
+// - items off the page: names them and asks "仍要打印吗？" (Yes/No, default No);
+//   answers whether the user chose Yes.
+// Otherwise true, without a word.
+bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+                   const QString &nothing = kNothingToPrint);
 
 // How a print table adds the overall vertical offset.
 enum class OverallRounding {
@@ -47,9 +88,14 @@ struct FontedPrintField {
     BoxFont font;
 };
 
-// Prints every item as one line at its position, in its face and size. The
-// overall offset boxes are read once, by the leading-number rule; the vertical one
-// is added as `rounding` says. No page is started or ended.
+// Every item at its position, in its face and size. The overall offset boxes are
+// read once, by the leading-number rule; the vertical one is added as `rounding`
+// says.
+std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const FontedPrintField> table,
+                                    const char *overallXBox, const char *overallYBox, OverallRounding rounding);
+
+// Prints every item as one line at its position, in its face and size
+// (placeFields, then printPlaced). No page is started or ended.
 void printFields(Printer &printer, const FormWindow &window, std::span<const FontedPrintField> table,
                  const char *overallXBox, const char *overallYBox, OverallRounding rounding);
 

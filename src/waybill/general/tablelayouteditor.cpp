@@ -1,6 +1,8 @@
 #include "waybill/general/tablelayouteditor.h"
 #include "platform/dialogs.h"
+#include "platform/numberrule.h"
 #include "platform/textrules.h"
+#include "records/database.h"
 #include "platform/twips.h"
 #include "records/view.h"
 #include "ui/controls.h"
@@ -78,12 +80,31 @@ std::vector<ControlSpec> TableLayoutEditor::controls(const TableLayoutSpec &spec
     return out;
 }
 
-void TableLayoutEditor::readRow()
+QStringList TableLayoutEditor::readRow()
 {
     const bool row = layout_.hasCurrent();
-    for (const LayoutField &f : spec_.fields)
-        window_.setText(QString::fromLatin1(f.holder),
-                        row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0"));
+    QStringList unusable;
+    for (const LayoutField &f : spec_.fields) {
+        QString held = row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0");
+        if (!storedNumber(held, storedOffsetTwips)) {
+            unusable << storedRefusal(QStringLiteral("%1 的 %2 表").arg(Database::fileName(DbFile::Main),
+                                                                       QString::fromLatin1(spec_.table)),
+                                      QString::fromLatin1(f.field), held, QStringLiteral("0"));
+            held = QStringLiteral("0");
+        }
+        window_.setText(QString::fromLatin1(f.holder), held);
+    }
+    return unusable;
+}
+
+QString TableLayoutEditor::boxName(const LayoutField &f) const
+{
+    const bool sender = f.side == Side::Sender;
+    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
+    const QString row = f.row >= 0 && f.row < rows.size() ? rows[f.row] : QString();
+    return QStringLiteral("%1%2 %3")
+        .arg(sender ? QStringLiteral("发件人") : QStringLiteral("收件人"), row,
+             f.column == Column::LeftRight ? QStringLiteral("左右") : QStringLiteral("上下"));
 }
 
 void TableLayoutEditor::show()
@@ -100,7 +121,7 @@ void TableLayoutEditor::setLocked(bool locked)
 {
     for (const LayoutField &f : spec_.fields)
         if (QLineEdit *b = window_.box(QString::fromLatin1(f.editor)))
-            b->setReadOnly(locked); // readable and copyable, as a locked box is
+            setBoxLocked(b, locked); // readable and copyable, drawn read-only
     window_.button(QString::fromLatin1(spec_.settingsExit))->setEnabled(locked);
 }
 
@@ -117,34 +138,52 @@ void TableLayoutEditor::cancel()
 bool TableLayoutEditor::save()
 {
     // The new twips of every field: a box the user left as shown keeps its stored
-    // value (as a number); a changed one becomes its millimetres x 57.
+    // value (as a number); a changed one becomes its millimetres x 57. A box that
+    // holds no number of millimetres within range is refused, and nothing is written.
     QStringList twips;
+    QStringList shownAfter; // a changed box then shows its millimetres as stored
     for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
         const LayoutField &f = spec_.fields[i];
         const QString typed = window_.text(QString::fromLatin1(f.editor));
-        twips << (i < shown_.size() && typed == shown_[i]
-                      ? writtenNumber(leadingNumber(window_.text(QString::fromLatin1(f.holder))))
-                      : writtenNumber(Twips::fromMillimetres(leadingNumber(typed)).value()));
+        if (i < shown_.size() && typed == shown_[i]) {
+            twips << writtenNumber(leadingNumber(window_.text(QString::fromLatin1(f.holder))));
+            shownAfter << typed;
+            continue;
+        }
+        const std::optional<double> mm = typedNumber(typed, offsetMillimetres);
+        if (!mm) {
+            window_.message({numberRefusal(boxName(f), offsetMillimetres), QStringLiteral("信息提示"),
+                             MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+            if (QLineEdit *b = window_.box(QString::fromLatin1(f.editor)))
+                b->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        twips << writtenNumber(Twips::fromMillimetres(*mm).value());
+        shownAfter << writtenNumber(*mm);
     }
 
     // The row first: the print goes on with the stored values if it cannot be written.
-    layout_.refresh();
-    if (!layout_.hasCurrent())
-        layout_.addNew();
-    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i)
-        layout_.setField(QString::fromLatin1(spec_.fields[i].field), trimBlanks(twips[i]));
-    if (!layout_.update()) {
+    // A row that cannot be read (the file held by another program) is neither added
+    // anew nor written.
+    const bool read = layout_.refresh();
+    if (read) {
+        if (!layout_.hasCurrent())
+            layout_.addNew();
+        for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i)
+            layout_.setField(QString::fromLatin1(spec_.fields[i].field), trimBlanks(twips[i]));
+    }
+    if (!read || !layout_.update()) {
         window_.message({QStringLiteral("打印位置未能保存到数据库：") + layout_.errorString(), spec_.caption,
                          MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
         return false;
     }
 
-    shown_.clear();
     for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
         const LayoutField &f = spec_.fields[i];
         window_.setText(QString::fromLatin1(f.holder), twips[i]);
-        shown_ << window_.text(QString::fromLatin1(f.editor)); // the boxes keep what was typed
+        window_.setText(QString::fromLatin1(f.editor), shownAfter[i]);
     }
+    shown_ = shownAfter;
     setLocked(true);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "waybill/general/tablelayoutspec.h"
 #include <QByteArray>
 #include <QStringList>
+#include <QString>
 #include <deque>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     static std::vector<ControlSpec> controls(const TableLayoutSpec &spec, const char *page,
                                              std::deque<QByteArray> &names);
     // Every hidden box from the layout view's current row ("0" for every field
-    // when the table has no row).
-    void readRow();
+    // when the table has no row, and for a field that holds no usable offset: a
+    // message per such field is returned).
+    QStringList readRow();
     // Every millimetre box from its hidden box, then locked.
     void show();
     // "修改(&M)": the boxes open for typing, the tab's exit is disabled.
@@ -39,6 +41,8 @@ public:
 
 private:
     void setLocked(bool locked);
+    // A box's name in messages: its side, row and column ("发件人姓名 左右").
+    QString boxName(const LayoutField &f) const;
 
     FormWindow &window_;
     const TableLayoutSpec &spec_;

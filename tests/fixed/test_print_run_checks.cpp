@@ -1,0 +1,118 @@
+#include "fixedfixture.h"
+#include "waybill/core/printfield.h"
+#include <QPointF>
+
+using namespace mq;
+using namespace mq::test;
+
+// The checks of the one print path before anything prints: a run with nothing to
+// put on the page says so and prints nothing; a run with items off the page names
+// them and prints only when the user says so. Shown on the cash-on-delivery
+// waybill, whose every item has its own keys.
+class TestPrintRunChecks : public WindowTest {
+    Q_OBJECT
+
+public:
+    TestPrintRunChecks() : WindowTest(seedWaybillRecords, registerFixedWindows) {}
+
+    void emptyEveryPrintedBox()
+    {
+        for (const PrintField &f : printFieldsOf(*w))
+            w->setText(QString::fromLatin1(f.box), QString());
+    }
+
+private slots:
+    // An offset that moves the collected amount off the A4 sheet of the printer,
+    // to either side.
+    void itemOffThePageIsTold_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("twips");
+        QTest::addColumn<MsgResult>("answer");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QPointF>("at"); // where the amount lands, twips
+        // 400 mm to the right: within what an offset may be, beyond the sheet.
+        QTest::newRow("right, No") << "text74" << "22800" << MsgResult::No << false << QPointF();
+        QTest::newRow("right, Yes") << "text74" << "22800" << MsgResult::Yes << true << QPointF(6726 + 22800, 4600);
+        // 100 mm up: above the sheet's top edge.
+        QTest::newRow("up, No") << "text75" << "-5700" << MsgResult::No << false << QPointF();
+        QTest::newRow("down, Yes") << "text75" << "17100" << MsgResult::Yes << true << QPointF(6726, 4600 + 17100);
+    }
+    void itemOffThePageIsTold()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, twips);
+        QFETCH(MsgResult, answer);
+        QFETCH(bool, printed);
+        QFETCH(QPointF, at);
+        QVERIFY(writeFile(layoutPath(*p, "zjsdsyd"), {"[MyApp]", key + "=" + twips}));
+        open("zjsdsyd");
+        enter(*w, "Text15", "10");
+        p->scripted().answers.push_back(answer);
+        printOnce();
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &told = p->scripted().last()->message;
+        // The item named by what it prints and where it would land; nothing else.
+        QVERIFY2(told.text.contains("Text48“¥10.00”"), qPrintable(told.text));
+        QCOMPARE(told.text.count("毫米，距上"), 1);
+        QVERIFY(told.text.endsWith("仍要打印吗？"));
+        QCOMPARE(told.title, QString("打印"));
+        QCOMPARE(told.buttons, MsgButtons::YesNo);
+        QCOMPARE(told.defaultButton, MsgResult::No);
+        if (!printed) {
+            QVERIFY(p->recorder().records.isEmpty());
+            QVERIFY(!p->printer().jobOpen());
+            return;
+        }
+        // Printed where the offset puts it, as the user chose.
+        const PrintRecord *amount = p->recorder().findText("¥10.00");
+        QVERIFY(amount);
+        QCOMPARE(QPointF(amount->x, amount->y), at);
+    }
+
+    // Within the sheet nothing is asked.
+    void itemsOnThePageAskNothing()
+    {
+        QVERIFY(writeFile(layoutPath(*p, "zjsdsyd"), {"[MyApp]", "text74=2850", "text75=-2850"}));
+        open("zjsdsyd");
+        enter(*w, "Text15", "10");
+        const QList<PrintRecord> texts = printOnce();
+        QVERIFY(p->scripted().shown.isEmpty());
+        const PrintRecord *amount = p->recorder().findText("¥10.00");
+        QVERIFY(amount);
+        QCOMPARE(QPointF(amount->x, amount->y), QPointF(6726 + 2850, 4600 - 2850));
+        QVERIFY(!texts.isEmpty());
+    }
+
+    // Every printed box empty (or blanks only): said so, no page, no job.
+    void nothingToPrintIsTold_data()
+    {
+        QTest::addColumn<QString>("left"); // what one box keeps
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("all empty") << "" << false;
+        QTest::newRow("blanks only") << "  " << false;
+        QTest::newRow("one word") << "重要" << true;
+    }
+    void nothingToPrintIsTold()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, printed);
+        open("zjsdsyd");
+        emptyEveryPrintedBox();
+        w->setText("Text85", left);
+        p->recorder().clear();
+        click(*w, "Command3");
+        if (printed) {
+            QVERIFY(p->scripted().shown.isEmpty());
+            QCOMPARE(p->recorder().findText(left) != nullptr, true);
+            return;
+        }
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text, QString("没有可打印的内容：要打印的各项都是空的。"));
+        QVERIFY(p->recorder().records.isEmpty());
+        QVERIFY(!p->printer().jobOpen());
+    }
+};
+
+QTEST_MAIN(TestPrintRunChecks)
+#include "test_print_run_checks.moc"

@@ -1,0 +1,118 @@
+#include "records/database.h"
+#include "platform/testing/testplatform.h"
+#include "ui/captionfit.h"
+#include "ui/controls.h"
+#include "ui/formwindow.h"
+#include <QTest>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+using namespace ctl;
+
+const ControlSpec kControls[] = {
+    // Too narrow for their captions in the faces this program draws with.
+    {Kind::CheckBox, "Check1", QStringLiteral("签收短信通知MSG"), 240, 240, 1455, 375},
+    {Kind::Option, "Option1", QStringLiteral("不打印签名与时间"), 240, 720, 1200, 255},
+    label("Label1", QStringLiteral("请输入收件人公司名称"), 240, 1080, 1200),
+    label("Label2", QStringLiteral("收件人详细地址"), 240, 1440, 600, 255, AlignRight),
+    button("Command1", QStringLiteral("电话处填手机(&T)"), 240, 1800, 900, 495),
+    // Wide enough, or a label whose height holds its wrapped lines.
+    label("Label3", QStringLiteral("地址"), 240, 2400, 735),
+    label("Label4", QStringLiteral("如果采取连续打印请保证系统面单和本面单高度相等，调整方法见帮助"), 240, 2760, 2400, 1200),
+    button("Command2", QStringLiteral("保存(&S)"), 240, 4080, 1095, 435),
+    // Filled in later.
+    label("Label5", QString(), 3600, 240, 1200, 255, Blue | Underlined),
+};
+
+class FitWindow : public FormWindow {
+public:
+    explicit FitWindow(Platform &p) : FormWindow(p, "fitform", QStringLiteral("标题"), 7500, 5000) { build(kControls); }
+};
+
+QRect tableRect(const QString &name)
+{
+    for (const ControlSpec &c : kControls)
+        if (name == QLatin1String(c.name))
+            return FormBuilder::twipsRect(c.left, c.top, c.width, c.height);
+    return {};
+}
+
+} // namespace
+
+class TestCaptionFit : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestPlatform> p;
+    std::unique_ptr<FitWindow> w;
+
+private slots:
+    void init()
+    {
+        p = std::make_unique<TestPlatform>();
+        w = std::make_unique<FitWindow>(*p);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        Database::closeAll();
+        p.reset();
+    }
+
+    // Every caption is shown whole; a control too narrow for it grows to the
+    // right (a right-aligned label to the left, so that its text stays against
+    // its box), keeps its top and height, and none is narrower than its table says.
+    void everyCaptionShowsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("check box") << "Check1" << true;
+        QTest::newRow("option button") << "Option1" << true;
+        QTest::newRow("label on one line") << "Label1" << true;
+        QTest::newRow("right-aligned label") << "Label2" << true;
+        QTest::newRow("button") << "Command1" << true;
+        QTest::newRow("label wide enough") << "Label3" << false;
+        QTest::newRow("label on the lines its height holds") << "Label4" << false;
+        QTest::newRow("button wide enough") << "Command2" << false;
+    }
+    void everyCaptionShowsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, grows);
+        QWidget *c = w->control(name);
+        QVERIFY(c);
+        QVERIFY2(cutCaption(c).isEmpty(), qPrintable(cutCaption(c)));
+        const QRect table = tableRect(name);
+        const QRect now = c->geometry();
+        QCOMPARE(now.width() > table.width(), grows);
+        QCOMPARE(now.top(), table.top());
+        QCOMPARE(now.height(), table.height());
+        if (auto *l = qobject_cast<QLabel *>(c); l && (l->alignment() & Qt::AlignRight))
+            QCOMPARE(now.right(), table.right());
+        else
+            QCOMPARE(now.left(), table.left());
+    }
+
+    // A caption written later (a web address) is shown whole too; a shorter one
+    // after it gives the label back its table width, never less.
+    void captionWrittenLaterShowsWhole()
+    {
+        const QRect table = tableRect("Label5");
+        w->setText("Label5", "http://www.fastexpress.com.cn");
+        QWidget *l = w->control("Label5");
+        QVERIFY2(cutCaption(l).isEmpty(), qPrintable(cutCaption(l)));
+        QVERIFY(l->width() > table.width());
+        QCOMPARE(l->pos(), table.topLeft());
+        w->setText("Label5", "a");
+        QCOMPARE(l->geometry(), table);
+        w->setText("Command1", "打印");
+        QCOMPARE(w->control("Command1")->geometry(), tableRect("Command1"));
+    }
+};
+
+QTEST_MAIN(TestCaptionFit)
+#include "test_captionfit.moc"
