@@ -2,7 +2,6 @@
 #include "platform/fontalias.h"
 #include "platform/twips.h"
 #include "ui/datagrid.h"
-#include "ui/optionbuttonaccessible.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -184,10 +183,7 @@ QRect lineRect(const ControlSpec &c)
 
 } // namespace
 
-FormBuilder::FormBuilder(QWidget *client) : client_(client)
-{
-    OptionButtonAccessible::install(); // option buttons are read out as radio buttons
-}
+FormBuilder::FormBuilder(QWidget *client) : client_(client) {}
 
 int FormBuilder::px(double twips)
 {

@@ -30,10 +30,8 @@ public:
         build(kControls);
         // As a carrier window groups its payment options.
         auto *group = new QButtonGroup(this);
-        for (const char *o : {"Option1", "Option2"}) {
-            toggle(QString::fromLatin1(o))->setAutoExclusive(false);
+        for (const char *o : {"Option1", "Option2"})
             group->addButton(toggle(QString::fromLatin1(o)));
-        }
         toggle("Option1")->setChecked(true);
     }
 };

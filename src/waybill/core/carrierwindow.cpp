@@ -134,15 +134,13 @@ void CarrierWindow::useTicks(std::span<const TickHandler> ticks, std::span<const
     ticks_ = ticks;
     optionGroups_ = groups;
     // Option buttons with a group of their own: neither they nor the window's other
-    // options clear each other's dot.
+    // options clear each other's dot (a button in a group is exclusive within it
+    // only, and stays an option button to a screen reader).
     for (const OptionGroup &g : groups) {
         auto *group = new QButtonGroup(this);
         group->setExclusive(true);
-        for (const char *option : g.options) {
-            QAbstractButton *b = toggle(name(option));
-            b->setAutoExclusive(false);
-            group->addButton(b);
-        }
+        for (const char *option : g.options)
+            group->addButton(toggle(name(option)));
         toggle(name(g.defaultOption))->setChecked(true);
     }
     for (const TickHandler &t : ticks)
