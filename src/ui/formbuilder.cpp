@@ -228,7 +228,7 @@ void FormBuilder::build(ControlTable table, const QString &defaultFont, double d
         w->setGeometry(c.kind == Kind::Line ? lineRect(c) : twipsRect(c.left, c.top, c.width, c.height));
         if (c.kind == Kind::Label || c.kind == Kind::CheckBox || c.kind == Kind::Option || c.kind == Kind::Button) {
             tableWidths_.insert(w, w->width());
-            fitCaption(w);
+            tableFonts_.insert(w, w->font());
         }
         if (c.flags & Disabled)
             w->setEnabled(false);
@@ -247,6 +247,9 @@ void FormBuilder::build(ControlTable table, const QString &defaultFont, double d
             }
         }
     }
+    // Once every control stands, so that each caption knows its room.
+    for (auto it = tableWidths_.constBegin(); it != tableWidths_.constEnd(); ++it)
+        fitCaption(const_cast<QWidget *>(it.key()));
 }
 
 QWidget *FormBuilder::control(const QString &name) const
@@ -302,17 +305,55 @@ bool FormBuilder::captionFits(const QWidget *w, int width)
     return lines.width() <= room && lines.height() - fm.descent() <= l->contentsRect().height();
 }
 
+namespace {
+
+// The pixels from `w`'s left edge to the nearest control on its right that stands
+// level with it and begins at or beyond its table width (a control the table
+// itself places over it is not counted).
+int roomBeside(const QWidget *w, int tableWidth)
+{
+    const QRect g = w->geometry();
+    int room = std::numeric_limits<int>::max();
+    for (const QObject *o : w->parentWidget()->children()) {
+        const auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isHidden() || s->isWindow())
+            continue;
+        const QRect n = s->geometry();
+        const bool level = std::min(n.bottom(), g.bottom()) - std::max(n.top(), g.top()) > 1;
+        if (level && n.left() >= g.left() + tableWidth - 1)
+            room = std::min(room, n.left() - g.left());
+    }
+    return room;
+}
+
+} // namespace
+
 void FormBuilder::fitCaption(QWidget *w) const
 {
     const auto table = tableWidths_.constFind(w);
     if (table == tableWidths_.constEnd())
         return;
-    const int width = captionFits(w, *table) ? *table : std::max(*table, oneLineWidth(w));
+    if (const auto face = tableFonts_.constFind(w); face != tableFonts_.constEnd() && w->font() != *face)
+        w->setFont(*face); // a caption written later starts again from the table's face
+    auto *l = qobject_cast<QLabel *>(w);
+    const bool againstRight = l && (l->alignment() & Qt::AlignRight);
+    int width = captionFits(w, *table) ? *table : std::max(*table, oneLineWidth(w));
+    if (!againstRight && width > *table) {
+        const int room = roomBeside(w, *table);
+        if (width > room) {
+            // No room to grow into: the face is made smaller until the caption fits.
+            width = std::max(*table, room);
+            QFont f = w->font();
+            while (!captionFits(w, width) && f.pointSizeF() > kSmallestCaption) {
+                f.setPointSizeF(std::max(kSmallestCaption, f.pointSizeF() - 0.5));
+                w->setFont(f);
+            }
+        }
+    }
     if (width == w->width())
         return;
     QRect r = w->geometry();
-    auto *l = qobject_cast<QLabel *>(w);
-    if (l && (l->alignment() & Qt::AlignRight))
+    if (againstRight)
         r.setLeft(r.right() + 1 - width); // the caption stays against what it names
     else
         r.setWidth(width);

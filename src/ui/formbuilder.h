@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/controlspec.h"
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -29,9 +30,12 @@ public:
     // A caption wider than its control's table width: the control (label, check
     // box, option button, button) grows to the width its caption needs, so that
     // no caption is cut; never narrower than the table's width. It keeps its left
-    // edge (a right-aligned label its right edge). Run by build() and whenever a
-    // caption is changed through FormWindow::setText.
+    // edge (a right-aligned label its right edge). It grows no further than the
+    // next control on its right: where that room is too small, its face is made
+    // smaller, down to kSmallestCaption points, instead. Run by build() once every
+    // control stands, and whenever a caption is changed through FormWindow::setText.
     void fitCaption(QWidget *w) const;
+    static constexpr double kSmallestCaption = 7;
     // Whether `w`, `width` pixels wide, shows its whole caption: on one line, or a
     // word-wrapped label on the lines its height holds. A control without a
     // caption always does.
@@ -47,6 +51,7 @@ private:
     QWidget *client_;
     QHash<QString, QWidget *> controls_;
     QHash<const QWidget *, int> tableWidths_; // pixels, as the control table gives them
+    QHash<const QWidget *, QFont> tableFonts_; // the face the table gives
 };
 
 } // namespace mq

@@ -113,17 +113,14 @@ QRect captionArea(const QWidget *c)
 }
 
 // Captions that run under a neighbour in the control tables as they stand, until
-// their tables give them room. Grown to their captions in the faces this program
-// draws with, they reach the box beside them:
-const QString kGrownIntoBox = QStringLiteral("grown to its caption, it reaches the box beside it");
-// The table itself places a control over part of the caption:
+// their tables give them room: the table itself places a control over part of the
+// caption.
 const QString kPlacedOver = QStringLiteral("the control table places a control over the caption");
 const QHash<QString, QString> kCoveredCaptions = {
-    {QStringLiteral("dhl"), kGrownIntoBox},     // Label3, Label4, Label7, Label9, Label10, Label15
-    {QStringLiteral("tnt"), kGrownIntoBox},     // Label8, Label12, Label17, Label19
-    {QStringLiteral("gnkdbg"), kGrownIntoBox},  // "保价金额：" Label6 and Text34
-    {QStringLiteral("gnptbg"), kGrownIntoBox},  // the same
-    {QStringLiteral("zjsdsyd"), kGrownIntoBox}, // the settings tab's rows RecipientRow0-3 and Text94-99
+    {QStringLiteral("dhl"), kPlacedOver},       // Command4 under DataGrid1
+    {QStringLiteral("gnkdbg"), kPlacedOver},    // Label3 under DataGrid1, Label8 under Check3 and Check4
+    {QStringLiteral("gnptbg"), kPlacedOver},    // the same
+    {QStringLiteral("zjsdsyd"), kPlacedOver},   // Option7, Option8, Check1-4 under the boxes beside them
     {QStringLiteral("bqdy"), kPlacedOver},      // Label5 under Frame1
     {QStringLiteral("bsky"), kPlacedOver},      // Label8 under Text26
     {QStringLiteral("flsd"), kPlacedOver},      // Option4 under Text14

@@ -87,7 +87,13 @@ private slots:
         const PrintTable &table = paperTable(form);
         // The table holds every field the window prints.
         QCOMPARE(qsizetype(printFieldsOf(*w).size()), table.size());
+        // Fields pushed off the paper are told first; the user prints them anyway.
+        const bool offThePage = dx >= 1e6;
+        if (offThePage)
+            p->scripted().answers.push_back(MsgResult::Yes);
         expectEveryFieldAt(*p, *w, table, dx, dy);
+        if (offThePage)
+            QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
     }
 
     // The sizes of the tables as the paper forms count their fields.

@@ -165,7 +165,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("2abc") << "0" << "2abc" << "114";
+        QTest::newRow("full-width 2") << "0" << "２" << "114";
         QTest::newRow("1.5") << "0" << "1.5" << "85.5";
         QTest::newRow("-3") << "0" << "-3" << "-171";
         QTest::newRow("100 unchanged") << "100" << QString() << "100";
@@ -217,8 +217,26 @@ private slots:
         enter(*w, "Text28", "2");
         click(*w, "Command11");
         QVERIFY(p->scripted().last());
-        QVERIFY(p->scripted().last()->message.text.startsWith("打印位置未能保存到设置文件："));
-        QCOMPARE(w->text("Text56"), QString("114"));
+        const QString m = p->scripted().last()->message.text;
+        QVERIFY2(m.startsWith("打印位置没有保存：设置文件") && m.contains("无法写入"), qPrintable(m));
+        // The print goes on with what is stored; the editor stays open for a retry.
+        QCOMPARE(w->text("Text56"), QString("0"));
+        QVERIFY(editable(*w, "Text28"));
+    }
+
+    // What is no number of millimetres within half a metre is refused at the save,
+    // naming the row and the range; nothing is written.
+    void typedNonsenseRefused()
+    {
+        openWithOffsets({"text62=57"});
+        click(*w, "Command10");
+        enter(*w, editorOfKey("text62"), "2abc");
+        click(*w, "Command11");
+        QVERIFY(p->scripted().last());
+        QVERIFY2(p->scripted().last()->message.text.contains("须填 -500 到 500 之间的数（毫米）"),
+                 qPrintable(p->scripted().last()->message.text));
+        QCOMPARE(storedValue("text62"), QString("57"));
+        QCOMPARE(w->text("Text62"), QString("57"));
     }
 
     // "确定": the Chinese currency form whatever the locale.

@@ -190,6 +190,9 @@ private slots:
         p->modalScript().actions.push_back(cancelPicker());
         click(*w, "Command2");
         settle();
+        // Fields pushed off the paper are told first; the user prints them anyway.
+        if (dy >= 40000)
+            p->scripted().answers.push_back(MsgResult::Yes);
         const QList<PrintRecord> after = printOnce();
         QCOMPARE(after.size(), before.size());
         for (qsizetype i = 0; i < after.size(); ++i) {

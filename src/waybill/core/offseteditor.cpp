@@ -6,6 +6,7 @@
 #include "ui/formwindow.h"
 #include "waybill/core/fontsize.h"
 #include <QComboBox>
+#include <algorithm>
 #include <QLineEdit>
 
 namespace mq {
@@ -44,14 +45,21 @@ struct SideGeometry {
 constexpr SideGeometry kSender{1680, 2040, 1035, 3120, 3840, 4560};
 constexpr SideGeometry kRecipient{4680, 4980, 855, 5880, 6600, 7320};
 
-// The recipient side moves right by the sender's size column.
+// A row name's width at the editor's 9 points: a Chinese character is 12 pixels.
+constexpr int kTwipsPerRowChar = 180;
+
+// The recipient side moves right by the sender's size column; its row names'
+// column widens (and its boxes move right) where a row name is longer than the
+// column, so that no row name is cut.
 SideGeometry recipientGeometry(const LayoutSpec &spec)
 {
-    if (spec.senderSide.size.isEmpty())
-        return kRecipient;
-    const int d = kColumnStep;
-    return {kRecipient.heading + d, kRecipient.label + d, kRecipient.labelW, kRecipient.leftRight + d,
-            kRecipient.upDown + d, kRecipient.size + d};
+    int longest = 0;
+    for (const QString &row : spec.recipientRows)
+        longest = std::max(longest, charLength(row));
+    const int wider = std::max(0, longest * kTwipsPerRowChar + 60 - kRecipient.labelW);
+    const int d = spec.senderSide.size.isEmpty() ? 0 : kColumnStep;
+    return {kRecipient.heading + d, kRecipient.label + d,           kRecipient.labelW + wider,
+            kRecipient.leftRight + d + wider, kRecipient.upDown + d + wider, kRecipient.size + d + wider};
 }
 
 // A heading written top to bottom.
