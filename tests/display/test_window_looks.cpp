@@ -1,6 +1,7 @@
 #include "records/database.h"
 #include "platform/testing/testplatform.h"
 #include "program/programwindows.h"
+#include "support/windows/windowfixture.h"
 #include "support/windowtest.h"
 #include "ui/captionfit.h"
 #include "ui/formwindow.h"
@@ -19,30 +20,6 @@ using namespace mq;
 using namespace mq::test;
 
 namespace {
-
-const WindowRegistry &everyWindow()
-{
-    static const WindowRegistry all = [] {
-        WindowRegistry r;
-        registerProgramWindows(r);
-        return r;
-    }();
-    return all;
-}
-
-// The window of `form`, shown and activated.
-std::unique_ptr<FormWindow> openWindow(Platform &p, const QString &form)
-{
-    QDialog *d = everyWindow().create(form, p, nullptr);
-    std::unique_ptr<FormWindow> w(qobject_cast<FormWindow *>(d));
-    if (!w) {
-        delete d;
-        return w;
-    }
-    w->show();
-    QCoreApplication::processEvents();
-    return w;
-}
 
 // The controls the window's tables made (named and reachable by name), not the
 // parts of a grid, a tab strip or a combo.

@@ -2,6 +2,7 @@
 #include "customers/companypicker.h"
 #include "platform/programfolder.h"
 #include "records/database.h"
+#include "records/databasefiles.h"
 #include "support/windows/windowfixture.h"
 #include <QDir>
 #include <QSqlDatabase>
@@ -13,22 +14,6 @@ using namespace mq::test;
 
 namespace {
 
-// Runs statements on a file outside the program's connections.
-void runOn(const QString &path, const QStringList &statements)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second-fixture"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const QString &s : statements) {
-            QSqlQuery q(db);
-            QVERIFY2(q.exec(s), qPrintable(q.lastError().text()));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("second-fixture"));
-}
-
 // A second file the program cannot read, of the given kind, in place of the real one.
 void makeUnusableSecondFile(const QString &folder, const QString &kind)
 {
@@ -38,10 +23,10 @@ void makeUnusableSecondFile(const QString &folder, const QString &kind)
     if (kind == QLatin1String("text")) {
         QVERIFY(writeFile(path, {QStringLiteral("Standard Jet DB: an old file of another program")}));
     } else if (kind == QLatin1String("other schema")) {
-        runOn(path, {QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, item TEXT)"),
+        makeSqliteFile(path, {QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, item TEXT)"),
                      QStringLiteral("INSERT INTO orders (item) VALUES ('widget')")});
     } else if (kind == QLatin1String("lacks tables")) {
-        runOn(path, {QStringLiteral("CREATE TABLE khb (gsmc TEXT)"), QStringLiteral("INSERT INTO khb VALUES ('x')")});
+        makeSqliteFile(path, {QStringLiteral("CREATE TABLE khb (gsmc TEXT)"), QStringLiteral("INSERT INTO khb VALUES ('x')")});
     } else if (kind == QLatin1String("damaged")) {
         // A real second file with many customers, its table pages overwritten.
         QVERIFY(Database::connection(folder, DbFile::Second).isOpen());
@@ -50,7 +35,7 @@ void makeUnusableSecondFile(const QString &folder, const QString &kind)
         for (int i = 0; i < 400; ++i)
             rows << QStringLiteral("INSERT INTO khb (gsmc, dzh) VALUES ('第二库客户%1', '地址%1')").arg(i);
         rows << QStringLiteral("COMMIT");
-        runOn(path, rows);
+        makeSqliteFile(path, rows);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.size() > 6 * 4096);
@@ -187,7 +172,7 @@ private slots:
         QStringList statements;
         for (const QString &t : emptied)
             statements << QStringLiteral("DELETE FROM %1").arg(t);
-        runOn(secondPath(), statements);
+        makeSqliteFile(secondPath(), statements);
         const QByteArray before = fileBytes(secondPath());
 
         open(QStringLiteral("fpqsd"));

@@ -3,6 +3,7 @@
 // prints as if the key held 0 (offsets) or the default size; nothing is written back.
 #include "envelopes/envelopefixture.h"
 #include "records/database.h"
+#include "records/databasefiles.h"
 #include "support/windows/carrierwindows.h"
 #include "support/windows/windowfixture.h"
 #include <QCryptographicHash>
@@ -19,12 +20,6 @@ bool seedAll(TestPlatform &p)
     const QString folder = p.programFolder();
     return seedSender(folder) && seedCustomers(folder) && seedGeneral(folder) &&
            seedSecondDatabase(folder, kCustomers, "0", "0");
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Where each text printed, as "text@x,y/size".
@@ -104,7 +99,7 @@ private slots:
         } else {
             QVERIFY(writeFile(path, {QStringLiteral("[MyApp]"), key + QLatin1Char('=') + stored}));
         }
-        const QByteArray before = file.isEmpty() ? QByteArray() : bytesOf(path);
+        const QByteArray before = file.isEmpty() ? QByteArray() : fileBytes(path);
 
         const QStringList damaged = placesOf(openAndPrint(form, print));
         // Told once, naming where the value is kept and its key.
@@ -128,7 +123,7 @@ private slots:
         if (file.isEmpty())
             QCOMPARE(layoutValue(folder(), QStringLiteral("tytolmb"), key), stored);
         else
-            QCOMPARE(bytesOf(path), before);
+            QCOMPARE(fileBytes(path), before);
     }
 };
 

@@ -14,10 +14,6 @@
 
 namespace mq::test {
 
-namespace {
-
-// Every window of the program, apart from the program's own registry (which holds
-// the stand-ins and what a test class registers).
 const WindowRegistry &everyWindow()
 {
     static const WindowRegistry all = [] {
@@ -27,6 +23,8 @@ const WindowRegistry &everyWindow()
     }();
     return all;
 }
+
+namespace {
 
 } // namespace
 

@@ -32,6 +32,10 @@ namespace mq::test {
 // Lets the queued activation run (after the first show and after a picker closed).
 void settle();
 
+// Every window of the program, apart from the program's own registry (which holds
+// the stand-ins and what a test class registers).
+const WindowRegistry &everyWindow();
+
 // The window the program's registry makes for `form`, shown and activated once
 // (nullptr for a form this build does not have). Windows the registry of the test
 // does not hold come from every window of the program.
