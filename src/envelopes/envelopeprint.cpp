@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 #include "platform/textrules.h"
 #include "ui/formwindow.h"
+#include "waybill/core/printfield.h"
 
 namespace mq {
 
@@ -10,14 +11,19 @@ Orientation envelopeOrientation(const FormWindow &window)
     return leadingNumber(window.text(QStringLiteral("Text72"))) == 2 ? Orientation::Landscape : Orientation::Portrait;
 }
 
-void printEnvelope(Printer &printer, const FormWindow &window, const EnvelopeLayout &layout)
+bool printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout)
 {
     const QString face = printer.fontName();
     printer.setPageSize(layout.pageWidth, layout.pageHeight);
     printer.setOrientation(envelopeOrientation(window));
-    printFields(printer, window, layout.items, "Text1", "Text31", layout.overallY);
+    // Checked on the envelope's own page: nothing to print, or lines off it, is told first.
+    const std::vector<PlacedText> placed = placeFields(window, layout.items, "Text1", "Text31", layout.overallY);
+    const bool ready = printRunReady(window, printer, placed);
+    if (ready)
+        printPlaced(printer, placed);
     printer.endDoc(); // the printer's own page again
     printer.setFontName(face);
+    return ready;
 }
 
 } // namespace mq

@@ -13,7 +13,9 @@ Orientation envelopeOrientation(const FormWindow &window);
 // kind in the orientation of Text72, the kind's 18 items moved by the overall
 // offsets (Text1, Text31), then the end of the job. Afterwards the printer's page
 // size, orientation and face are the ones it had before, so whatever prints next
-// is not on the envelope page.
-void printEnvelope(Printer &printer, const FormWindow &window, const EnvelopeLayout &layout);
+// is not on the envelope page. An envelope with nothing to print is told and not
+// printed, and lines that fall off the envelope are named first (the user may print
+// anyway); returns whether it printed.
+bool printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout);
 
 } // namespace mq

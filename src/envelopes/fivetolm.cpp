@@ -309,8 +309,8 @@ void fivetolm::printEnvelope(EnvelopeKind kind)
 {
     if (!hasCustomers())
         return;
-    mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind));
-    notePrinted();
+    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind)))
+        notePrinted();
 }
 
 void fivetolm::focusButton(EnvelopeKind kind)
@@ -333,8 +333,13 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     // first from the boxes as they stand.
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
+    bool stopped = false;
     while (list.hasCurrent()) {
-        mq::printEnvelope(platform().printer(), *this, layout);
+        // An envelope that could not print whole stops the run (it has been told).
+        if (!mq::printEnvelope(platform().printer(), *this, layout)) {
+            stopped = true;
+            break;
+        }
         notePrinted();
         list.moveNext();
         if (!list.hasCurrent())
@@ -343,7 +348,9 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         applyOwnCompanyFlag();
         lookup().grid()->showCurrent();
     }
-    message({QStringLiteral("打印结束，按确定后退出！"), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    if (!stopped)
+        message({QStringLiteral("打印结束，按确定后退出！"), kProgramTitle, MsgIcon::None, MsgButtons::Ok,
+                 MsgResult::Ok});
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();

@@ -189,6 +189,31 @@ private slots:
         QCOMPARE(t[6].x, 2915.0);
     }
 
+    // A line its offset puts off the envelope is named before anything prints: "否"
+    // prints nothing and leaves no job or page setup behind, "是" prints the envelope.
+    void lineOffTheEnvelopeIsToldFirst_data()
+    {
+        QTest::addColumn<bool>("printAnyway");
+        QTest::newRow("否") << false;
+        QTest::newRow("是") << true;
+    }
+    void lineOffTheEnvelopeIsToldFirst()
+    {
+        QFETCH(bool, printAnyway);
+        QVERIFY(writeSettings(*p, {"[MyApp]", "text33=28000"})); // 491 mm to the right
+        open("fivetolm");
+        p->scripted().shown.clear();
+        p->scripted().answers.push_back(printAnyway ? MsgResult::Yes : MsgResult::No);
+        press(EnvelopeKind::C5);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().last()->message;
+        QVERIFY2(m.text.contains("仍要打印吗") && m.text.contains(kCustomers[0].dzh), qPrintable(m.text));
+        QCOMPARE(m.buttons, MsgButtons::YesNo);
+        QCOMPARE(printer().texts().size(), printAnyway ? 18 : 0);
+        QVERIFY(!p->printer().jobOpen());
+        QVERIFY(!p->printer().hasOwnPageSetup());
+    }
+
     // With the own-company flag off the nine sender items print empty texts.
     void flagOffPrintsNoSender()
     {
