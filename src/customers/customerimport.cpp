@@ -1,6 +1,7 @@
 #include "customers/customerimport.h"
 
 #include "records/database.h"
+#include "records/sqlerrortext.h"
 #include "records/tableset.h"
 #include "customers/customerworkbook.h"
 #include "customers/importedcustomer.h"
@@ -177,11 +178,11 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
     if (!error.isEmpty())
         return failed(QStringLiteral("无法检查客户名称是否重复（%1）").arg(error));
     if (!db.transaction())
-        return failed(db.lastError().text());
+        return failed(SqlErrorText::of(db.lastError(), db.databaseName()));
     {
         QSqlQuery q(db);
         if (!q.prepare(insertStatement())) {
-            const QString why = q.lastError().text();
+            const QString why = SqlErrorText::of(q.lastError(), db.databaseName());
             db.rollback();
             return failed(why);
         }
@@ -191,7 +192,7 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
                 q.bindValue(i, p.fields[i].isEmpty() ? QVariant() : QVariant(p.fields[i]));
             }
             if (!q.exec()) {
-                const QString why = q.lastError().text();
+                const QString why = SqlErrorText::of(q.lastError(), db.databaseName());
                 db.rollback();
                 return failed(QStringLiteral("第%1行无法存入客户表（%2）").arg(CustomerWorkbook::rowNumber(p.row)).arg(why));
             }
@@ -202,7 +203,7 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
         }
     }
     if (!db.commit()) {
-        const QString why = db.lastError().text();
+        const QString why = SqlErrorText::of(db.lastError(), db.databaseName());
         db.rollback();
         return failed(why);
     }

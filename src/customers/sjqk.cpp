@@ -1,6 +1,7 @@
 #include "customers/sjqk.h"
 
 #include "records/database.h"
+#include "records/sqlerrortext.h"
 #include "records/tableset.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -72,7 +73,7 @@ bool sjqk::deleteAllButFirst(QString *error)
     if (!db.isOpen())
         return false;
     if (!db.transaction()) {
-        *error = db.lastError().text();
+        *error = SqlErrorText::of(db.lastError(), db.databaseName());
         return false;
     }
     bool ok;
@@ -80,11 +81,11 @@ bool sjqk::deleteAllButFirst(QString *error)
         QSqlQuery q(db);
         ok = q.exec(QStringLiteral("DELETE FROM %1 WHERE rowid > (SELECT min(rowid) FROM %1)").arg(sqlName(kTable)));
         if (!ok)
-            *error = q.lastError().text();
+            *error = SqlErrorText::of(q.lastError(), db.databaseName());
     }
     if (ok && !db.commit()) {
         ok = false;
-        *error = db.lastError().text();
+        *error = SqlErrorText::of(db.lastError(), db.databaseName());
     }
     if (!ok)
         db.rollback();
