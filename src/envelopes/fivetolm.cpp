@@ -206,17 +206,12 @@ void fivetolm::saveEnvelopeSettings()
     for (const LayoutKey &k : envelopeEditorKeys())
         if (k.kind == KeyKind::Offset && text(name(k.editor)).isEmpty())
             setText(name(k.editor), QStringLiteral("0"));
-    QStringList before;
-    for (const LayoutKey &k : envelopeEditorKeys())
-        before << text(holderBox(k.key));
-    editor_.storeIntoHolders();
+    const QStringList held = editor_.storeIntoHolders();
     if (!settings_.writeFrom(*this, envelopeSettingsWriteOrder())) {
         // The print goes on with what is stored; the editors stay open for a retry.
-        for (qsizetype i = 0; i < before.size(); ++i)
-            setText(holderBox(envelopeEditorKeys()[i].key), before[i]);
-        message({QStringLiteral("信封设置没有保存：") + settings_.errorString() +
-                     QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。"),
-                 kSettingsTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+        editor_.putBack(held);
+        message({settings_.unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
+                 MsgButtons::Ok, MsgResult::Ok});
         return;
     }
     editor_.show();

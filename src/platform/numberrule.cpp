@@ -29,11 +29,6 @@ QString asciiNumberText(const QString &typed)
 
 namespace {
 
-QString written(double v)
-{
-    return writtenNumber(v);
-}
-
 bool withinKind(double v, const NumberKind &kind)
 {
     return std::isfinite(v) && v >= kind.low && v <= kind.high;
@@ -68,9 +63,9 @@ std::optional<double> typedNumber(const QString &typed, const NumberKind &kind)
 
 QString numberRefusal(const QString &box, const NumberKind &kind)
 {
-    QString range = QStringLiteral("%1 到 %2 之间的数").arg(written(kind.low), written(kind.high));
+    QString range = QStringLiteral("%1 到 %2 之间的数").arg(writtenNumber(kind.low), writtenNumber(kind.high));
     if (kind.decimals == 0)
-        range = QStringLiteral("%1 到 %2 之间的整数").arg(written(kind.low), written(kind.high));
+        range = QStringLiteral("%1 到 %2 之间的整数").arg(writtenNumber(kind.low), writtenNumber(kind.high));
     QString s = QStringLiteral("“%1”须填 %2（%3）").arg(box, range, QString::fromUtf8(kind.unit));
     if (kind.decimals > 0)
         s += QStringLiteral("，最多%1位小数").arg(kind.decimals);

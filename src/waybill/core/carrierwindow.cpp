@@ -273,20 +273,15 @@ void CarrierWindow::saveOffsets()
     }
     // The holders go back as they were when the file cannot be written: the print
     // goes on with what is stored, and the editor stays open for another try.
-    QStringList before;
-    for (const LayoutKey &k : layoutSpec_->keys)
-        before << text(holderBox(k.key));
-    editor_->storeIntoHolders();
+    const QStringList held = editor_->storeIntoHolders();
     if (!layout_->writeFrom(*this)) {
-        for (qsizetype i = 0; i < before.size(); ++i)
-            setText(holderBox(layoutSpec_->keys[i].key), before[i]);
+        editor_->putBack(held);
         if (layout_->notText())
             message({layout_->errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
                      MsgResult::Ok});
         else
-            message({QStringLiteral("打印位置没有保存：") + layout_->errorString() +
-                         QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。"),
-                     windowTitle(), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+            message({layout_->unsavedMessage(QStringLiteral("打印位置")), windowTitle(), MsgIcon::Exclamation,
+                     MsgButtons::Ok, MsgResult::Ok});
         return;
     }
     // Every box shows what was stored.

@@ -38,6 +38,11 @@ QString LayoutFile::pathFor(const QString &programFolder, const char *formName)
     return QDir(programFolder).filePath(QString::fromLatin1(formName) + QStringLiteral(".ini"));
 }
 
+QString LayoutFile::unsavedMessage(const QString &what) const
+{
+    return what + QStringLiteral("没有保存：") + error_ + QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。");
+}
+
 QString LayoutFile::fileName() const
 {
     return QFileInfo(path_).fileName();

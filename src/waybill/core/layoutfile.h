@@ -54,6 +54,9 @@ public:
     // that is no text is never rewritten (notText() tells that case apart).
     bool writeFrom(const FormWindow &window);
     QString errorString() const { return error_; }
+    // The message of a failed write of `what` ("打印位置"): the file and the reason,
+    // and that the edit is still in the boxes for another try.
+    QString unsavedMessage(const QString &what) const;
     bool notText() const { return notText_; }
 
     // A file read and written in orders of its own rather than by the key table

@@ -243,8 +243,11 @@ OffsetEditor::Refusal OffsetEditor::refused() const
     return {};
 }
 
-void OffsetEditor::storeIntoHolders()
+QStringList OffsetEditor::storeIntoHolders()
 {
+    QStringList before;
+    for (const LayoutKey &k : spec_.keys)
+        before << window_.text(holderBox(k.key));
     for (const char *box : spec_.zeroWhenEmpty)
         if (window_.text(name(box)).isEmpty())
             window_.setText(name(box), QStringLiteral("0"));
@@ -259,6 +262,13 @@ void OffsetEditor::storeIntoHolders()
             held = writtenNumber(typedNumber(typed, fontPoints).value_or(defaultFontSize));
         window_.setText(holderBox(k.key), held);
     }
+    return before;
+}
+
+void OffsetEditor::putBack(const QStringList &held)
+{
+    for (qsizetype i = 0; i < held.size() && i < qsizetype(spec_.keys.size()); ++i)
+        window_.setText(holderBox(spec_.keys[i].key), held[i]);
 }
 
 } // namespace mq

@@ -43,8 +43,10 @@ public:
     Refusal refused() const;
     // Every holder from its editor: millimetres * 57, sizes as read by the number
     // rule, texts as typed. Call only when refused() found nothing; show() then
-    // puts what was stored back into the boxes.
-    void storeIntoHolders();
+    // puts what was stored back into the boxes. Returns what every key's holder
+    // held before, for putBack() when the file cannot be written.
+    QStringList storeIntoHolders();
+    void putBack(const QStringList &held);
     // The box's name in messages: its row and its column ("收件人地址 左右"); a
     // size combo by its block ("其他项目 字号").
     QString boxName(const LayoutKey &key) const;
