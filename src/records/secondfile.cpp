@@ -61,10 +61,8 @@ QString SecondFile::openMessage(const QString &programFolder, const QStringList 
 {
     QString error;
     QSqlDatabase db = Database::connection(programFolder, DbFile::Second, &error);
-    if (!db.isOpen()) {
-        const QString reason = problem(programFolder);
-        return reason.isEmpty() ? error : unreadable(programFolder, reason);
-    }
+    if (!db.isOpen())
+        return error; // the connection has said why, naming the file
     QStringList empty;
     for (const QString &table : tables) {
         QSqlQuery q(db);
