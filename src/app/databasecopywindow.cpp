@@ -1,5 +1,6 @@
 #include "app/databasecopywindow.h"
-#include "app/fileerrortext.h"
+#include "platform/fileerrortext.h"
+#include "platform/pendingfile.h"
 #include "records/database.h"
 #include "records/databasecheck.h"
 #include "platform/dialogs.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace mq {
 
@@ -131,24 +131,23 @@ QString DatabaseCopyWindow::copyFile(const QString &source, const QString &targe
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("无法读取 ") + source + why(FileErrorText::reading(in.error(), source));
     const qint64 total = in.size();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法写入 ") + target + why(FileErrorText::writing(out.error(), target, total));
+    PendingFile out(target);
+    if (!out.open())
+        return QStringLiteral("无法写入 ") + target + why(out.errorString());
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             return QStringLiteral("读取 ") + source + QStringLiteral(" 时出错") +
                    why(FileErrorText::reading(in.error(), source));
-        if (out.write(chunk) != chunk.size())
-            return QStringLiteral("写入 ") + target + QStringLiteral(" 时出错") +
-                   why(FileErrorText::writing(out.error(), target, total - done));
+        if (!out.write(chunk))
+            return QStringLiteral("写入 ") + target + QStringLiteral(" 时出错") + why(out.errorString());
         done += chunk.size();
         if (progress && total > 0)
             progress(static_cast<int>(done * 10000 / total));
     }
     if (!out.commit())
-        return QStringLiteral("无法完成写入 ") + target + why(FileErrorText::writing(out.error(), target, total));
+        return QStringLiteral("无法完成写入 ") + target + why(out.errorString());
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "pdfpagewriter.h"
+#include "pendingfile.h"
 #include "twips.h"
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,9 +21,16 @@ PdfPageWriter::~PdfPageWriter()
 
 bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title)
 {
-    close();
+    abandon();
     path_ = path;
-    pdf_ = std::make_unique<QPdfWriter>(path);
+    error_.clear();
+    file_ = std::make_unique<PendingFile>(path);
+    if (!file_->open()) {
+        error_ = file_->errorString();
+        file_.reset();
+        return false;
+    }
+    pdf_ = std::make_unique<QPdfWriter>(file_->device());
     pdf_->setResolution(kResolution);
     pdf_->setTitle(title);
     pdf_->setCreator(QStringLiteral("穆桥快递打印"));
@@ -31,11 +38,27 @@ bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF
     origin_ = originPt * kResolution / 72.0;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(pdf_.get())) {
-        painter_.reset();
-        pdf_.reset();
+        error_ = file_->healthy() ? QStringLiteral("无法生成 PDF") : file_->errorString();
+        abandon();
         return false;
     }
     return true;
+}
+
+bool PdfPageWriter::healthy() const
+{
+    return !file_ || file_->healthy();
+}
+
+void PdfPageWriter::abandon()
+{
+    if (file_ && !file_->healthy())
+        error_ = file_->errorString(); // why it is given up
+    if (painter_)
+        painter_->end();
+    painter_.reset();
+    pdf_.reset();
+    file_.reset(); // removes what was written
 }
 
 bool PdfPageWriter::isOpen() const
@@ -77,10 +100,18 @@ bool PdfPageWriter::close()
 {
     if (!pdf_)
         return true;
-    bool ok = painter_ ? painter_->end() : false;
+    bool ok = painter_ ? painter_->end() : false; // writes the rest of the file
     painter_.reset();
-    pdf_.reset(); // closes the file
-    ok = ok && QFileInfo(path_).size() > 0;
+    pdf_.reset();
+    if (!file_->healthy() || !ok || file_->bytesWritten() == 0) {
+        error_ = file_->healthy() ? QStringLiteral("无法生成 PDF") : file_->errorString();
+        file_.reset();
+        return false;
+    }
+    ok = file_->commit();
+    if (!ok)
+        error_ = file_->errorString();
+    file_.reset();
     return ok;
 }
 

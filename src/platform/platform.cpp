@@ -5,6 +5,7 @@
 #include "execmodalrunner.h"
 #include "modalrunner.h"
 #include "paperforms.h"
+#include "pendingfile.h"
 #include "printer.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
@@ -50,6 +51,7 @@ QString Platform::defaultProgramFolder()
 std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
 {
     const QDir folder(programFolder);
+    PendingFile::removeLeftovers(programFolder); // files a killed run was writing
     auto printer = std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出")));
     printer->refreshStatus(); // known before the first print
     const QtPrinter *printerPtr = printer.get();

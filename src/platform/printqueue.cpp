@@ -1,4 +1,5 @@
 #include "printqueue.h"
+#include "pendingfile.h"
 #include "pdfnames.h"
 #include <QDir>
 #include <QFile>
@@ -144,7 +145,10 @@ QString PrintQueue::saveAsPdf(const QString &file) const
     const QString target = uniquePdfPath(fallback_);
     if (QFile::rename(file, target))
         return target;
-    if (QFile::copy(file, target)) {
+    // Another disk: copied whole, so no short copy stays under the name.
+    QFile in(file);
+    PendingFile out(target);
+    if (in.open(QIODevice::ReadOnly) && out.open() && out.write(in.readAll()) && out.commit()) {
         QFile::remove(file);
         return target;
     }

@@ -1,7 +1,9 @@
 #include "profilefile.h"
+#include "fileerrortext.h"
+#include "pendingfile.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -81,10 +83,9 @@ QByteArray encoded(const QString &text, ProfileFile::Encoding encoding)
     return text.toUtf8();
 }
 
-// "<file>: <reason>".
-QString fileError(const QString &path, const QFileDevice &f)
+QString nativePath(const QString &path)
 {
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), f.errorString());
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -104,20 +105,20 @@ bool ProfileFile::load()
     eol_ = QByteArrayLiteral("\n");
     encoding_ = Encoding::Utf8;
     text_ = true;
-    QFile f(path_);
-    if (!f.exists())
+    readFailed_ = false;
+    unusable_.clear();
+    QByteArray data;
+    bool absent = false;
+    if (!PendingFile::readRegularFile(path_, kMaxFileSize, &data, &unusable_, &absent)) {
+        error_ = QStringLiteral("设置文件 %1 无法读取（%2）").arg(nativePath(path_), unusable_);
+        readFailed_ = true;
+        return false;
+    }
+    if (absent)
         return true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        error_ = fileError(path_, f);
-        return false;
-    }
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        error_ = fileError(path_, f);
-        return false;
-    }
     if (!isTextData(data)) {
         text_ = false; // holds no key, and is never rewritten
+        unusable_ = QStringLiteral("不是文本文件（含有空字符，或是 UTF-16 等其他编码）");
         return true;
     }
     if (data.startsWith(kUtf8Bom)) {
@@ -251,17 +252,22 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
 bool ProfileFile::save()
 {
     error_.clear();
+    if (readFailed_) {
+        // Its other lines could not be read: replacing it would lose them.
+        error_ = QStringLiteral("设置文件 %1 无法写入（%2）").arg(nativePath(path_), unusable_);
+        return false;
+    }
     if (!text_) {
-        error_ = QStringLiteral("设置文件 %1 不是文本文件，未保存。").arg(QDir::toNativeSeparators(path_));
+        error_ = QStringLiteral("设置文件 %1 不是文本文件，未保存。").arg(nativePath(path_));
         return false;
     }
     QByteArray data = bom_;
     for (const Line &l : lines_)
         data += l.bytes + l.end;
 
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        error_ = fileError(path_, f);
+    QString why;
+    if (!PendingFile::writeWhole(path_, data, &why)) {
+        error_ = QStringLiteral("设置文件 %1 无法写入（%2）").arg(nativePath(path_), why);
         return false;
     }
     return true;

@@ -20,9 +20,16 @@ namespace mq {
 // file's first line end (LF in a file that has none). CR, LF and CR LF all end a line.
 // A file that is no text (it holds NUL bytes or starts with a UTF-16 byte order mark)
 // reads as holding no key and is never rewritten.
+//
+// Only a regular file (after following links) of at most kMaxFileSize bytes is read;
+// nothing ever waits on a pipe or reads a device. Anything else reads as holding no
+// key, and unusableReason() says what it is. Saving writes the file whole
+// (PendingFile): on a full disk the file stays exactly as it was.
 class ProfileFile {
 public:
     static constexpr int kMaxValueLength = 255;
+    // Far above any real settings file.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     enum class Encoding { Utf8, Gb18030 };
 
@@ -31,8 +38,13 @@ public:
     const QString &path() const { return path_; }
 
     // Reads the file from disk (a missing file reads as empty). Returns false when
-    // the file exists but cannot be read.
+    // the file exists but cannot be read (no regular file, too large, unreadable):
+    // errorString() and unusableReason() say why.
     bool load();
+    // Why the file as loaded cannot serve as a settings file: what it is ("是一个管道
+    // （FIFO），不是普通文件", too large, no text, unreadable); empty for a usable or
+    // missing file. It holds no key then.
+    QString unusableReason() const { return unusable_; }
 
     // False after loading a file that is no text; save() then refuses.
     bool isText() const { return text_; }
@@ -44,8 +56,9 @@ public:
     // The key names of a section in file order (each name once).
     QStringList keys(const QString &section) const;
 
-    // Writes the file atomically; on failure (or for a file that is no text) returns
-    // false and sets errorString(), which names the file.
+    // Writes the file whole; on failure (or for a file that is no text or could not
+    // be read) returns false and sets errorString(), which names the file and the
+    // reason. The file is then exactly as it was.
     bool save();
     QString errorString() const { return error_; }
 
@@ -76,6 +89,8 @@ private:
     QString path_;
     QList<Line> lines_;
     QString error_;
+    QString unusable_;
+    bool readFailed_ = false;
     QByteArray bom_;             // a UTF-8 byte order mark the file starts with
     QByteArray eol_ = "\n";      // the line end of added lines: the file's first one
     Encoding encoding_ = Encoding::Utf8;

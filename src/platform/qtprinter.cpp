@@ -2,6 +2,8 @@
 #include "cupsprintsystem.h"
 #include "pdfnames.h"
 #include "pdfpagewriter.h"
+#include "pendingfile.h"
+#include "profilefile.h"
 #include "twips.h"
 #include <QApplication>
 #include <QFile>
@@ -42,6 +44,7 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
 {
     forcePdf_ = qEnvironmentVariable("MQ_FORCE_PDF") == QLatin1String("1");
     queue_->onOutcome = [this](const PrintQueue::Outcome &o) { onOutcome(o); };
+    PendingFile::removeLeftovers(folder_); // PDFs of a run that was killed
     tellWhatTheLastEndSaved();
 }
 
@@ -65,21 +68,27 @@ void QtPrinter::shutdown()
     for (const PrintQueue::Outcome &o : std::as_const(failures_))
         files << o.savedPdf;
     failures_.clear();
-    QFile note(QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile)));
-    if (note.open(QIODevice::Append))
-        note.write(files.join(QLatin1Char('\n')).toUtf8() + '\n');
+    const QString notePath = QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile));
+    QByteArray before;
+    QString why;
+    bool absent = false;
+    PendingFile::readRegularFile(notePath, ProfileFile::kMaxFileSize, &before, &why, &absent);
+    if (!PendingFile::writeWhole(notePath, before + files.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
+        qWarning().noquote() << "cannot write" << notePath << ":" << why;
 }
 
 void QtPrinter::tellWhatTheLastEndSaved()
 {
     QFile note(QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile)));
-    if (!note.open(QIODevice::ReadOnly))
+    QByteArray data;
+    QString why;
+    bool absent = false;
+    if (!PendingFile::readRegularFile(note.fileName(), ProfileFile::kMaxFileSize, &data, &why, &absent) || absent)
         return;
     QStringList files;
-    for (const QByteArray &line : note.readAll().split('\n'))
+    for (const QByteArray &line : data.split('\n'))
         if (!line.trimmed().isEmpty())
             files << QDir::toNativeSeparators(QString::fromUtf8(line));
-    note.close();
     note.remove();
     if (files.isEmpty())
         return;
@@ -242,8 +251,9 @@ void QtPrinter::beginJob()
     const QPageLayout layout(exactPoints(paperAsSetPt()),
                              orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
+    jobLostTold_ = false;
     if (!writer_->open(lastPdf_, layout, QPointF(), windowTitleNow()))
-        notify(QStringLiteral("打印内容不能写入文件：\n%1").arg(QDir::toNativeSeparators(lastPdf_)));
+        tellPdfLost();
     if (!forcePdf_)
         tellPdfFolderOnce();
 }
@@ -271,7 +281,7 @@ void QtPrinter::openPage()
                              orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
     if (!writer_->open(file, layout, QPointF(m.left(), m.top()), windowTitleNow()))
-        notify(QStringLiteral("打印内容不能写入临时文件：\n%1").arg(QDir::toNativeSeparators(file)));
+        tellPageLost(file);
 }
 
 void QtPrinter::submitPage()
@@ -279,9 +289,10 @@ void QtPrinter::submitPage()
     if (!writer_->isOpen())
         return;
     const QString file = writer_->path();
-    const bool written = writer_->close();
-    if (!written)
-        return; // told when it was opened
+    if (!writer_->close()) {
+        tellPageLost(file);
+        return;
+    }
     Submission s;
     s.printer = printerName_; // else the default printer when the page is handed over
     s.shownName = printerStatus().name; // the printer of this moment, as last heard of
@@ -302,8 +313,16 @@ void QtPrinter::beginPage()
 
 void QtPrinter::finishPage()
 {
-    if (!jobToPdf_)
+    if (!jobToPdf_) {
         submitPage(); // the paper comes out now
+        return;
+    }
+    // The page just finished is in the file now: a disk that refused it is told at
+    // once, not when the job ends, and the broken file is not kept.
+    if (writer_->isOpen() && !writer_->healthy()) {
+        writer_->abandon();
+        tellPdfLost();
+    }
 }
 
 void QtPrinter::finishJob()
@@ -312,8 +331,23 @@ void QtPrinter::finishJob()
         submitPage();
         return;
     }
-    if (!writer_->close())
-        notify(QStringLiteral("打印内容不能写入文件：\n%1").arg(QDir::toNativeSeparators(lastPdf_)));
+    if (writer_->isOpen() && !writer_->close())
+        tellPdfLost();
+}
+
+void QtPrinter::tellPdfLost()
+{
+    if (jobLostTold_)
+        return;
+    jobLostTold_ = true;
+    notify(QStringLiteral("打印内容不能写入文件：\n%1\n原因：%2。\n这次打印的内容没有保存，请处理后重新打印。")
+               .arg(QDir::toNativeSeparators(lastPdf_), writer_->errorString()));
+}
+
+void QtPrinter::tellPageLost(const QString &file)
+{
+    notify(QStringLiteral("打印内容不能写入临时文件：\n%1\n原因：%2。\n这一页没有送到打印机，请处理后重新打印。")
+               .arg(QDir::toNativeSeparators(file), writer_->errorString()));
 }
 
 void QtPrinter::drawText(double x, double y, const QFont &font, const QString &text)

@@ -80,6 +80,8 @@ private:
     void onOutcome(const PrintQueue::Outcome &o);
     void reportFailures();
     void tellPdfFolderOnce();
+    void tellPdfLost();
+    void tellPageLost(const QString &file);
     QString windowTitleNow() const;
 
     QString folder_;
@@ -96,6 +98,7 @@ private:
     QString jobPrinter_;
     QString lastPdf_;
     bool toldPdfFolder_ = false;
+    bool jobLostTold_ = false;
     bool toldPaperUnknown_ = false;
     bool toldStopped_ = false;
     mutable bool waitedForStatus_ = false;

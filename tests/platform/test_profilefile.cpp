@@ -1,9 +1,13 @@
 #include "platform/profilefile.h"
+#include "support/smalldisk.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mq;
 
@@ -304,6 +308,114 @@ private slots:
         QVERIFY(f.errorString().contains(QDir::toNativeSeparators(target)));
         QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(bytes("ro/stkd.ini"), QByteArray("[MyApp]\ntext58=1\n"));
+    }
+
+    // Whatever stands in a settings file's place, reading it neither waits nor reads
+    // without bound; it holds no key, says what it is, and a save leaves it alone.
+    void strangeFileIsNeverBlockedOn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("FIFO") << "fifo" << "管道（FIFO）" << false;
+        QTest::newRow("link to /dev/zero") << "zero" << "字符设备" << false;
+        QTest::newRow("folder") << "folder" << "文件夹" << false;
+        QTest::newRow("50 MB file") << "large" << "超过上限" << false;
+        QTest::newRow("NUL bytes") << "nul" << "不是文本文件" << true;
+        QTest::newRow("UTF-16") << "utf16" << "不是文本文件" << true;
+    }
+    void strangeFileIsNeverBlockedOn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QFETCH(bool, loads);
+        QTemporaryDir local; // each row its own folder
+        const QString p = local.filePath("stkd.ini");
+        const QByteArray name = QFile::encodeName(p);
+        const auto write = [&](const QByteArray &bytes) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (kind == "zero")
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(local.path()).mkdir("stkd.ini"));
+        else if (kind == "large") {
+            write("[MyApp]\ntext58=1\n");
+            QCOMPARE(::truncate(name.constData(), 50 << 20), 0);
+        } else if (kind == "nul")
+            write(QByteArray("[MyApp]\ntext58=1\n\0\0", 20));
+        else
+            write(utf16(QStringConverter::Utf16LE));
+        struct stat before {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        ProfileFile f(p);
+        QCOMPARE(f.load(), loads);
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(f.unusableReason().contains(said), qPrintable(f.unusableReason()));
+        QVERIFY(!f.value("MyApp", "text58"));
+        f.setValue("MyApp", "text58", "2");
+        QVERIFY(!f.save());
+        QVERIFY2(f.errorString().contains(QDir::toNativeSeparators(p)) && f.errorString().contains(said),
+                 qPrintable(f.errorString()));
+        QVERIFY(clock.elapsed() < 1000);
+
+        struct stat after {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(local.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"stkd.ini"});
+    }
+
+    // A save on a full disk leaves the file byte for byte as it was and says why;
+    // the next save, with room again, goes through.
+    void fullDiskKeepsTheFile()
+    {
+        test::SmallDisk disk(64 * 1024);
+        QVERIFY(disk.isValid());
+        const QString p = disk.filePath("stkd.ini");
+        const QByteArray before = "[MyApp]\ntext58=285\ntext59=-57\n";
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(before), before.size());
+        }
+        disk.fillLeaving(0);
+        ProfileFile f(p);
+        QVERIFY(f.load());
+        for (int i = 0; i < 4000; ++i)
+            f.setValue("MyApp", QStringLiteral("text%1").arg(i), QStringLiteral("12345678901234567890"));
+        QVERIFY(!f.save());
+        QVERIFY2(f.errorString().contains(disk.expectedReason()), qPrintable(f.errorString()));
+        QVERIFY2(f.errorString().contains(QDir::toNativeSeparators(p)), qPrintable(f.errorString()));
+        QFile back(p);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), before);
+        QCOMPARE(QDir(disk.path()).entryList({"*stkd.ini*"}, QDir::Files | QDir::Hidden), QStringList{"stkd.ini"});
+    }
+
+    // A settings file reached through a link is written where the link points: the
+    // link stays, and so does the mode of the file.
+    void writeFollowsLinkAndKeepsMode()
+    {
+        QVERIFY(QDir(dir.path()).mkdir("real"));
+        put("real/stkd.ini", "[MyApp]\ntext58=1\n");
+        QVERIFY(QFile::setPermissions(path("real/stkd.ini"), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(path("real/stkd.ini"), path("stkd.ini")));
+        QVERIFY(ProfileFile::write(path("stkd.ini"), "MyApp", "text58", "2"));
+        QVERIFY(QFileInfo(path("stkd.ini")).isSymLink());
+        QCOMPARE(bytes("real/stkd.ini"), QByteArray("[MyApp]\ntext58=2\n"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path("real/stkd.ini")).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
     }
 };
 

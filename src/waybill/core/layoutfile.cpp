@@ -1,5 +1,4 @@
 #include "waybill/core/layoutfile.h"
-#include "app/fileerrortext.h"
 #include "platform/numberrule.h"
 #include "platform/profilefile.h"
 #include "platform/textrules.h"
@@ -15,13 +14,6 @@ namespace {
 const QString kReadSection = QStringLiteral("Myapp");
 const QString kWriteSection = QStringLiteral("MyApp");
 
-// "设置文件 <path> 无法写入（<reason>）": the file and the system's reason in Chinese.
-QString writeFailure(const QString &path)
-{
-    return QStringLiteral("设置文件 %1 无法写入（%2）")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-             FileErrorText::writing(QFileDevice::WriteError, path));
-}
 } // namespace
 
 QString holderBox(const char *key)
@@ -125,17 +117,13 @@ bool LayoutFile::writeFrom(const FormWindow &window, std::span<const SectionKey>
 {
     notText_ = false;
     ProfileFile file(path_);
-    if (!file.load()) {
-        // Never replace a file whose other lines could not be read: the save fails.
-        error_ = writeFailure(path_);
-        return false;
-    }
+    file.load(); // a file that could not be read is refused at save: its other lines would be lost
     for (const SectionKey &k : order)
         file.setValue(k.section ? QString::fromLatin1(k.section) : kWriteSection, QString::fromLatin1(k.key),
                       window.text(holderBox(k.key)));
-    if (!file.save()) { // a file that is no text is refused here, untouched
+    if (!file.save()) { // the file stays exactly as it was
         notText_ = !file.isText();
-        error_ = notText_ ? file.errorString() : writeFailure(path_);
+        error_ = file.errorString();
         return false;
     }
     error_.clear();

@@ -1,4 +1,4 @@
-#include "app/fileerrortext.h"
+#include "platform/fileerrortext.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>

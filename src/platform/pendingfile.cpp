@@ -1,0 +1,354 @@
+#include "pendingfile.h"
+#include "fileerrortext.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mq {
+
+namespace {
+
+// ".<name>.<pid>-<n>.写入中": hidden, and telling whose it is.
+const QString kTempMark = QStringLiteral(".写入中");
+
+QString tempPathFor(const QString &target)
+{
+    static int counter = 0;
+    const QFileInfo t(target);
+    return t.absoluteDir().filePath(
+        QStringLiteral(".%1.%2-%3%4").arg(t.fileName()).arg(::getpid()).arg(++counter).arg(kTempMark));
+}
+
+// The file a link at `path` finally points to (the path itself when it is none).
+QString resolvedTarget(const QString &path)
+{
+    QString p = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo f(p);
+        if (!f.isSymLink())
+            return p;
+        const QString next = f.symLinkTarget(); // absolute, followed one step
+        if (next.isEmpty())
+            return p;
+        p = next;
+    }
+    return p;
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("是一个文件夹，不是文件");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("是一个管道（FIFO），不是普通文件");
+    if (S_ISCHR(mode))
+        return QStringLiteral("是一个设备（字符设备），不是普通文件");
+    if (S_ISBLK(mode))
+        return QStringLiteral("是一个设备（块设备），不是普通文件");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("是一个套接字，不是普通文件");
+    if (!S_ISREG(mode))
+        return QStringLiteral("不是普通文件");
+    return {};
+}
+
+bool processGone(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+// The temporary file as a device: every write goes straight to the system, and the
+// system's reason of the first refusal is kept.
+class PendingFile::Device : public QIODevice {
+public:
+    explicit Device(int fd) : fd_(fd) {}
+    ~Device() override { closeFd(); }
+
+    int fd() const { return fd_; }
+    int systemError() const { return errno_; }
+    bool failed() const { return errno_ != 0; }
+    qint64 written() const { return written_; }
+    qint64 wanted() const { return wanted_; }
+
+    bool closeFd()
+    {
+        if (fd_ < 0)
+            return true;
+        const int r = ::close(fd_);
+        fd_ = -1;
+        if (r != 0 && !failed())
+            errno_ = errno;
+        return r == 0;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        wanted_ += len;
+        if (failed() || fd_ < 0) {
+            if (!failed())
+                errno_ = EBADF;
+            return -1;
+        }
+        qint64 done = 0;
+        while (done < len) {
+            const ssize_t n = ::write(fd_, data + done, static_cast<size_t>(len - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                errno_ = n < 0 ? errno : ENOSPC; // no progress at all: no room
+                written_ += done;
+                return -1;
+            }
+            done += n;
+        }
+        written_ += done;
+        return len;
+    }
+
+private:
+    int fd_;
+    int errno_ = 0;
+    qint64 written_ = 0; // bytes the system took
+    qint64 wanted_ = 0;  // bytes asked to be written
+};
+
+PendingFile::PendingFile(QString target) : target_(resolvedTarget(target)) {}
+
+PendingFile::~PendingFile()
+{
+    if (!committed_)
+        discard();
+}
+
+QString PendingFile::notRegularFile(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return kindOf(st.st_mode);
+}
+
+void PendingFile::fail(int systemError, qint64 bytesNeeded)
+{
+    if (error_.isEmpty())
+        error_ = FileErrorText::writing(QFileDevice::WriteError, target_, bytesNeeded, systemError);
+}
+
+bool PendingFile::open()
+{
+    discard();
+    error_.clear();
+    committed_ = false;
+    if (const QString kind = notRegularFile(target_); !kind.isEmpty()) {
+        error_ = QDir::toNativeSeparators(target_) + kind;
+        return false;
+    }
+    if (QFileInfo::exists(target_) && ::access(QFile::encodeName(target_).constData(), W_OK) != 0) {
+        fail(errno, 0);
+        return false;
+    }
+    temp_ = tempPathFor(target_);
+    const int fd = ::open(QFile::encodeName(temp_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int e = errno;
+        temp_.clear();
+        fail(e, 0);
+        return false;
+    }
+    device_ = std::make_unique<Device>(fd);
+    device_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return true;
+}
+
+QIODevice *PendingFile::device() const
+{
+    return device_.get();
+}
+
+bool PendingFile::write(const QByteArray &data)
+{
+    if (!device_)
+        return false;
+    if (device_->write(data) == data.size() && healthy())
+        return true;
+    fail(device_->systemError(), data.size());
+    return false;
+}
+
+bool PendingFile::healthy() const
+{
+    return device_ && !device_->failed();
+}
+
+QString PendingFile::errorString() const
+{
+    // A write through device() that the disk refused names its reason here.
+    if (error_.isEmpty() && device_ && device_->failed())
+        return FileErrorText::writing(QFileDevice::WriteError, target_, 0, device_->systemError());
+    return error_;
+}
+
+qint64 PendingFile::bytesWritten() const
+{
+    return device_ ? device_->written() : 0;
+}
+
+bool PendingFile::commit()
+{
+    if (!device_) {
+        if (error_.isEmpty())
+            error_ = FileErrorText::of(QFileDevice::OpenError);
+        return false;
+    }
+    const int fd = device_->fd();
+    bool ok = !device_->failed();
+    // A replaced file keeps its mode; a new one has what the system gives new files.
+    struct stat old {};
+    if (ok && ::stat(QFile::encodeName(target_).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (ok && ::fsync(fd) != 0) {
+        fail(errno, device_->wanted() - device_->written());
+        ok = false;
+    }
+    struct stat written {};
+    if (ok && (::fstat(fd, &written) != 0 || written.st_size != device_->wanted())) {
+        fail(ENOSPC, device_->wanted() - written.st_size); // the file is short
+        ok = false;
+    }
+    if (!device_->closeFd() && ok) {
+        fail(device_->systemError(), 0);
+        ok = false;
+    }
+    if (!ok) {
+        fail(device_->systemError(), device_->wanted() - device_->written());
+        discard();
+        return false;
+    }
+    if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        const int e = errno;
+        error_ = FileErrorText::writing(QFileDevice::RenameError, target_, 0, e);
+        discard();
+        return false;
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dir = ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    device_.reset();
+    temp_.clear();
+    committed_ = true;
+    return true;
+}
+
+void PendingFile::discard()
+{
+    if (device_) {
+        device_->closeFd();
+        device_.reset();
+    }
+    removeTemp();
+}
+
+void PendingFile::removeTemp()
+{
+    if (!temp_.isEmpty())
+        ::unlink(QFile::encodeName(temp_).constData());
+    temp_.clear();
+}
+
+bool PendingFile::writeWhole(const QString &path, const QByteArray &data, QString *why)
+{
+    PendingFile f(path);
+    const bool ok = f.open() && f.write(data) && f.commit();
+    if (!ok && why)
+        *why = f.errorString();
+    return ok;
+}
+
+bool PendingFile::readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent)
+{
+    *absent = false;
+    const QByteArray name = QFile::encodeName(path);
+    if (const QString kind = notRegularFile(path); !kind.isEmpty()) {
+        *why = kind;
+        return false;
+    }
+    // Never waits on the file, whatever it has become since it was looked at.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) {
+            *absent = true;
+            return true;
+        }
+        *why = FileErrorText::reading(QFileDevice::OpenError, path);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        *why = notRegularFile(path);
+        if (why->isEmpty())
+            *why = QStringLiteral("不是普通文件");
+        ok = false;
+    } else if (ok && st.st_size > limit) {
+        *why = QStringLiteral("有 %1 字节，超过上限（%2 字节），不是程序的文件").arg(st.st_size).arg(limit);
+        ok = false;
+    } else if (ok) {
+        data->resize(limit + 1);
+        qint64 got = 0;
+        while (got <= limit) {
+            const ssize_t n = ::read(fd, data->data() + got, static_cast<size_t>(limit + 1 - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *why = FileErrorText::of(QFileDevice::ReadError);
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        data->resize(ok ? got : 0);
+        if (ok && got > limit) {
+            *why = QStringLiteral("超过上限（%1 字节），不是程序的文件").arg(limit);
+            ok = false;
+        }
+    }
+    if (!ok && why->isEmpty())
+        *why = FileErrorText::of(QFileDevice::ReadError);
+    ::close(fd);
+    return ok;
+}
+
+int PendingFile::removeLeftovers(const QString &folder)
+{
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.(\\d+)-\\d+") +
+                                         QRegularExpression::escape(kTempMark) + QLatin1Char('$'));
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        const QRegularExpressionMatch m = name.match(it.fileName());
+        if (m.hasMatch() && processGone(m.captured(1).toLongLong()) && QFile::remove(it.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace mq

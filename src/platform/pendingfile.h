@@ -1,0 +1,76 @@
+#pragma once
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <memory>
+
+namespace mq {
+
+// A file written whole: the content goes to a temporary file beside the target
+// (hidden, named after the target and this process), every write is checked as it
+// happens, and commit() puts the complete file in the target's place in one
+// rename. Until then the target is exactly as it was; a failed or abandoned write
+// (or a killed program) never leaves a short file under the target's name.
+// Temporary files of a program that is gone are removed by removeLeftovers() at the
+// next start.
+//
+// The target is the file a link points to, so a linked settings file stays linked.
+// A target that exists but is no regular file (a folder, a pipe, a device) is
+// refused, never written through. The replaced file keeps its permissions.
+//
+// errorString() gives the reason in Chinese ("磁盘空间不足（磁盘已满）", a read-only
+// disk, no permission, ...), without the file's name: callers say which file.
+class PendingFile {
+public:
+    explicit PendingFile(QString target);
+    ~PendingFile(); // discards what was not committed
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    // Creates the temporary file. False when it cannot be (see errorString()).
+    bool open();
+    // The open temporary file as a write-only device, unbuffered: a write the disk
+    // refuses fails at once. Null before open().
+    QIODevice *device() const;
+    bool write(const QByteArray &data);
+    // False once a write failed.
+    bool healthy() const;
+    qint64 bytesWritten() const;
+    // Makes the written content the target: flushed to the disk, its size checked,
+    // then renamed into place. False on failure: the target is untouched and the
+    // temporary file is gone.
+    bool commit();
+    // Removes the temporary file; the target is untouched.
+    void discard();
+
+    QString targetPath() const { return target_; }
+    QString errorString() const;
+
+    // Writes `data` as the whole of `path` (see the class). On failure the file is as
+    // it was and `why` (if given) holds the reason.
+    static bool writeWhole(const QString &path, const QByteArray &data, QString *why = nullptr);
+    // Removes, in `folder`, the temporary files that a program no longer running
+    // left behind. Returns how many.
+    static int removeLeftovers(const QString &folder);
+    // Reads a small file of the program without ever blocking or reading without
+    // bound: only a regular file (after following links) of at most `limit` bytes.
+    // Returns false and `why` (in Chinese) when the file is something else, larger,
+    // or cannot be read; true with `absent` set when there is no file.
+    static bool readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent);
+    // What is at `path`, when it exists and is no regular file (after following
+    // links): "是一个文件夹" and the like; empty otherwise.
+    static QString notRegularFile(const QString &path);
+
+private:
+    class Device;
+    void fail(int systemError, qint64 bytesNeeded);
+    void removeTemp();
+
+    QString target_;
+    QString temp_;
+    std::unique_ptr<Device> device_;
+    QString error_;
+    bool committed_ = false;
+};
+
+} // namespace mq
