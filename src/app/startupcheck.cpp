@@ -1,6 +1,7 @@
 #include "app/startupcheck.h"
 #include "app/databasecopywindow.h"
 #include "records/databasecheck.h"
+#include "records/sqlerrortext.h"
 #include "app/sjhf.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -83,19 +84,25 @@ bool StartupCheck::checkMain()
                 MsgIcon::Critical);
             return false;
         case DatabaseCheck::Condition::Damaged:
-            if (!offerRestore(path, r.reason))
+            if (!offerRestore(path, QStringLiteral("已损坏（%1）").arg(r.reason)))
                 return false;
             break; // look at the restored file again
+        case DatabaseCheck::Condition::LacksColumns:
+            // An older file, or another program's, whose tables lack what the
+            // windows read and write: every read and save of them would fail.
+            if (!offerRestore(path, QStringLiteral("缺少程序需要的字段（%1），可能来自旧版本或其他程序").arg(r.reason)))
+                return false;
+            break;
         }
     }
 }
 
-bool StartupCheck::offerRestore(const QString &path, const QString &reason)
+bool StartupCheck::offerRestore(const QString &path, const QString &fault)
 {
     const MsgResult answer =
-        say(QStringLiteral("数据库文件 %1 已损坏（%2）。\n程序没有改动这个文件。\n\n"
+        say(QStringLiteral("数据库文件 %1 %2。\n程序没有改动这个文件。\n\n"
                            "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
-                .arg(native(path), reason),
+                .arg(native(path), fault),
             MsgIcon::Critical, MsgButtons::YesNo, MsgResult::No);
     if (answer != MsgResult::Yes)
         return false;
@@ -106,26 +113,22 @@ bool StartupCheck::offerRestore(const QString &path, const QString &reason)
 
 bool StartupCheck::checkWritable(const QString &path)
 {
-    const QString problem = DatabaseCheck::writeProblem(path);
-    if (problem.isEmpty())
+    if (DatabaseCheck::writeProblem(path).isEmpty())
         return true;
-    return say(QStringLiteral("数据库文件 %1 不能写入（%2）。\n继续使用时，所做的修改都不能保存。\n\n"
-                              "是否以只读方式继续？选“是”继续，选“否”退出程序。")
-                   .arg(native(path), problem),
+    return say(SqlErrorText::notWritable(path) +
+                   QStringLiteral("\n继续使用时，所做的修改都不能保存。\n\n"
+                                  "是否以只读方式继续？选“是”继续，选“否”退出程序。"),
                MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::Yes) == MsgResult::Yes;
 }
 
 bool StartupCheck::openMain()
 {
-    const QString path = Database::path(platform_.programFolder(), DbFile::Main);
+    // The connection says why it failed, naming the file (and why it cannot be
+    // written, when that is the reason).
     QString error;
     if (Database::connection(platform_.programFolder(), DbFile::Main, &error).isOpen())
         return true;
-    QString text = QStringLiteral("数据库文件不能打开：") + error;
-    const QString problem = DatabaseCheck::writeProblem(path);
-    if (!problem.isEmpty())
-        text += QStringLiteral("\n（") + problem + QStringLiteral("）");
-    say(text, MsgIcon::Critical);
+    say(error + QStringLiteral("\n\n程序将退出。"), MsgIcon::Critical);
     return false;
 }
 

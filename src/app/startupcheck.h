@@ -10,9 +10,10 @@ class ProgramFolder;
 // What the program does before its main window: carries the files of a
 // read-only installation into the program folder (once, and says where), checks
 // the main database file and opens it (the second file is told by the windows
-// that read it). A damaged main file
-// can be replaced from a backup through "数据恢复"; a file of another program is
-// never changed; a file that cannot be written is named before any edit is made.
+// that read it). A damaged main file, or one whose tables lack columns the
+// program uses, can be replaced from a backup through "数据恢复"; a file of
+// another program is never changed; a file that cannot be written is named
+// before any edit is made.
 class StartupCheck {
 public:
     explicit StartupCheck(Platform &platform);
@@ -23,7 +24,9 @@ public:
 private:
     bool carryOver(const QString &from);
     bool checkMain();
-    bool offerRestore(const QString &path, const QString &reason);
+    // Names what is wrong with the main file (`fault`: "已损坏（…）") and offers
+    // "数据恢复"; false when the user chooses to end the program.
+    bool offerRestore(const QString &path, const QString &fault);
     bool checkWritable(const QString &path);
     bool openMain();
     MsgResult say(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,

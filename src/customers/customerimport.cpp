@@ -36,8 +36,8 @@ struct PendingRow {
     QStringList fields;
 };
 
-// Runs one statement of the duplicate search; false (and *why) on failure.
-bool exec(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *why)
+// Runs one statement of the duplicate search; false (and *failure) on failure.
+bool exec(QSqlQuery &q, const QString &sql, const QVariantList &params, QSqlError *failure)
 {
     if (q.prepare(sql)) {
         for (const QVariant &p : params)
@@ -45,17 +45,17 @@ bool exec(QSqlQuery &q, const QString &sql, const QVariantList &params, QString 
         if (q.exec())
             return true;
     }
-    *why = q.lastError().text();
+    *failure = q.lastError();
     return false;
 }
 
 // The first workbook row whose company the customer book or an earlier row
-// already holds, as a message; empty when there is none (or *why on failure).
+// already holds, as a message; empty when there is none (or *failure on failure).
 // Names compare as "客户添加" compares them: in SQLite's NOCASE collation, equal
 // but for the case of the letters A-Z. They go to a temporary table (as one
 // JSON array, in row order) indexed in that collation, so the search stays
 // quick for a workbook of thousands of rows; the database file is not written.
-QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QString *why)
+QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QSqlError *failure)
 {
     QStringList names;
     names.reserve(qsizetype(rows.size()));
@@ -67,20 +67,20 @@ QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QS
         QSqlDatabase &db;
         ~Cleanup() { QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.mq_imported")); }
     } cleanup{db};
-    if (!exec(q, QStringLiteral("DROP TABLE IF EXISTS temp.mq_imported"), {}, why) ||
-        !exec(q, QStringLiteral("CREATE TEMP TABLE mq_imported (i INTEGER PRIMARY KEY, gsmc TEXT)"), {}, why) ||
+    if (!exec(q, QStringLiteral("DROP TABLE IF EXISTS temp.mq_imported"), {}, failure) ||
+        !exec(q, QStringLiteral("CREATE TEMP TABLE mq_imported (i INTEGER PRIMARY KEY, gsmc TEXT)"), {}, failure) ||
         // A row without a company repeats nothing.
         !exec(q, QStringLiteral("INSERT INTO temp.mq_imported (i, gsmc) "
                                 "SELECT key, value FROM json_each(?) WHERE value <> ''"),
               {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact))},
-              why) ||
-        !exec(q, QStringLiteral("CREATE INDEX temp.mq_imported_gsmc ON mq_imported (gsmc COLLATE NOCASE)"), {}, why))
+              failure) ||
+        !exec(q, QStringLiteral("CREATE INDEX temp.mq_imported_gsmc ON mq_imported (gsmc COLLATE NOCASE)"), {}, failure))
         return {};
 
     // CROSS JOIN keeps the order of the tables, so the indexed one is looked up.
     if (!exec(q, QStringLiteral("SELECT i.i, k.gsmc FROM khb k CROSS JOIN temp.mq_imported i "
                                 "ON i.gsmc = k.gsmc COLLATE NOCASE ORDER BY i.i, k.rowid LIMIT 1"),
-              {}, why))
+              {}, failure))
         return {};
     int ofBook = -1;
     QString bookName;
@@ -90,7 +90,7 @@ QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QS
     }
     if (!exec(q, QStringLiteral("SELECT a.i, b.i FROM temp.mq_imported a CROSS JOIN temp.mq_imported b "
                                 "ON b.gsmc = a.gsmc COLLATE NOCASE AND b.i < a.i ORDER BY a.i, b.i LIMIT 1"),
-              {}, why))
+              {}, failure))
         return {};
     int later = -1, earlier = -1;
     if (q.next()) {
@@ -148,6 +148,13 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
         r.error = nothingImported(reason);
         return r;
     };
+    // What could not be done with the customer book, then the database's own
+    // message (naming the file) on the lines after.
+    auto failedOn = [&r](const QString &what, const QString &why) {
+        r = Result{};
+        r.error = nothingImported(what) + QStringLiteral("。\n") + why;
+        return r;
+    };
 
     // Read and check everything before anything is written.
     std::vector<PendingRow> rows;
@@ -168,23 +175,26 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
     if (!readError.isEmpty())
         return failed(readError);
 
+    const QString notStored = QStringLiteral("客户资料无法存入客户表");
     QString error;
     QSqlDatabase db = Database::connection(programFolder, DbFile::Main, &error);
     if (!db.isOpen())
-        return failed(error);
-    const QString duplicate = firstDuplicate(db, rows, &error);
+        return failedOn(notStored, error);
+    auto why = [&db](const QSqlError &e) { return SqlErrorText::of(e, db.databaseName()); };
+    QSqlError searchError;
+    const QString duplicate = firstDuplicate(db, rows, &searchError);
     if (!duplicate.isEmpty())
         return failed(duplicate);
-    if (!error.isEmpty())
-        return failed(QStringLiteral("无法检查客户名称是否重复（%1）").arg(error));
+    if (searchError.type() != QSqlError::NoError)
+        return failedOn(QStringLiteral("无法检查客户名称是否重复"), why(searchError));
     if (!db.transaction())
-        return failed(SqlErrorText::of(db.lastError(), db.databaseName()));
+        return failedOn(notStored, why(db.lastError()));
     {
         QSqlQuery q(db);
         if (!q.prepare(insertStatement())) {
-            const QString why = SqlErrorText::of(q.lastError(), db.databaseName());
+            const QString text = why(q.lastError());
             db.rollback();
-            return failed(why);
+            return failedOn(notStored, text);
         }
         for (const PendingRow &p : rows) {
             for (int i = 0; i < p.fields.size(); ++i) {
@@ -192,9 +202,9 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
                 q.bindValue(i, p.fields[i].isEmpty() ? QVariant() : QVariant(p.fields[i]));
             }
             if (!q.exec()) {
-                const QString why = SqlErrorText::of(q.lastError(), db.databaseName());
+                const QString text = why(q.lastError());
                 db.rollback();
-                return failed(QStringLiteral("第%1行无法存入客户表（%2）").arg(CustomerWorkbook::rowNumber(p.row)).arg(why));
+                return failedOn(QStringLiteral("第%1行无法存入客户表").arg(CustomerWorkbook::rowNumber(p.row)), text);
             }
             const qint64 id = q.lastInsertId().toLongLong();
             if (r.added++ == 0)
@@ -203,9 +213,9 @@ CustomerImport::Result CustomerImport::run(const CustomerWorkbook &workbook, int
         }
     }
     if (!db.commit()) {
-        const QString why = SqlErrorText::of(db.lastError(), db.databaseName());
+        const QString text = why(db.lastError());
         db.rollback();
-        return failed(why);
+        return failedOn(notStored, text);
     }
     r.ok = true;
     return r;

@@ -25,7 +25,7 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-// A failed statement's text for the user (a file held by another program in Chinese).
+// A failed statement's text for the user, naming the file.
 QString failure(const QSqlDatabase &db, const QSqlError &e)
 {
     return SqlErrorText::of(e, db.databaseName());
@@ -71,8 +71,7 @@ QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOn
     db.setDatabaseName(filePath);
     db.setConnectOptions(Database::connectOptions(readOnly));
     if (!db.open()) {
-        setError(error, QStringLiteral("无法打开数据库文件 %1：%2")
-                            .arg(QDir::toNativeSeparators(filePath), db.lastError().text()));
+        setError(error, SqlErrorText::of(db.lastError(), filePath));
         return db;
     }
     // One file is the whole database: no write-ahead log beside it.

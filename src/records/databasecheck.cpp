@@ -56,8 +56,40 @@ bool isForeign(const QStringList &stored, DbFile file)
     return false;
 }
 
-// The first line of the check's answer: "ok" when the file is sound (*busy: the
-// check could not run because another program holds the file).
+// The columns of our tables that the file lacks, one text per table that lacks
+// any ("数据表 khb 缺少字段 dhqh、dh"); false when the columns cannot be read
+// (*busy: because another program holds the file).
+bool lackingColumns(QSqlDatabase &db, const QStringList &stored, DbFile file, QStringList *lacking, bool *busy)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
+        *busy = SqlErrorText::isBusy(q.lastError());
+        return false;
+    }
+    for (const TableDef &t : TableSet::all()) {
+        if (!t.inFile(file) || !stored.contains(t.name, Qt::CaseInsensitive))
+            continue;
+        q.bindValue(0, t.name);
+        if (!q.exec()) {
+            *busy = SqlErrorText::isBusy(q.lastError());
+            return false;
+        }
+        QStringList has;
+        while (q.next())
+            has << q.value(0).toString();
+        QStringList missing;
+        for (const QString &c : t.columns)
+            if (!has.contains(c, Qt::CaseInsensitive))
+                missing << c;
+        if (!missing.isEmpty())
+            *lacking << SqlErrorText::lacksColumns(t.name, missing);
+    }
+    return true;
+}
+
+// The first line of the check's answer: "ok" when the file is sound, empty when
+// the check could not run (*busy: because another program holds the file).
 QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth, bool *busy)
 {
     QSqlQuery q(db);
@@ -65,7 +97,7 @@ QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth, bool *busy)
                                                              : QStringLiteral("PRAGMA integrity_check");
     if (!q.exec(sql) || !q.next()) {
         *busy = SqlErrorText::isBusy(q.lastError());
-        return q.lastError().text();
+        return {};
     }
     return q.value(0).toString();
 }
@@ -92,7 +124,7 @@ bool DatabaseCheck::inspect(const QString &filePath, const std::function<void(QS
             body(db);
             db.close();
         } else if (error) {
-            *error = db.lastError().text();
+            *error = SqlErrorText::of(db.lastError(), filePath);
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -128,9 +160,17 @@ DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile fil
                                                    .arg(tables.mid(0, 5).join(QStringLiteral("、"))));
             return;
         }
-        if (checkAnswer(db, depth, &busy) != QLatin1String("ok"))
+        if (checkAnswer(db, depth, &busy) != QLatin1String("ok")) {
             found = busy ? result(Condition::Unreadable, kHeldElsewhere)
                          : result(Condition::Damaged, QStringLiteral("数据库完整性检查未通过"));
+            return;
+        }
+        QStringList lacking;
+        if (!lackingColumns(db, tables, file, &lacking, &busy))
+            found = busy ? result(Condition::Unreadable, kHeldElsewhere)
+                         : result(Condition::Damaged, QStringLiteral("数据表的字段无法读取"));
+        else if (!lacking.isEmpty())
+            found = result(Condition::LacksColumns, lacking.join(QStringLiteral("；")));
     });
     if (!opened)
         return result(Condition::Damaged, QStringLiteral("数据库无法打开"));

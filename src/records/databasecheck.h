@@ -21,7 +21,9 @@ public:
         Unreadable,  // the file cannot be read at all, or another program holds it
         NotDatabase, // not an SQLite file
         Foreign,     // an SQLite file of another program: lacks our tables, holds others
-        Damaged      // an SQLite file that fails the check
+        Damaged,     // an SQLite file that fails the check
+        LacksColumns // sound, but a table of ours lacks columns the program reads and writes
+                     // (a table missing whole is no fault: it is made when the file is opened)
     };
     struct Result {
         Condition condition = Condition::Missing;

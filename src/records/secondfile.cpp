@@ -37,10 +37,11 @@ QString SecondFile::problem(const QString &programFolder)
     switch (r.condition) {
     case DatabaseCheck::Condition::Missing:
         return {};
-    case DatabaseCheck::Condition::Sound: {
-        // Sound, but every table this program reads must be there with its columns.
+    case DatabaseCheck::Condition::Sound:
+    case DatabaseCheck::Condition::LacksColumns: {
+        // Every table this program reads must be there, with its columns in their order.
         QString reason;
-        return Database::isProgramDatabase(path, &reason) ? QString() : reason;
+        return Database::isProgramDatabase(path, &reason) ? r.reason : reason;
     }
     case DatabaseCheck::Condition::Unreadable:
     case DatabaseCheck::Condition::NotDatabase:

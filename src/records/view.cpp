@@ -3,6 +3,7 @@
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,7 +42,9 @@ QSqlDatabase View::db() const
     QString error;
     QSqlDatabase d = Database::connection(folder_, file_, &error);
     if (!d.isOpen())
-        error_ = error.isEmpty() ? QStringLiteral("无法打开数据库文件") : error;
+        error_ = error.isEmpty() ? QStringLiteral("无法打开数据库文件 %1。")
+                                       .arg(QDir::toNativeSeparators(Database::path(folder_, file_)))
+                                 : error;
     return d;
 }
 

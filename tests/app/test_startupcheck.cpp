@@ -147,6 +147,79 @@ private slots:
         QCOMPARE(fileBytes(backupPath), backupBytes);
     }
 
+    // Every table of the main file must hold the columns the windows read and
+    // write. One that lacks some is named at start, with its table and columns,
+    // and gets the choice a damaged file gets; the file is left as it is. A layout
+    // table missing whole (an older file) is made as ever, and a column more than
+    // ours is no fault.
+    void mainFileColumns_data()
+    {
+        QTest::addColumn<QStringList>("change"); // made to a new file of the program
+        QTest::addColumn<QString>("lacking");    // "" = starts without a word
+        QTest::addColumn<bool>("restore");       // answer "是" and restore a sound backup
+        QTest::newRow("customers lack two columns, exit")
+            << QStringList{"ALTER TABLE khb DROP COLUMN dhqh", "ALTER TABLE khb DROP COLUMN dhhqh"}
+            << "数据表 khb 缺少字段 dhqh、dhhqh" << false;
+        QTest::newRow("customers lack two columns, restore")
+            << QStringList{"ALTER TABLE khb DROP COLUMN dhqh", "ALTER TABLE khb DROP COLUMN dhhqh"}
+            << "数据表 khb 缺少字段 dhqh、dhhqh" << true;
+        QTest::newRow("two tables lack columns")
+            << QStringList{"ALTER TABLE bssz DROP COLUMN dzyj", "ALTER TABLE tytolmbgj DROP COLUMN zttzu"}
+            << "数据表 bssz 缺少字段 dzyj；数据表 tytolmbgj 缺少字段 zttzu" << false;
+        QTest::newRow("older file without the layout tables")
+            << QStringList{"DROP TABLE tytolmb", "DROP TABLE tytolmbgj"} << "" << false;
+        QTest::newRow("a column more") << QStringList{"ALTER TABLE khb ADD COLUMN beizhu TEXT"} << "" << false;
+    }
+    void mainFileColumns()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, lacking);
+        QFETCH(bool, restore);
+        const QString backupPath = p->filePath("backup/vesksjk.mdb");
+        addCustomers(p->programFolder(), DbFile::Main, 2);
+        QVERIFY(QDir(p->programFolder()).mkdir("backup"));
+        QVERIFY(QFile::copy(mainDb, backupPath));
+        changeMainFile(p->programFolder(), change);
+        const QByteArray before = fileBytes(mainDb);
+
+        p->scripted().answers = {restore ? MsgResult::Yes : MsgResult::No};
+        if (restore)
+            restoreFrom(backupPath);
+        const bool started = start();
+
+        if (lacking.isEmpty()) {
+            QVERIFY(started);
+            QVERIFY(p->scripted().shown.isEmpty());
+            QCOMPARE(customerCount(p->programFolder()), 3);
+            View layout(p->programFolder(), DbFile::Main, "tytolmb");
+            QCOMPARE(layout.recordCount(), 1);
+            QCOMPARE(layout.field("zttzu"), QString("0"));
+            return;
+        }
+        QVERIFY(!p->scripted().shown.isEmpty());
+        const ShownMessage &told = p->scripted().shown.first();
+        QCOMPARE(told.message.text,
+                 QStringLiteral("数据库文件 %1 缺少程序需要的字段（%2），可能来自旧版本或其他程序。\n"
+                                "程序没有改动这个文件。\n\n"
+                                "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
+                     .arg(native(mainDb), lacking));
+        QCOMPARE(told.message.title, kTitle);
+        QCOMPARE(told.message.icon, MsgIcon::Critical);
+        QCOMPARE(told.message.buttons, MsgButtons::YesNo);
+        QCOMPARE(told.message.defaultButton, MsgResult::No);
+        QCOMPARE(started, restore);
+        if (restore) {
+            QCOMPARE(fileBytes(mainDb), fileBytes(backupPath));
+            QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
+            QCOMPARE(p->scripted().shown.size(), 2);
+            QCOMPARE(customerCount(p->programFolder()), 3);
+        } else {
+            QCOMPARE(p->scripted().shown.size(), 1);
+            QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+            QCOMPARE(fileBytes(mainDb), before);
+        }
+    }
+
     // Another program's file under our name is never changed. In place of the main
     // file it stops the program; in place of the second file it does not: only the
     // windows that read that file tell it.

@@ -6,6 +6,7 @@
 #include "support/windowtest.h"
 #include "ui/datagrid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -338,8 +339,11 @@ private slots:
         QVERIFY(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON khb WHEN NEW.gsmc = '四位邮编公司' "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         click(*w, "Command4");
-        QVERIFY(last()->message.text.startsWith("第5行无法存入客户表"));
-        QVERIFY(last()->message.text.endsWith("没有导入任何客户"));
+        QCOMPARE(last()->message.text,
+                 QStringLiteral("第5行无法存入客户表，没有导入任何客户。\n"
+                                "数据库文件 %1 不接受这项修改：数据不符合文件中数据表的约束条件。\n"
+                                "（详细信息：refused；错误代码 1811）")
+                     .arg(QDir::toNativeSeparators(Database::path(p->programFolder(), DbFile::Main))));
         QCOMPARE(book().size(), 1);
         QVERIFY(w->isVisible());
     }

@@ -73,6 +73,49 @@ inline void addCustomers(const QString &folder, DbFile file, int count)
     QSqlDatabase::removeDatabase("fixture");
 }
 
+// The program's main file in `folder` (made when missing), then changed by
+// `statements` outside the program's connections, as an older program or
+// another one would have left it. Closes every connection after.
+inline void changeMainFile(const QString &folder, const QStringList &statements)
+{
+    QVERIFY(Database::connection(folder, DbFile::Main).isOpen());
+    Database::closeAll();
+    makeSqliteFile(Database::path(folder, DbFile::Main), statements);
+}
+
+// Another connection, as another program would hold the file: it opens a
+// transaction of the given kind ("BEGIN EXCLUSIVE") and writes nothing until it
+// is let go.
+class Holder {
+public:
+    Holder(const QString &path, const QString &begin)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        held_ = db.open() && QSqlQuery(db).exec(begin);
+    }
+    ~Holder() { release(); }
+    Holder(const Holder &) = delete;
+    Holder &operator=(const Holder &) = delete;
+    bool held() const { return held_; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(kName))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+private:
+    inline static const QString kName = QStringLiteral("other-program");
+    bool held_ = false;
+};
+
 // Overwrites `length` bytes at `offset` with random bytes (a fixed seed, so
 // every run damages the file the same way). A negative offset counts from the end.
 inline void scramble(const QString &path, qint64 offset, qint64 length)

@@ -34,6 +34,12 @@ class TestDatabaseCheck : public QObject {
         } else if (kind == "ours and others") {
             addCustomers(folder(), file, 0);
             makeSqliteFile(path, {"CREATE TABLE notes (a TEXT)"});
+        } else if (kind == "a table lacks columns") {
+            addCustomers(folder(), file, 0);
+            makeSqliteFile(path, {"ALTER TABLE khb DROP COLUMN dhqh", "ALTER TABLE khb DROP COLUMN dhhqh"});
+        } else if (kind == "a column more") {
+            addCustomers(folder(), file, 0);
+            makeSqliteFile(path, {"ALTER TABLE khb ADD COLUMN beizhu TEXT"});
         } else {
             addCustomers(folder(), file, 400);
             if (kind == "data pages scrambled")
@@ -64,6 +70,8 @@ private slots:
             row("sound", Condition::Sound);
             row("no tables", Condition::Sound); // tables are added to it
             row("ours and others", Condition::Sound);
+            row("a column more", Condition::Sound); // columns are read by name
+            row("a table lacks columns", Condition::LacksColumns);
             row("text", Condition::NotDatabase);
             row("foreign", Condition::Foreign);
             row("data pages scrambled", Condition::Damaged);
@@ -85,6 +93,8 @@ private slots:
             const DatabaseCheck::Result r = DatabaseCheck::examine(path, file, depth);
             QCOMPARE(r.condition, expected);
             QCOMPARE(r.reason.isEmpty(), expected == Condition::Sound || expected == Condition::Missing);
+            if (expected == Condition::LacksColumns)
+                QCOMPARE(r.reason, QString("数据表 khb 缺少字段 dhqh、dhhqh"));
         }
         // Nothing was written, created beside it or left open.
         QCOMPARE(fileBytes(path), before);

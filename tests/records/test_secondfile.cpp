@@ -18,36 +18,6 @@ QString nativePath(const QString &folder, DbFile f)
     return QDir::toNativeSeparators(Database::path(folder, f));
 }
 
-// Another connection, as another program would hold the file: it opens a
-// transaction of the given kind and writes nothing until it is let go.
-class Holder {
-public:
-    Holder(const QString &path, const QString &begin)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        held_ = db.open() && QSqlQuery(db).exec(begin);
-    }
-    ~Holder() { release(); }
-    bool held() const { return held_; }
-    void release()
-    {
-        if (!QSqlDatabase::contains(kName))
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(kName, false);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(kName);
-    }
-
-private:
-    inline static const QString kName = QStringLiteral("other-program");
-    bool held_ = false;
-};
-
 } // namespace
 
 // The second file: only a missing one is made; one that is not this program's
@@ -218,20 +188,6 @@ private slots:
             again.setField("njmc", "改过");
             QVERIFY2(again.update(), qPrintable(again.errorString()));
         }
-    }
-
-    void otherErrorsAreTheDriversText()
-    {
-        const QSqlError syntax(QStringLiteral("Unable to execute statement"), QStringLiteral("near \"x\": syntax error"),
-                               QSqlError::StatementError, QStringLiteral("1"));
-        QVERIFY(!SqlErrorText::isBusy(syntax));
-        QCOMPARE(SqlErrorText::of(syntax, "/a/vesksjk.mdb"), syntax.text());
-        for (const char *code : {"5", "6", "261", "517"}) {
-            const QSqlError busy(QStringLiteral("Unable to fetch row"), QStringLiteral("database is locked"),
-                                 QSqlError::StatementError, QString::fromLatin1(code));
-            QVERIFY2(SqlErrorText::isBusy(busy), code);
-        }
-        QVERIFY(!SqlErrorText::isBusy(QSqlError()));
     }
 };
 
