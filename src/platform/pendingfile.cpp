@@ -152,7 +152,7 @@ bool PendingFile::open()
     error_.clear();
     committed_ = false;
     if (const QString kind = notRegularFile(target_); !kind.isEmpty()) {
-        error_ = QDir::toNativeSeparators(target_) + kind;
+        error_ = QFileInfo(target_).isDir() ? QStringLiteral("已有同名的文件夹") : QStringLiteral("那里") + kind;
         return false;
     }
     if (QFileInfo::exists(target_) && ::access(QFile::encodeName(target_).constData(), W_OK) != 0) {
