@@ -21,6 +21,9 @@ const SectionKey kWrite[] = {
     {"text63"}, {"text68"}, {"text69"}, {"text70"}, {"text71"}, {"text73"}, {"text74"}, {"text34", "MyApp2"},
 };
 
+// The own-company switch ("打印本司信息"): 1 prints the sender block.
+const LayoutKey kOwnCompany[] = {{"text74", nullptr, Side::Sender, 0, Column::LeftRight, KeyKind::Switch}};
+
 } // namespace
 
 QString envelopeSettingsPath(const QString &programFolder)
@@ -38,15 +41,16 @@ std::span<const SectionKey> envelopeSettingsWriteOrder()
     return kWrite;
 }
 
-QStringList readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
+StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
 {
-    file.readInto(window, kRead);
-    const QStringList unusable = file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize);
+    StoredValueReport report = file.readInto(window, kRead);
+    report.values << file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize)
+                  << file.replaceUnusable(window, kOwnCompany, kEnvelopeFontSize);
     const QString orientation = QStringLiteral("Text73");
     const double code = leadingNumber(window.text(orientation));
     if (code != 1 && code != 2)
         window.setText(orientation, QStringLiteral("1"));
-    return unusable;
+    return report;
 }
 
 } // namespace mq

@@ -24,8 +24,9 @@ std::span<const SectionKey> envelopeSettingsWriteOrder();
 inline constexpr double kEnvelopeFontSize = 12;
 
 // Reads the file into the boxes; an orientation other than 1 or 2 reads as 1; an
-// offset or size that is no usable number reads as 0 or 12, and a message naming
-// its key is returned for the window to tell.
-QStringList readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
+// offset or size that is no usable number reads as 0 or 12, an own-company switch
+// other than 0 or 1 as 1 (printed). Returns what could not be used (the file as a
+// whole, or each such key, without box names) for the window to tell.
+StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
 
 } // namespace mq

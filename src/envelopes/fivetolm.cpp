@@ -157,7 +157,9 @@ void fivetolm::wireHandlers()
 void fivetolm::readSettings()
 {
     setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
-    noteLoadProblems(readEnvelopeSettings(settings_, *this));
+    StoredValueReport report = readEnvelopeSettings(settings_, *this);
+    editor_.nameBoxes(report.values);
+    noteUnusable(report);
     editor_.show();
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
     setText(QStringLiteral("Label37"), orientationCaption(leadingNumber(text(QStringLiteral("Text72"))) == 1));

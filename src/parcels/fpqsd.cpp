@@ -209,7 +209,7 @@ fpqsd::fpqsd(Platform &platform, QWidget *parent)
     const QString why =
         SecondFile::openMessage(platform.programFolder(), {QStringLiteral("khb"), QStringLiteral("bssz")});
     if (!why.isEmpty())
-        noteLoadProblems({why});
+        noteOpenProblem(why);
 }
 
 fpqsd::~fpqsd() = default;

@@ -17,6 +17,9 @@ struct Message {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     MsgResult defaultButton = MsgResult::Ok;
+    // The whole of a long account (every value of a list the text names only in
+    // part), shown on request below the text; empty: none.
+    QString detail = {};
 };
 
 // Message boxes, file dialogs and the print dialog.

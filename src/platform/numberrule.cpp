@@ -87,11 +87,4 @@ std::optional<double> storedNumber(const QString &stored, const NumberKind &kind
     return v;
 }
 
-QString storedRefusal(const QString &file, const QString &key, const QString &stored, const QString &used)
-{
-    const QString shown = charLength(stored) > 20 ? leftChars(stored, 20) + QStringLiteral("…") : stored;
-    return QStringLiteral("%1 中 %2 的值“%3”不可用（损坏或超出范围），打印时按 %4 处理；保存后才会改写该文件。")
-        .arg(file, key, shown, used);
-}
-
 } // namespace mq

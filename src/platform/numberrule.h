@@ -26,6 +26,8 @@ inline constexpr NumberKind moneyAmount{0, 99999999.99, 2, std::nullopt, "元"};
 // Offsets as stored (twips): the same half metre either way.
 inline constexpr NumberKind storedOffsetTwips{-kLargestOffsetMillimetres * kTwipsPerMillimetre,
                                               kLargestOffsetMillimetres * kTwipsPerMillimetre, -1, 0.0, "缇"};
+// A switch as stored: 0 (off) or 1 (on).
+inline constexpr NumberKind storedSwitch{0, 1, 0, std::nullopt, ""};
 
 // The typed text with full-width digits, point, signs and ideographic blanks read
 // as their ASCII forms, blanks at either end removed.
@@ -43,10 +45,5 @@ QString numberRefusal(const QString &box, const NumberKind &kind);
 // Stored values are written by this program as plain ASCII decimals; an exponent
 // is read too, so that a damaged value is judged by its size.
 std::optional<double> storedNumber(const QString &stored, const NumberKind &kind);
-
-// The message for an unusable stored value, said once when a window loads.
-// `file` is the file name (or table row) and `key` the key that holds it; `used`
-// is what is printed in its place.
-QString storedRefusal(const QString &file, const QString &key, const QString &stored, const QString &used);
 
 } // namespace mq

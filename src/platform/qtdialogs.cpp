@@ -70,14 +70,22 @@ QString firstFilter(const QString &qtFilter)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(QWidget *parent, const Message &m)
+{
+    auto box = std::make_unique<QMessageBox>(qtIcon(m.icon), m.title, m.text, qtButtons(m.buttons), parent);
+    const QMessageBox::StandardButton def = qtButton(m.defaultButton);
+    if (box->standardButtons() & def)
+        box->setDefaultButton(def);
+    if (!m.detail.isEmpty())
+        box->setDetailedText(m.detail);
+    return box;
+}
+
 MsgResult QtDialogs::message(QWidget *parent, const Message &m)
 {
-    QMessageBox box(qtIcon(m.icon), m.title, m.text, qtButtons(m.buttons), parent);
-    const QMessageBox::StandardButton def = qtButton(m.defaultButton);
-    if (box.standardButtons() & def)
-        box.setDefaultButton(def);
-    box.exec();
-    return result(box.standardButton(box.clickedButton()), m);
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, m);
+    box->exec();
+    return result(box->standardButton(box->clickedButton()), m);
 }
 
 QString QtDialogs::openFileName(QWidget *parent, const QString &filter)

@@ -1,5 +1,8 @@
 #pragma once
 #include "dialogs.h"
+#include <memory>
+
+class QMessageBox;
 
 namespace mq {
 
@@ -8,6 +11,9 @@ namespace mq {
 class QtDialogs : public Dialogs {
 public:
     MsgResult message(QWidget *parent, const Message &m) override;
+    // The box message() shows for `m`, not yet shown: its detail behind the box's
+    // "显示详细信息" button.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const Message &m);
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &filter) override;
     // Acts on the QtPrinter's QPrinter; any other printer has nothing to set up.

@@ -353,6 +353,38 @@ private slots:
             QCOMPARE(fileValue(path, carried[i]), std::optional<QString>("kept " + QString::number(i)));
     }
 
+    // kjkd's "text48" has no box: whatever it holds is not told, and a save (and a
+    // second one after reopening) writes its line back byte for byte.
+    void keyWithoutBoxSurvivesSaves_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("letters") << QByteArray("text48=abc");
+        QTest::newRow("beyond double") << QByteArray("text48=1e400");
+        QTest::newRow("blanks and a tab") << QByteArray("text48 =  12\t");
+        QTest::newRow("Chinese") << QByteArray("text48=\xE5\xAD\x97\xE5\x8F\xB7");
+        QTest::newRow("empty") << QByteArray("text48=");
+        QTest::newRow("a number") << QByteArray("text48=285");
+    }
+    void keyWithoutBoxSurvivesSaves()
+    {
+        QFETCH(QByteArray, line);
+        const QString path = blockLayoutPath(*p, "kjkd");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[MyApp]\ntext33=57\n" + line + "\ntext66=12\n");
+        f.close();
+        open("kjkd");
+        QVERIFY(p->scripted().shown.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            saveOffset("Text9", QString::number(round + 2));
+            QVERIFY(p->scripted().shown.isEmpty());
+            QCOMPARE(fileValue(path, "text33"), std::optional<QString>(QString::number((round + 2) * 57)));
+            QVERIFY2(fileBytes(path).split('\n').contains(line), fileBytes(path).constData());
+            reopen();
+            QVERIFY(p->scripted().shown.isEmpty());
+        }
+    }
+
     // Every key of the file in the window's order, after one save of a fresh file.
     void keyOrder_data()
     {

@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
         if (told) {
             const QString m = p->scripted().last()->message.text;
-            QVERIFY2(m.contains(layoutTableOf(form)) && m.contains("fjrxml"), qPrintable(m));
+            QVERIFY2(m.contains(QString("\n发件人姓名 左右（%1 表的 fjrxml 字段）\n").arg(layoutTableOf(form))),
+                     qPrintable(m));
         }
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), stored); // nothing written back
         for (const LayoutField &f : tableSpec(*w).fields)
@@ -151,8 +152,8 @@ private slots:
         enter(*w, senderNameBox(form), typed);
         click(*w, b.save);
         QCOMPARE(p->scripted().shown.size(), 1);
-        const QString m = p->scripted().last()->message.text;
-        QVERIFY2(m.contains("左右") && m.contains("-500 到 500"), qPrintable(m));
+        // The box by its row and column, without the blanks that align the row names.
+        QCOMPARE(p->scripted().last()->message.text, QString("“发件人姓名 左右”须填 -500 到 500 之间的数（毫米）。"));
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("20"));
         QCOMPARE(w->text("Text32"), QString("20"));
         QVERIFY(editable(*w, senderNameBox(form)));

@@ -309,10 +309,15 @@ private slots:
     {
         QVERIFY(QDir(folder()).mkdir("pldy.ini"));
         open("pldy");
+        // The folder in the file's place is told once at open.
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text,
+                 QString("设置文件 pldy.ini 是一个文件夹，不是文件，没有读取。\n"
+                         "本窗口按默认值工作，也不会改写这个文件；要保存设置，请先把它移走或删除。"));
         click(*w, "Command4");
         type(*w, "Text7", "2");
         click(*w, "Command3");
-        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().shown.size(), 2);
         QVERIFY2(p->scripted().last()->message.text.contains("pldy.ini"),
                  qPrintable(p->scripted().last()->message.text));
         printCopies("1");

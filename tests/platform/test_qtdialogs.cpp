@@ -49,6 +49,35 @@ private slots:
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
 
+    // A message's detail is behind the box's own "显示详细信息" button; a message
+    // without one has no such button.
+    void detailShownOnRequest_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("with detail") << QString::fromUtf8("第一项\n第二项");
+        QTest::newRow("without") << QString();
+    }
+    void detailShownOnRequest()
+    {
+        QFETCH(QString, detail);
+        QtDialogs d;
+        QString shown;
+        int actions = -1;
+        whenBoxOpen([&](QMessageBox *box) {
+            shown = box->detailedText();
+            actions = 0;
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::ActionRole)
+                    ++actions;
+            box->button(QMessageBox::Ok)->click();
+        });
+        Message m{QString::fromUtf8("有 2 项不可用"), QString::fromUtf8("申通快递"), MsgIcon::Exclamation};
+        m.detail = detail;
+        QCOMPARE(d.message(nullptr, m), MsgResult::Ok);
+        QCOMPARE(shown, detail);
+        QCOMPARE(actions, detail.isEmpty() ? 0 : 1);
+    }
+
     void enterAnswersTheDefaultButton_data()
     {
         QTest::addColumn<int>("buttons");

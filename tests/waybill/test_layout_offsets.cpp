@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
         if (told) {
             const QString m = p->scripted().last()->message.text;
-            QVERIFY2(m.contains("stkd.ini") && m.contains("text58"), qPrintable(m));
+            QVERIFY2(m.contains("\n寄件人 左右（stkd.ini 中 text58）\n"), qPrintable(m));
             QCOMPARE(ProfileFile::read(layoutPath(*p, "stkd"), "Myapp", "text58"), std::optional<QString>(stored));
         }
 
@@ -167,8 +167,9 @@ private slots:
         QCOMPARE(w->text("Text51"), QString("0"));
         QCOMPARE(w->text("Text68"), QString("0"));
         QCOMPARE(p->scripted().shown.size(), 1);
-        QVERIFY(p->scripted().last()->message.text.contains("text51"));
-        QVERIFY(p->scripted().last()->message.text.contains(value.left(20) + "…"));
+        QVERIFY(p->scripted().last()->message.text.contains("（ztsd.ini 中 text51）"));
+        // The detail shows what is stored, cut to 20 characters.
+        QVERIFY(p->scripted().last()->message.detail.contains("（ztsd.ini 中 text51）的值“" + value.left(20) + "…”"));
     }
 
     void foreignKeysKeptAfterSave()
@@ -336,6 +337,12 @@ private slots:
         const QString path = layoutPath(*p, "stkd");
         QVERIFY(QDir().mkpath(path));
         open("stkd");
+        // Told once at open, what stands in the file's place.
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().shown.first().message.text,
+                 QString("设置文件 stkd.ini 是一个文件夹，不是文件，没有读取。\n"
+                         "本窗口按默认值工作，也不会改写这个文件；要保存设置，请先把它移走或删除。"));
+        p->scripted().shown.clear();
         QCOMPARE(w->text("Text40"), QString("0"));
         click(*w, "Command12");
         type(*w, "Text40", "5");
@@ -345,7 +352,7 @@ private slots:
         const Message &m = p->scripted().shown.first().message;
         QVERIFY2(m.text.contains(QDir::toNativeSeparators(path)), qPrintable(m.text));
         // A write failure is called one, with the system's reason; never "cannot read".
-        QVERIFY2(m.text.contains("无法写入") && m.text.contains("已有同名的文件夹"), qPrintable(m.text));
+        QVERIFY2(m.text.contains("无法写入（是一个文件夹，不是文件）"), qPrintable(m.text));
         QVERIFY2(!m.text.contains("无法读取"), qPrintable(m.text));
         QCOMPARE(m.title, QString("申通快递"));
         QCOMPARE(m.buttons, MsgButtons::Ok);
@@ -379,6 +386,11 @@ private slots:
         const QString path = layoutPath(*p, "stkd");
         QVERIFY(writeBytes(path, file));
         open("stkd");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().shown.first().message.text,
+                 QString("设置文件 stkd.ini 不是文本文件（含有空字符，或是 UTF-16 等其他编码），没有读取。\n"
+                         "本窗口按默认值工作，也不会改写这个文件；要保存设置，请先把它移走或删除。"));
+        p->scripted().shown.clear();
         QCOMPARE(w->text("Text58"), QString("0"));
         QCOMPARE(w->text("Text40"), QString("0"));
         click(*w, "Command3");

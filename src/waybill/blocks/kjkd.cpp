@@ -52,7 +52,7 @@ using C = Column;
 using K = KeyKind;
 constexpr Side S = Side::Sender, R = Side::Recipient;
 
-// In file order. "text48" moves nothing; it is written back as it was read.
+// In file order. "text48" moves nothing and has no box; it is written back as it was read.
 const LayoutKey kKeys[] = {
     {"text33", "Text9", S, 0, C::LeftRight},      {"text34", "Text11", S, 0, C::UpDown},
     {"text35", "Text12", S, 4, C::LeftRight},     {"text36", "Text13", R, 5, C::LeftRight},
@@ -62,7 +62,7 @@ const LayoutKey kKeys[] = {
     {"text69", "Text24", R, 3, C::LeftRight},     {"text43", "Text28", S, 6, C::LeftRight},
     {"text44", "Text29", S, 6, C::UpDown},        {"text45", "Text32", S, 7, C::LeftRight},
     {"text46", "Text51", S, 5, C::LeftRight},     {"text47", "Text52", S, 5, C::UpDown},
-    {"text48", nullptr},                          {"text49", "Text55", R, 2, C::UpDown},
+    {"text48", nullptr, S, 0, C::LeftRight, K::Carried}, {"text49", "Text55", R, 2, C::UpDown},
     {"text53", "Text57", S, 1, C::UpDown},        {"text54", "Text58", R, 1, C::LeftRight},
     {"text56", "Text59", R, 4, C::LeftRight},     {"text63", "Text60", S, 8, C::LeftRight},
     {"text64", "Text61", S, 9, C::LeftRight},     {"text65", "Text62", S, 9, C::UpDown},

@@ -87,21 +87,35 @@ void CarrierWindow::activate()
     tellLoadProblems();
 }
 
-void CarrierWindow::noteLoadProblems(const QStringList &problems)
+void CarrierWindow::noteOpenProblem(const QString &problem)
 {
-    // A value read again (the layout row after each lookup) is not told again.
-    for (const QString &p : problems)
-        if (!loadProblems_.contains(p) && !toldProblems_.contains(p))
-            loadProblems_ << p;
+    if (!openProblems_.contains(problem))
+        openProblems_ << problem;
+}
+
+void CarrierWindow::noteUnusable(const StoredValueReport &report)
+{
+    unusable_.source = report.source;
+    unusable_.keyPlace = report.keyPlace;
+    unusable_.path = report.path;
+    if (!toldUnusableFile_ && !report.unusableFile.isEmpty())
+        unusable_.unusableFile = report.unusableFile;
+    for (const UnusableValue &v : report.values)
+        if (!unusable_.values.contains(v) && !toldValues_.contains(v))
+            unusable_.values << v;
 }
 
 void CarrierWindow::tellLoadProblems()
 {
-    if (loadProblems_.isEmpty())
+    if (!openProblems_.isEmpty())
+        message({std::exchange(openProblems_, {}).join(QLatin1Char('\n')), windowTitle(), MsgIcon::Exclamation,
+                 MsgButtons::Ok, MsgResult::Ok});
+    if (unusable_.isEmpty())
         return;
-    const QStringList problems = std::exchange(loadProblems_, {});
-    toldProblems_ += problems;
-    message({problems.join(QLatin1Char('\n')), windowTitle(), MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    const StoredValueReport report = std::exchange(unusable_, {});
+    toldValues_ += report.values;
+    toldUnusableFile_ = toldUnusableFile_ || !report.unusableFile.isEmpty();
+    message(storedValueMessage(report, windowTitle()));
 }
 
 // ---- pickers and the carrier's site ----
@@ -252,7 +266,9 @@ void CarrierWindow::prepareLayout()
 
 void CarrierWindow::showLayout()
 {
-    noteLoadProblems(layout_->readInto(*this));
+    StoredValueReport report = layout_->readInto(*this);
+    editor_->nameBoxes(report.values);
+    noteUnusable(report);
     editor_->show();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/storedvaluereport.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "waybill/core/customerlookup.h"
@@ -115,9 +116,14 @@ protected:
     void prepareLayout();
     void showLayout();
 
-    // Stored values the window could not use (a damaged or foreign settings file
-    // or layout row): told once, at the end of the next activation.
-    void noteLoadProblems(const QStringList &problems);
+    // What the window could not use of its settings file or layout row (the file
+    // as a whole, or stored values; a value's box named by the caller): told in one
+    // message at the end of the next activation. A value read again (the layout
+    // row after each lookup) and a file already told are not told again.
+    void noteUnusable(const StoredValueReport &report);
+    // A problem found while the window opened (the second database), told at the
+    // end of the next activation, once.
+    void noteOpenProblem(const QString &problem);
     void tellLoadProblems();
 
     // The window's tick handlers and option groups: call after the build.
@@ -145,8 +151,10 @@ private:
     std::span<const TickHandler> ticks_;
     std::span<const OptionGroup> optionGroups_;
     std::deque<QByteArray> names_; // generated control names
-    QStringList loadProblems_; // to be told at the next activation
-    QStringList toldProblems_;
+    QStringList openProblems_; // to be told at the next activation
+    StoredValueReport unusable_; // to be told at the next activation
+    QList<UnusableValue> toldValues_;
+    bool toldUnusableFile_ = false;
 };
 
 } // namespace mq

@@ -14,6 +14,15 @@ namespace {
 const QString kReadSection = QStringLiteral("Myapp");
 const QString kWriteSection = QStringLiteral("MyApp");
 
+// The file read for its values; the report says what it is when it cannot serve.
+StoredValueReport loaded(ProfileFile &file)
+{
+    file.load(); // a file that cannot be read or is no text holds no key
+    StoredValueReport report = StoredValueReport::forFile(file.path());
+    report.unusableFile = file.unusableReason();
+    return report;
+}
+
 } // namespace
 
 QString holderBox(const char *key)
@@ -35,26 +44,20 @@ QString LayoutFile::unsavedMessage(const QString &what) const
     return what + QStringLiteral("没有保存：") + error_ + QStringLiteral("。\n所做的修改仍在框中，可以再按“保存”。");
 }
 
-QString LayoutFile::fileName() const
-{
-    return QFileInfo(path_).fileName();
-}
-
-QStringList LayoutFile::readInto(FormWindow &window) const
+StoredValueReport LayoutFile::readInto(FormWindow &window) const
 {
     ProfileFile file(path_);
-    file.load();
-    QStringList unusable;
+    StoredValueReport report = loaded(file);
     for (const LayoutKey &k : keys_) {
         if (k.kind == KeyKind::WriteOnly)
             continue;
         const std::optional<QString> stored = file.value(kReadSection, QString::fromLatin1(k.key));
         const std::optional<QString> replaced = stored ? usableOr(k, *stored, defaultFontSize) : std::nullopt;
         if (replaced)
-            unusable << storedRefusal(fileName(), QString::fromLatin1(k.key), *stored, *replaced);
+            report.values << UnusableValue{{}, QString::fromLatin1(k.key), *stored, *replaced};
         window.setText(holderBox(k.key), replaced ? *replaced : readValue(k.kind, stored));
     }
-    return unusable;
+    return report;
 }
 
 std::optional<QString> LayoutFile::usableOr(const LayoutKey &key, const QString &stored, double defaultSize)
@@ -63,16 +66,19 @@ std::optional<QString> LayoutFile::usableOr(const LayoutKey &key, const QString 
         return QStringLiteral("0");
     if (key.kind == KeyKind::Size && !usableFontSize(stored))
         return writtenNumber(defaultSize);
+    if (key.kind == KeyKind::Switch && !storedNumber(stored, storedSwitch))
+        return QStringLiteral("1");
     return std::nullopt;
 }
 
-QStringList LayoutFile::replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys, double defaultSize) const
+QList<UnusableValue> LayoutFile::replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys,
+                                                 double defaultSize) const
 {
-    QStringList unusable;
+    QList<UnusableValue> unusable;
     for (const LayoutKey &k : keys) {
         const QString held = window.text(holderBox(k.key));
         if (const std::optional<QString> replaced = usableOr(k, held, defaultSize)) {
-            unusable << storedRefusal(fileName(), QString::fromLatin1(k.key), held, *replaced);
+            unusable << UnusableValue{{}, QString::fromLatin1(k.key), held, *replaced};
             window.setText(holderBox(k.key), *replaced);
         }
     }
@@ -87,6 +93,8 @@ QString LayoutFile::readValue(KeyKind kind, const std::optional<QString> &stored
         return stored && usableFontSize(*stored) ? *stored : writtenNumber(defaultFontSize);
     case KeyKind::Text:
         return stored.value_or(QString());
+    case KeyKind::Switch:
+        return stored.value_or(QStringLiteral("1"));
     case KeyKind::Offset:
     case KeyKind::Carried:
     case KeyKind::WriteOnly:
@@ -104,13 +112,14 @@ bool LayoutFile::writeFrom(const FormWindow &window)
     return writeFrom(window, order);
 }
 
-void LayoutFile::readInto(FormWindow &window, std::span<const DefaultedKey> order) const
+StoredValueReport LayoutFile::readInto(FormWindow &window, std::span<const DefaultedKey> order) const
 {
     ProfileFile file(path_);
-    file.load();
+    StoredValueReport report = loaded(file);
     for (const DefaultedKey &k : order)
         window.setText(holderBox(k.key),
                        file.valueOr(kReadSection, QString::fromLatin1(k.key), QString::fromUtf8(k.fallback)));
+    return report;
 }
 
 bool LayoutFile::writeFrom(const FormWindow &window, std::span<const SectionKey> order)

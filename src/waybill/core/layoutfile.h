@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/storedvaluereport.h"
 #include "waybill/core/waybillspec.h"
 #include <QString>
 #include <QStringList>
@@ -32,23 +33,25 @@ public:
     static QString pathFor(const QString &programFolder, const char *formName);
 
     // Reads every key into its holder box by its kind (KeyKind::WriteOnly keys are
-    // not read); an absent key gives "0", and so does every key of a file that is
-    // no text; a size key gives the default size unless it holds a usable one; a
-    // text key gives "". A stored offset or size that is no usable number (a
-    // damaged or foreign file) is held as 0 or the default size; the messages that
-    // name each such key are returned, and nothing is written back.
-    QStringList readInto(FormWindow &window) const;
+    // not read); an absent key gives "0", and so does every key of a file that
+    // cannot be read or is no text; a size key gives the default size unless it
+    // holds a usable one; a text key gives "". A stored offset or size that is no
+    // usable number (a damaged or foreign file) is held as 0 or the default size.
+    // Returns what could not be used: the file as a whole (what it is), or each
+    // such key (without box names); nothing is written back.
+    StoredValueReport readInto(FormWindow &window) const;
     // The holder's text for a key of `kind` whose stored text is `stored`
     // (nullopt: absent).
     static QString readValue(KeyKind kind, const std::optional<QString> &stored);
-    // What an offset or size key holds in place of a stored text that is no usable
-    // offset (within half a metre) or size: "0" or `defaultSize`; nullopt: usable.
+    // What an offset, size or switch key holds in place of a stored text that is no
+    // usable offset (within half a metre), size or switch: "0", `defaultSize` or
+    // "1"; nullopt: usable.
     static std::optional<QString> usableOr(const LayoutKey &key, const QString &stored, double defaultSize);
     // After a read in an order of its own: every holder of `keys` that holds no
-    // usable offset or size takes "0" or `defaultSize`; returns a message per key.
-    QStringList replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys, double defaultSize) const;
-    // The file's name as messages show it.
-    QString fileName() const;
+    // usable offset, size or switch takes what usableOr() gives; returns each such
+    // key with what it held.
+    QList<UnusableValue> replaceUnusable(FormWindow &window, std::span<const LayoutKey> keys,
+                                         double defaultSize) const;
     // Writes every key from its holder box, in key order, keeping every other byte
     // of the file. On failure returns false and errorString() names the file; a file
     // that is no text is never rewritten (notText() tells that case apart).
@@ -61,9 +64,11 @@ public:
 
     // A file read and written in orders of its own rather than by the key table
     // (the envelope settings): reads `order` into the holder boxes, each absent
-    // key as its fallback; writes the holders of `order`, in that order, each into
-    // its section, keeping every other byte; failures as writeFrom(window).
-    void readInto(FormWindow &window, std::span<const DefaultedKey> order) const;
+    // key (and every key of a file that cannot be read or is no text) as its
+    // fallback, and returns the report of a file that could not be used; writes the
+    // holders of `order`, in that order, each into its section, keeping every other
+    // byte; failures as writeFrom(window).
+    StoredValueReport readInto(FormWindow &window, std::span<const DefaultedKey> order) const;
     bool writeFrom(const FormWindow &window, std::span<const SectionKey> order);
 
 private:

@@ -17,6 +17,7 @@ enum class KeyKind {
     Carried,   // read and written back as read ("0" when absent); no editor
     Text,      // free text, written as typed; absent: empty
     WriteOnly, // never read; written from its holder (or its editor box as typed)
+    Switch,    // "1" on or "0" off; absent or anything else: on ("1"); no editor
 };
 
 // One key of a window's layout file: its holder box is the box of the same number

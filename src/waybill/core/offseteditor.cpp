@@ -1,4 +1,5 @@
 #include "waybill/core/offseteditor.h"
+#include "waybill/core/editorboxname.h"
 #include "platform/numberrule.h"
 #include "platform/textrules.h"
 #include "platform/twips.h"
@@ -208,12 +209,15 @@ QString OffsetEditor::boxName(const LayoutKey &key) const
         break;
     }
     const QString row = key.row >= 0 && key.row < rows.size() ? rows[key.row] : QString();
-    // A row name both sides have is named with its side's heading ("收件人地址").
-    QString heading = side.heading;
-    heading.remove(QLatin1Char(' '));
-    const bool shared = (sender ? spec_.recipientRows : spec_.senderRows).contains(row);
-    const QString named = shared ? heading + row : row;
-    return named.endsWith(column) ? named : (named + QLatin1Char(' ') + column).trimmed();
+    return editorBoxName(side.heading, row, (sender ? spec_.recipientRows : spec_.senderRows).contains(row), column);
+}
+
+void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
+{
+    for (UnusableValue &v : values)
+        for (const LayoutKey &k : spec_.keys)
+            if (k.editor && v.key == QLatin1String(k.key))
+                v.box = boxName(k);
 }
 
 OffsetEditor::Refusal OffsetEditor::refused() const
@@ -237,6 +241,7 @@ OffsetEditor::Refusal OffsetEditor::refused() const
             break;
         case KeyKind::Carried:
         case KeyKind::WriteOnly:
+        case KeyKind::Switch:
             break;
         }
     }

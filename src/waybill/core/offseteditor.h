@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/storedvaluereport.h"
 #include "ui/controlspec.h"
 #include "waybill/core/waybillspec.h"
 #include <QByteArray>
@@ -50,6 +51,8 @@ public:
     // The box's name in messages: its row and its column ("收件人地址 左右"); a
     // size combo by its block ("其他项目 字号").
     QString boxName(const LayoutKey &key) const;
+    // Each value of a key with an editor box takes that box's name.
+    void nameBoxes(QList<UnusableValue> &values) const;
 
 private:
     FormWindow &window_;

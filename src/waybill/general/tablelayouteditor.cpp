@@ -1,12 +1,14 @@
 #include "waybill/general/tablelayouteditor.h"
 #include "platform/dialogs.h"
 #include "platform/numberrule.h"
+#include "platform/platform.h"
 #include "platform/textrules.h"
 #include "records/database.h"
 #include "platform/twips.h"
 #include "records/view.h"
 #include "ui/controls.h"
 #include "ui/formwindow.h"
+#include "waybill/core/editorboxname.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -23,6 +25,11 @@ struct SideGeometry {
 };
 constexpr SideGeometry kSender{360, 1215, 1680, 2640};
 constexpr SideGeometry kRecipient{4200, 1215, 5520, 6480};
+
+const QString kSenderHeading = QStringLiteral("发  件  人");
+const QString kRecipientHeading = QStringLiteral("收  件  人");
+const QString kLeftRight = QStringLiteral("左右");
+const QString kUpDown = QStringLiteral("上下");
 
 int rowTop(int row)
 {
@@ -56,10 +63,10 @@ std::vector<ControlSpec> TableLayoutEditor::controls(const TableLayoutSpec &spec
         auto label = [&](const char *suffix, const QString &caption, int left, int top, int width) {
             add(ctl::label(names.emplace_back(prefix + suffix).constData(), caption, left, top, width));
         };
-        label("Heading", s ? QStringLiteral("发  件  人") : QStringLiteral("收  件  人"), g.label, 240, 2175);
+        label("Heading", s ? kSenderHeading : kRecipientHeading, g.label, 240, 2175);
         label("Content", QStringLiteral("设置内容"), g.label, kHeadTop, g.labelW);
-        label("LeftRight", QStringLiteral("左右"), g.leftRight, kHeadTop, kBoxW);
-        label("UpDown", QStringLiteral("上下"), g.upDown, kHeadTop, kBoxW);
+        label("LeftRight", kLeftRight, g.leftRight, kHeadTop, kBoxW);
+        label("UpDown", kUpDown, g.upDown, kHeadTop, kBoxW);
         for (int r = 0; r < rows.size(); ++r)
             label(QByteArray("Row" + QByteArray::number(r)).constData(), rows[r], g.label, rowTop(r) + 30, g.labelW);
     }
@@ -80,21 +87,21 @@ std::vector<ControlSpec> TableLayoutEditor::controls(const TableLayoutSpec &spec
     return out;
 }
 
-QStringList TableLayoutEditor::readRow()
+StoredValueReport TableLayoutEditor::readRow()
 {
     const bool row = layout_.hasCurrent();
-    QStringList unusable;
+    StoredValueReport report =
+        StoredValueReport::forRow(Database::path(window_.platform().programFolder(), DbFile::Main),
+                                  QString::fromLatin1(spec_.table));
     for (const LayoutField &f : spec_.fields) {
         QString held = row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0");
         if (!storedNumber(held, storedOffsetTwips)) {
-            unusable << storedRefusal(QStringLiteral("%1 的 %2 表").arg(Database::fileName(DbFile::Main),
-                                                                       QString::fromLatin1(spec_.table)),
-                                      QString::fromLatin1(f.field), held, QStringLiteral("0"));
+            report.values << UnusableValue{boxName(f), QString::fromLatin1(f.field), held, QStringLiteral("0")};
             held = QStringLiteral("0");
         }
         window_.setText(QString::fromLatin1(f.holder), held);
     }
-    return unusable;
+    return report;
 }
 
 QString TableLayoutEditor::boxName(const LayoutField &f) const
@@ -102,9 +109,9 @@ QString TableLayoutEditor::boxName(const LayoutField &f) const
     const bool sender = f.side == Side::Sender;
     const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
     const QString row = f.row >= 0 && f.row < rows.size() ? rows[f.row] : QString();
-    return QStringLiteral("%1%2 %3")
-        .arg(sender ? QStringLiteral("发件人") : QStringLiteral("收件人"), row,
-             f.column == Column::LeftRight ? QStringLiteral("左右") : QStringLiteral("上下"));
+    return editorBoxName(sender ? kSenderHeading : kRecipientHeading, row,
+                         (sender ? spec_.recipientRows : spec_.senderRows).contains(row),
+                         f.column == Column::LeftRight ? kLeftRight : kUpDown);
 }
 
 void TableLayoutEditor::show()

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/storedvaluereport.h"
 #include "ui/controlspec.h"
 #include "waybill/general/tablelayoutspec.h"
 #include <QByteArray>
@@ -26,9 +27,9 @@ public:
     static std::vector<ControlSpec> controls(const TableLayoutSpec &spec, const char *page,
                                              std::deque<QByteArray> &names);
     // Every hidden box from the layout view's current row ("0" for every field
-    // when the table has no row, and for a field that holds no usable offset: a
-    // message per such field is returned).
-    QStringList readRow();
+    // when the table has no row, and for a field that holds no usable offset: each
+    // such field is returned, named by its box).
+    StoredValueReport readRow();
     // Every millimetre box from its hidden box, then locked.
     void show();
     // "修改(&M)": the boxes open for typing, the tab's exit is disabled.

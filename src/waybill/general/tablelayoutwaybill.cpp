@@ -150,7 +150,7 @@ void TableLayoutWaybill::fillFromRecords()
 {
     fillParty(senders(), spec_.sender, spec_.lookup.senderPhone);
     fillParty(customers(), spec_.recipient, spec_.lookup.recipientPhone);
-    noteLoadProblems(editor_.readRow());
+    noteUnusable(editor_.readRow());
 }
 
 void TableLayoutWaybill::makeRecipient(CustomerLookup::Reason)
