@@ -265,8 +265,15 @@ bool Database::isProgramDatabase(const QString &filePath, QString *reason)
                 ok = false;
                 return;
             }
-            if (!sameColumns(storedColumns(db, t.name), t.columns)) {
-                setError(reason, QStringLiteral("数据表 %1 的字段不符").arg(t.name));
+            const QStringList stored = storedColumns(db, t.name);
+            if (!sameColumns(stored, t.columns)) {
+                QStringList missing;
+                for (const QString &c : t.columns)
+                    if (!stored.contains(c, Qt::CaseInsensitive))
+                        missing << c;
+                // Columns it lacks are named; other differences (order, columns more) are not ours either.
+                setError(reason, missing.isEmpty() ? QStringLiteral("数据表 %1 的字段不符").arg(t.name)
+                                                   : SqlErrorText::lacksColumns(t.name, missing));
                 ok = false;
                 return;
             }

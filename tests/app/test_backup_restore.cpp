@@ -207,6 +207,22 @@ private slots:
         QCOMPARE(open.recordCount(), 3001);
     }
 
+    // A backup of an older or foreign file that lacks columns the program uses is
+    // refused as such, naming them; the database in use is not touched.
+    void restoreRefusesCopyLackingColumns()
+    {
+        const QString older = p->filePath("older.mdb");
+        writeFileBytes(older, fileBytes(mainDb));
+        makeSqliteFile(older, {"ALTER TABLE khb DROP COLUMN dhqh", "ALTER TABLE khb DROP COLUMN dhhqh"});
+        Database::closeAll();
+        const QByteArray before = fileBytes(mainDb);
+        sjhf w(*p);
+        runCopy(w, older);
+        const QString shown = p->scripted().last()->message.text;
+        QCOMPARE(shown, QString("所选文件不是本程序的数据文件，未恢复：%1\n数据表 khb 缺少字段 dhqh、dhhqh").arg(older));
+        QCOMPARE(fileBytes(mainDb), before);
+    }
+
     // A failed backup names the system's reason in Chinese, never an unknown error.
     void backupFailureNamesTheReason_data()
     {

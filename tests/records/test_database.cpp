@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("empty file") << "empty" << false << "不是本程序的数据库文件";
         QTest::newRow("sqlite without tables") << "bare" << false << "缺少数据表 bssz";
         QTest::newRow("one table missing") << "nokhb" << false << "缺少数据表 khb";
-        QTest::newRow("other columns") << "columns" << false << "数据表 njmc 的字段不符";
+        QTest::newRow("other columns") << "columns" << false << "数据表 njmc 缺少字段 njmc";
         QTest::newRow("missing file") << "missing" << false << "找不到文件";
     }
     void programDatabaseCheck()

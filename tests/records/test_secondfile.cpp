@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("another program's SQLite file") << "foreign" << "orders";
         QTest::newRow("SQLite file without our tables") << "no tables" << "缺少数据表";
         QTest::newRow("older file lacking a table") << "lacks" << "缺少数据表 bssz";
-        QTest::newRow("table with other columns") << "columns" << "字段不符";
+        QTest::newRow("table with other columns") << "columns" << "数据表 bssz 缺少字段 ";
         QTest::newRow("damaged") << "damaged" << "完整性检查";
     }
     void unusableFileIsNeitherOpenedNorChanged()
