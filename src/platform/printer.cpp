@@ -136,21 +136,46 @@ void Printer::notify(const QString &text) const
 
 QFont Printer::resolvedFont() const
 {
-    QFont f(resolveFontFamily(fontName_));
-    f.setPointSizeF(fontSize_ > 0 ? fontSize_ : 9);
-    f.setBold(bold_);
+    return fontFor(fontName_, fontSize_, bold_);
+}
+
+QFont Printer::fontFor(const QString &name, double points, bool bold)
+{
+    QFont f(resolveFontFamily(name));
+    f.setPointSizeF(points > 0 ? points : 9);
+    f.setBold(bold);
     return f;
 }
 
-double Printer::lineHeight(const QFont &font) const
+namespace {
+// Measured on a large pixel size so that no screen resolution enters.
+constexpr int kEm = 1000;
+
+QFont atEm(const QFont &font)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return font.pointSizeF() * 1.2 * kTwipsPerPoint;
-    // Measured on a large pixel size so that no screen resolution enters.
-    constexpr int kEm = 1000;
     QFont big(font);
     big.setPixelSize(kEm);
-    return QFontMetricsF(big).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+    return big;
+}
+
+bool hasFonts()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
+double Printer::lineHeight(const QFont &font) const
+{
+    if (!hasFonts())
+        return font.pointSizeF() * 1.2 * kTwipsPerPoint;
+    return QFontMetricsF(atEm(font)).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+}
+
+double Printer::textWidth(const QFont &font, const QString &text) const
+{
+    if (!hasFonts())
+        return font.pointSizeF() * kTwipsPerPoint * text.size();
+    return QFontMetricsF(atEm(font)).horizontalAdvance(text) / kEm * font.pointSizeF() * kTwipsPerPoint;
 }
 
 } // namespace mq

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -69,6 +70,17 @@ public:
 
     // The font a name and size stand for on this system (through the alias table).
     QFont resolvedFont() const;
+    static QFont fontFor(const QString &name, double points, bool bold);
+
+    // Height of one printed line and width of a text, in twips, in `font` as this
+    // printer draws it. The defaults measure at the screen's resolution on a large
+    // size, or take 1.2 times the size for a line and the size for a character
+    // where no font database is available (a program without a GUI).
+    virtual double lineHeight(const QFont &font) const;
+    virtual double textWidth(const QFont &font, const QString &text) const;
+    // The area positions print in: from the origin of positions (0, 0) to this
+    // size, in twips. The default is the whole page.
+    virtual QSizeF printableSize() const { return {width(), height()}; }
 
     // Where the printer tells the user what became of a print (a page the print
     // system refused, output that went to a file). Called on the GUI thread, never
@@ -84,10 +96,6 @@ protected:
     virtual void finishJob() = 0;
     virtual double defaultPageWidth() const = 0;
     virtual double defaultPageHeight() const = 0;
-    // Height of one printed line in twips. The default measures the font at the
-    // screen's resolution, or takes 1.2 times its size where no font database is
-    // available (a program without a GUI).
-    virtual double lineHeight(const QFont &font) const;
     // Called after the page size or the orientation changed.
     virtual void pageSetupChanged() {}
     virtual bool jobEndsWithItsWindow() const { return false; }

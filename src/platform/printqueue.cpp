@@ -69,6 +69,20 @@ bool PrintQueue::waitForStatus(int ms)
     return changed_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return statusKnown_; });
 }
 
+bool PrintQueue::refreshStatusNow(const QString &chosenPrinter, int ms)
+{
+    quint64 after = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (closing_ || busy_ || !tasks_.empty())
+            return false;
+        after = statusAsked_; // the answer wanted is to a question begun from now on
+    }
+    requestStatus(chosenPrinter);
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(ms), [this, after] { return statusAnswered_ > after; });
+}
+
 void PrintQueue::shutdown(int ms)
 {
     // A call given up on notices within a poll of the print system (0.1 s); what
@@ -105,6 +119,11 @@ void PrintQueue::run()
         if (task.isStatus) {
             if (stop_)
                 continue;
+            quint64 asked = 0;
+            {
+                std::lock_guard lock(mutex_);
+                asked = ++statusAsked_;
+            }
             const Patience patience(stop_, task.deadline, &cancel_);
             PrinterStatus s;
             if (patience.exhausted()) // it waited its time behind a page
@@ -114,6 +133,7 @@ void PrintQueue::run()
             std::lock_guard lock(mutex_);
             status_ = std::move(s);
             statusKnown_ = true;
+            statusAnswered_ = asked;
             changed_.notify_all();
         } else {
             post(hand(task));

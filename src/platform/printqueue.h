@@ -42,6 +42,12 @@ public:
     bool statusKnown() const;
     // Waits at most `ms` for the first answer; true when there is one.
     bool waitForStatus(int ms);
+    // Asks about the printer now and waits at most `ms` for that very answer, so
+    // that what a page is drawn for is what the print system says at that moment.
+    // A queue still busy with earlier work (pages, or a question the service has
+    // not answered) is not waited on: the last answer stands. True when a fresh
+    // answer came.
+    bool refreshStatusNow(const QString &chosenPrinter, int ms);
 
     void submit(Submission job);
     // Waits at most `ms` for pending pages to be handed over; then gives up on the
@@ -77,6 +83,8 @@ private:
     int cancel_ = 0; // stop_ as libcups's connect watches it
     bool statusKnown_ = false;
     PrinterStatus status_;
+    quint64 statusAsked_ = 0;    // status questions begun
+    quint64 statusAnswered_ = 0; // the last of them answered
     std::thread thread_;
 };
 

@@ -22,6 +22,9 @@ namespace {
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // At the first print of a run the printer's status may still be on its way.
 constexpr int kFirstStatusWaitMs = 1000;
+// How long a page waits for the print system to say what it prints on now; one
+// that hangs costs this once (then the question is still open and not repeated).
+constexpr int kFreshStatusWaitMs = 200; // a local server answers in milliseconds
 // Pages that program end saved instead of printing, named at the next start.
 const char *const kUnsentAtExitFile = "上次退出时未打印.txt";
 
@@ -101,6 +104,16 @@ void QtPrinter::refreshStatus()
 {
     if (!forcePdf_)
         queue_->requestStatus(printerName_);
+}
+
+void QtPrinter::askStatusNow()
+{
+    if (forcePdf_)
+        return;
+    // A change of default printer or a server that has just started counts from
+    // this page on; a server that does not answer keeps the last answer.
+    if (queue_->refreshStatusNow(printerName_, kFreshStatusWaitMs))
+        waitedForStatus_ = true;
 }
 
 PrinterStatus QtPrinter::printerStatus() const
@@ -203,20 +216,36 @@ QSizeF QtPrinter::paperAsSetPt() const
 
 double QtPrinter::scaleHeight() const
 {
-    if (toPdf())
-        return height(); // the whole page
-    const QMarginsF m = printerMarginsPt();
-    return height() - (m.top() + m.bottom()) * kTwipsPerPoint;
+    return printableSize().height();
 }
 
-double QtPrinter::lineHeight(const QFont &font) const
+QPaintDevice *QtPrinter::metricsDevice() const
 {
     if (!metrics_) {
         metrics_ = std::make_unique<QPdfWriter>(QString());
         metrics_->setResolution(PdfPageWriter::kResolution);
     }
-    const QFontMetricsF metrics(font, metrics_.get());
+    return metrics_.get();
+}
+
+double QtPrinter::lineHeight(const QFont &font) const
+{
+    const QFontMetricsF metrics(font, metricsDevice());
     return metrics.height() * kTwipsPerInch / PdfPageWriter::kResolution;
+}
+
+double QtPrinter::textWidth(const QFont &font, const QString &text) const
+{
+    const QFontMetricsF metrics(font, metricsDevice());
+    return metrics.horizontalAdvance(text) * kTwipsPerInch / PdfPageWriter::kResolution;
+}
+
+QSizeF QtPrinter::printableSize() const
+{
+    if (toPdf())
+        return {width(), height()}; // no margins
+    const QMarginsF m = printerMarginsPt();
+    return {width() - (m.left() + m.right()) * kTwipsPerPoint, height() - (m.top() + m.bottom()) * kTwipsPerPoint};
 }
 
 // ---- jobs and pages ----
@@ -233,10 +262,10 @@ QString QtPrinter::windowTitleNow() const
 
 void QtPrinter::beginJob()
 {
+    askStatusNow();
     jobToPdf_ = toPdf();
     jobPrinter_ = jobToPdf_ ? QString() : printerStatus().name;
     const bool paperUnknown = !jobToPdf_ && printerStatus().pageSizePt.isEmpty() && !dialogPaper_.isValid();
-    refreshStatus(); // the next job sees the printer as it is then
     if (!jobToPdf_) {
         if (paperUnknown && !hasCustomPageSize() && !toldPaperUnknown_) {
             toldPaperUnknown_ = true;
@@ -305,10 +334,18 @@ void QtPrinter::submitPage()
 
 void QtPrinter::beginPage()
 {
-    if (jobToPdf_)
+    askStatusNow(); // what this page is drawn for: the printer of this moment
+    if (jobToPdf_ && !toPdf()) {
+        // A printer that has come since the job began takes this page on: the PDF
+        // of the pages before it is finished.
+        finishJob();
+        jobToPdf_ = false;
+    }
+    if (jobToPdf_) {
         writer_->newPage();
-    else
-        openPage();
+        return;
+    }
+    openPage();
 }
 
 void QtPrinter::finishPage()
@@ -387,8 +424,11 @@ void QtPrinter::reportFailures()
         files << QDir::toNativeSeparators(o.savedPdf);
     const QString pages = failures_.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failures_.size());
     failures_.clear();
-    notify(QStringLiteral("%1没有送到打印机“%2”：%3。\n已保存为PDF文件：\n%4")
-               .arg(pages, first.result.printer, first.result.reason, files.join(QLatin1Char('\n'))));
+    // With the server down or the default queue gone, no name is known.
+    const QString printer = first.result.printer.isEmpty() ? QStringLiteral("默认打印机")
+                                                           : QStringLiteral("打印机“%1”").arg(first.result.printer);
+    notify(QStringLiteral("%1没有送到%2：%3。\n已保存为PDF文件：\n%4")
+               .arg(pages, printer, first.result.reason, files.join(QLatin1Char('\n'))));
 }
 
 } // namespace mq

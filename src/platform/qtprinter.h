@@ -35,6 +35,11 @@ public:
 
     double scaleHeight() const override;
     QString deviceName() const override;
+    // Measured on the device pages are drawn on, so a check and the page agree.
+    double lineHeight(const QFont &font) const override;
+    double textWidth(const QFont &font, const QString &text) const override;
+    // PDF: the whole page; a printer: the page less the margins of its paper.
+    QSizeF printableSize() const override;
 
     bool toPdf() const;
     // Path of the PDF file of the open job or, after endDoc(), of the last one.
@@ -65,11 +70,11 @@ protected:
     void finishJob() override;
     double defaultPageWidth() const override;
     double defaultPageHeight() const override;
-    double lineHeight(const QFont &font) const override;
     bool jobEndsWithItsWindow() const override { return jobToPdf_; }
 
 private:
     PrinterStatus printerStatus() const;
+    void askStatusNow();
     QSizeF printerPaperPt() const;
     QMarginsF printerMarginsPt() const;
     QSizeF paperAsSetPt() const;
@@ -83,6 +88,7 @@ private:
     void tellPdfLost();
     void tellPageLost(const QString &file);
     QString windowTitleNow() const;
+    QPaintDevice *metricsDevice() const;
 
     QString folder_;
     QString printerName_;

@@ -1,6 +1,7 @@
 #include "app/dyjsz.h"
 #include "records/database.h"
 #include "platform/terminationsignals.h"
+#include "support/pageink.h"
 #include "support/pdftext.h"
 #include "support/privatecupsd.h"
 #include "platform/testing/spoolplatform.h"
@@ -143,11 +144,18 @@ private slots:
         printSto(p);
         QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs("mq-letter").size(), 1, 20000);
         QCOMPARE(cupsd.completedJobs(cupsd.queue()).size(), 1);
+        // The very first page after the change is drawn for the new queue's paper.
+        const PageInk letter = inkOfFirstPage(cupsd.deviceFile("mq-letter"));
+        QVERIFY2(letter.error.isEmpty(), qPrintable(letter.error));
+        QVERIFY2(qAbs(letter.pagePt.width() - 612) <= 1.5 && qAbs(letter.pagePt.height() - 792) <= 1.5,
+                 qPrintable(QString("%1 x %2").arg(letter.pagePt.width()).arg(letter.pagePt.height())));
         QVERIFY2(cupsd.admin("lpadmin", {"-x", "mq-letter"}), qPrintable(cupsd.error()));
         printSto(p);
         QTRY_COMPARE_WITH_TIMEOUT(p.scripted().shown.size(), 1, 10000);
         const QString text = p.scripted().shown.first().message.text;
-        QVERIFY2(text.contains("mq-letter") && text.contains("默认打印机"), qPrintable(text));
+        // The queue is gone: the message names the default printer, and why.
+        QVERIFY2(text.contains("默认打印机"), qPrintable(text));
+        QVERIFY2(!text.contains("“”"), qPrintable(text));
         QCOMPARE(p.savedPdfs().size(), 1);
         QVERIFY(p.scripted().shown.size() == 1);
     }
