@@ -9,13 +9,25 @@ class FormWindow;
 // The orientation code of Text72: 2 is landscape; 1 and anything else portrait.
 Orientation envelopeOrientation(const FormWindow &window);
 
+// What became of one envelope.
+enum class EnvelopeOutcome {
+    Printed,
+    NothingToPrint, // every item empty or blanks: nothing printed
+    Declined,       // lines leave the printable area and the user chose not to print it
+};
+
+// An envelope with nothing to print: told at once (one envelope printed alone), or
+// passed over without a word (one envelope of a run, which names it at its end).
+enum class WhenEmpty { Tell, PassOver };
+
 // Prints one envelope from the window's boxes as one print job: the page of the
 // kind in the orientation of Text72, the kind's 18 items moved by the overall
 // offsets (Text1, Text31), then the end of the job. Afterwards the printer's page
 // size, orientation and face are the ones it had before, so whatever prints next
-// is not on the envelope page. An envelope with nothing to print is told and not
-// printed, and lines that fall off the envelope are named first (the user may print
-// anyway); returns whether it printed.
-bool printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout);
+// is not on the envelope page. An envelope with nothing to print is not printed
+// (told as `empty` says), and lines that fall off the envelope are named first
+// (the user may print anyway).
+EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout,
+                              WhenEmpty empty = WhenEmpty::Tell);
 
 } // namespace mq

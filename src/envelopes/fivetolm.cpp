@@ -1,6 +1,7 @@
 #include "envelopes/fivetolm.h"
 #include "envelopes/envelopelayout.h"
 #include "envelopes/envelopeprint.h"
+#include "envelopes/enveloperuntally.h"
 #include "envelopes/envelopesettings.h"
 #include "envelopes/fivetolmcontrols.h"
 #include "platform/dialogs.h"
@@ -306,7 +307,7 @@ void fivetolm::printEnvelope(EnvelopeKind kind)
 {
     if (!hasCustomers())
         return;
-    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind)))
+    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind)) == EnvelopeOutcome::Printed)
         notePrinted();
 }
 
@@ -327,17 +328,17 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         return;
     }
     // From the current customer to the last, each envelope a job of its own; the
-    // first from the boxes as they stand.
+    // first from the boxes as they stand. An envelope with nothing to print, or
+    // one the user chose not to print with lines off it, is passed over and named
+    // in the one message at the end.
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
-    bool stopped = false;
+    EnvelopeRunTally tally;
     while (list.hasCurrent()) {
-        // An envelope that could not print whole stops the run (it has been told).
-        if (!mq::printEnvelope(platform().printer(), *this, layout)) {
-            stopped = true;
-            break;
-        }
-        notePrinted();
+        const EnvelopeOutcome outcome = mq::printEnvelope(platform().printer(), *this, layout, WhenEmpty::PassOver);
+        if (outcome == EnvelopeOutcome::Printed)
+            notePrinted();
+        tally.add(outcome, text(QStringLiteral("Text3")), list.position() + 1);
         list.moveNext();
         if (!list.hasCurrent())
             break;
@@ -345,9 +346,7 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         applyOwnCompanyFlag();
         lookup().grid()->showCurrent();
     }
-    if (!stopped)
-        message({QStringLiteral("打印结束，按确定后退出！"), kProgramTitle, MsgIcon::None, MsgButtons::Ok,
-                 MsgResult::Ok});
+    message({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();

@@ -29,6 +29,8 @@ public:
     void applyOwnCompanyFlag();
 
     void printEnvelope(EnvelopeKind kind);
+    // "连打": one envelope per customer from the current one to the last; one that
+    // does not print is passed over and named in the message that ends the run.
     void printEnvelopesContinuous(EnvelopeKind kind);
 
     // The settings tab.

@@ -74,6 +74,24 @@ struct OriginBox {
 };
 const OriginBox kOrigin[] = {{"Text137", "打印内容左右移动", "djpzup"}, {"Text138", "打印内容上下移动", "djpzleft"}};
 
+// The print adjustment in the hidden boxes, in twips, where both are wholly
+// numbers within half a metre; otherwise the first box that is not.
+struct OriginRead {
+    std::optional<labelsheet::Point> origin;
+    const OriginBox *refused = nullptr;
+};
+OriginRead readOrigin(const FormWindow &window)
+{
+    double xy[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<double> v = typedNumber(window.text(QString::fromLatin1(kOrigin[i].box)), storedOffsetTwips);
+        if (!v)
+            return {std::nullopt, &kOrigin[i]};
+        xy[i] = *v;
+    }
+    return {labelsheet::Point{xy[0], xy[1]}, nullptr};
+}
+
 // The grid, the buttons, counts and font lists, and the hidden boxes.
 std::vector<ControlSpec> controlTable()
 {
@@ -176,8 +194,11 @@ void bqdy::refuse(const QString &text, const QString &control)
         w->setFocus(Qt::OtherFocusReason);
 }
 
+// Without a customer there is nothing to run (and the count is 0): nothing is said.
 bool bqdy::sheetCountUsable()
 {
+    if (!customers_.hasCurrent())
+        return false;
     if (labelsheet::sheetCountOf(text(QStringLiteral("Text136"))))
         return true;
     refuse(QStringLiteral("请输入正确的张数"), QStringLiteral("Text136"));
@@ -196,26 +217,21 @@ bool bqdy::fontSizeUsable()
 // number within half a metre is refused, naming where it comes from.
 std::optional<labelsheet::Point> bqdy::usableOrigin()
 {
-    double xy[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        const OriginBox &o = kOrigin[i];
-        if (const std::optional<double> v = typedNumber(text(QString::fromLatin1(o.box)), storedOffsetTwips)) {
-            xy[i] = *v;
-            continue;
-        }
-        refuse(numberRefusal(QString::fromUtf8(o.caption), storedOffsetTwips) +
+    const OriginRead read = readOrigin(*this);
+    if (const OriginBox *o = read.refused)
+        refuse(numberRefusal(QString::fromUtf8(o->caption), storedOffsetTwips) +
                    QStringLiteral("\n该值取自数据库文件 %1 的打印调整（dytj 表 %2 字段）。")
-                       .arg(secondFileShown(platform()), QString::fromLatin1(o.field)),
+                       .arg(secondFileShown(platform()), QString::fromLatin1(o->field)),
                QString());
-        return std::nullopt;
-    }
-    return labelsheet::Point{xy[0], xy[1]};
+    return read.origin;
 }
 
+// The preview reads no size and refuses no adjustment: it fits the lines as the
+// print will, with the adjustment where it is usable.
 void bqdy::preview()
 {
     if (sheetCountUsable())
-        run_.run(LabelRun::kPreview);
+        run_.run(LabelRun::kPreview, readOrigin(*this).origin.value_or(labelsheet::Point{0, 0}));
 }
 
 void bqdy::print(const LabelRun::Kind &kind)

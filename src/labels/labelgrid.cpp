@@ -1,4 +1,5 @@
 #include "labels/labelgrid.h"
+#include "labels/fittedlineview.h"
 #include "platform/fontalias.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
@@ -73,11 +74,27 @@ void LabelGrid::addControls(std::vector<ControlSpec> &table)
                          std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1)});
 }
 
+void LabelGrid::setLine(int label, Line line, const QString &text)
+{
+    window_.setText(labelsheet::cellBox(label, line), text);
+    if (QLineEdit *b = window_.box(labelsheet::cellBox(label, line))) {
+        b->setCursorPosition(0);
+        if (FittedLineView *v = FittedLineView::find(b))
+            v->hide();
+    }
+}
+
 void LabelGrid::write(int label, const Label &lines)
 {
     const std::array<const QString *, 4> texts{&lines.postCode, &lines.address, &lines.company, &lines.contact};
     for (Line line : labelsheet::kLines)
-        window_.setText(labelsheet::cellBox(label, line), *texts[static_cast<std::size_t>(line)]);
+        setLine(label, line, *texts[static_cast<std::size_t>(line)]);
+}
+
+void LabelGrid::showFitted(int label, Line line, const QFont &font, const LabelFit::Fit &fit)
+{
+    if (QLineEdit *b = window_.box(labelsheet::cellBox(label, line)))
+        FittedLineView::over(b)->showFit(font, fit);
 }
 
 QString LabelGrid::text(int label, Line line) const
@@ -88,7 +105,7 @@ QString LabelGrid::text(int label, Line line) const
 void LabelGrid::clearLabel(int label)
 {
     for (Line line : labelsheet::kLines)
-        window_.setText(labelsheet::cellBox(label, line), QString());
+        setLine(label, line, QString());
 }
 
 void LabelGrid::clearAfter(int label)
@@ -114,6 +131,8 @@ void LabelGrid::restyle(const std::function<void(QFont &)> &change)
                 QFont f = b->font();
                 change(f);
                 b->setFont(f);
+                if (FittedLineView *v = FittedLineView::find(b))
+                    v->hide();
             }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "labels/labelfit.h"
 #include "labels/labelsheet.h"
 #include "ui/controlspec.h"
 #include <QString>
@@ -25,8 +26,15 @@ public:
     struct Label {
         QString postCode, address, company, contact;
     };
+    // Writes the four lines, each box showing its text from the start.
     void write(int label, const Label &lines);
     QString text(int label, labelsheet::Line line) const;
+
+    // Shows a line of a label as it prints: in the print's `font` at the fitted
+    // size, wrapped where the print wraps it (FittedLineView). The box keeps the
+    // whole text; the picture goes when the label is written again or emptied and
+    // when the grid is restyled.
+    void showFitted(int label, labelsheet::Line line, const QFont &font, const LabelFit::Fit &fit);
 
     // Empties the labels after `label` on the sheet: the rest of its row, then
     // every row below it.
@@ -34,12 +42,14 @@ public:
     // Empties every box of rows `row` to 10.
     void clearRowsFrom(int row);
 
-    // Screen only: every box of the grid gets the size or the face.
+    // Screen only: every box of the grid gets the size or the face, and shows its
+    // own text again.
     void applyFontSize(double points);
     void applyFontName(const QString &face);
 
 private:
     void clearLabel(int label);
+    void setLine(int label, labelsheet::Line line, const QString &text);
     void restyle(const std::function<void(QFont &)> &change);
 
     FormWindow &window_;

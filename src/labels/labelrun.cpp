@@ -49,12 +49,11 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
     if (!customers_.hasCurrent())
         return false;
     Printer &printer = window_.platform().printer();
-    if (kind.prints) {
-        x0_ = origin.x;
-        y0_ = roundHalfEven(origin.y);
-        if (!fit_)
-            fit_ = std::make_unique<LabelFit>();
-    }
+    x0_ = origin.x;
+    y0_ = roundHalfEven(origin.y);
+    if (!fit_)
+        fit_ = std::make_unique<LabelFit>();
+    const View::Bookmark start = customers_.bookmark();
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
         if (!sheets || *sheets <= sheet)
@@ -69,8 +68,11 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
                 postCode += window_.text(QStringLiteral("Text%1").arg(i));
             grid_.write(k, {postCode, window_.text(QStringLiteral("Text7")), window_.text(QStringLiteral("Text8")),
                             window_.text(QStringLiteral("Text9"))});
+            const FittedLabel fitted = fitLabel(k);
+            for (labelsheet::Line line : labelsheet::kLines)
+                grid_.showFitted(k, line, fitted.font, fitted.lines[static_cast<std::size_t>(line)]);
             if (kind.prints)
-                printLabel(k, kind.cutLines);
+                printLabel(k, fitted, kind.cutLines);
             customers_.moveNext();
             if (customers_.eof()) {
                 finish(kind, k);
@@ -80,21 +82,38 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
         }
         if (kind.prints)
             printer.newPage();
-        if (!kind.sheetText.isEmpty())
-            window_.message({kind.sheetText, kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+        if (!kind.sheetText.isEmpty() &&
+            window_.message({kind.sheetText, kProgramTitle, MsgIcon::None, MsgButtons::OkCancel, MsgResult::Ok}) ==
+                MsgResult::Cancel) {
+            // Stopped: the next run starts where this one did.
+            customers_.setBookmark(start);
+            showCurrentCustomer_();
+            return true;
+        }
     }
 }
 
-void LabelRun::printLabel(int label, bool cutLines)
+LabelRun::FittedLabel LabelRun::fitLabel(int label) const
+{
+    // Size and face as the lists show them when the label is written, the size
+    // made smaller (or the line wrapped) where the text is wider than its label.
+    FittedLabel fitted;
+    fitted.face = window_.text(QStringLiteral("Combo2"));
+    const double size = usableFontSize(window_.text(QStringLiteral("Combo1"))).value_or(defaultFontSize);
+    fitted.font = Printer::fontFor(fitted.face, size, window_.platform().printer().fontBold());
+    for (labelsheet::Line line : labelsheet::kLines)
+        fitted.lines[static_cast<std::size_t>(line)] =
+            fit_->fit(grid_.text(label, line), fitted.font, roomOnPage(label, line));
+    return fitted;
+}
+
+void LabelRun::printLabel(int label, const FittedLabel &fitted, bool cutLines)
 {
     Printer &printer = window_.platform().printer();
     for (labelsheet::Line line : labelsheet::kLines) {
         const labelsheet::Point at = labelsheet::linePosition(label, line);
-        // Size and face as the lists show them when the line is printed, the size
-        // made smaller (or the line wrapped) where the text is wider than its label.
-        printer.setFontSize(usableFontSize(window_.text(QStringLiteral("Combo1"))).value_or(defaultFontSize));
-        printer.setFontName(window_.text(QStringLiteral("Combo2")));
-        const LabelFit::Fit fit = fit_->fit(grid_.text(label, line), printer.resolvedFont(), roomOnPage(label, line));
+        const LabelFit::Fit &fit = fitted.lines[static_cast<std::size_t>(line)];
+        printer.setFontName(fitted.face);
         printer.setFontSize(fit.points);
         for (const LabelFit::Piece &piece : fit.pieces) {
             printer.setCurrentX(x0_ + at.x);
@@ -117,7 +136,7 @@ void LabelRun::printLabel(int label, bool cutLines)
 labelsheet::Room LabelRun::roomOnPage(int label, labelsheet::Line line) const
 {
     labelsheet::Room room = labelsheet::roomOf(label, line);
-    const double pageRight = window_.platform().printer().width() - labelsheet::kTextGap;
+    const double pageRight = labelsheet::a4WidthTwips() - labelsheet::kTextGap;
     const double start = x0_ + labelsheet::linePosition(label, line).x;
     if (start < pageRight)
         room.width = std::min(room.width, pageRight - start);

@@ -1,7 +1,10 @@
 #pragma once
+#include "labels/labelfit.h"
 #include "labels/labelsheet.h"
 #include "platform/dialogs.h"
+#include <QFont>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -9,7 +12,6 @@
 namespace mq {
 
 class FormWindow;
-class LabelFit;
 class LabelGrid;
 class View;
 
@@ -19,8 +21,11 @@ class View;
 // of the grid, moves on and reloads the boxes. When the customers run out it
 // empties the labels left over, goes back to the first customer and says so;
 // when the sheet count runs out first it returns silently, standing on the next
-// customer, so that the next run goes on from there. A printed line too wide for
-// its label is fitted into it (LabelFit), the same way on every printer.
+// customer, so that the next run goes on from there. A line too wide for its
+// label is fitted into it (LabelFit), the same way on every printer; the grid
+// shows each label as it is fitted, so the preview shows what the print puts on
+// paper. The preview pauses after each full sheet that more customers follow;
+// "取消" there ends it, back on the customer it started from.
 class LabelRun {
 public:
     // The end message's icon and title after a label, where they are not the
@@ -35,7 +40,8 @@ public:
     struct Kind {
         bool prints;   // prints every label (the printer's page is A4 portrait)
         bool cutLines; // and the cut lines after each label
-        QString sheetText; // after a full sheet that more customers follow; empty: none
+        QString sheetText; // after a full sheet that more customers follow ("确定" goes on,
+                           // "取消" ends the run); empty: none
         QString endText;
         std::span<const EndTitle> endTitles;
     };
@@ -47,11 +53,20 @@ public:
     ~LabelRun();
 
     // True when at least one label was written (and, for a print, printed). A print
-    // adds `origin` (the print adjustment, twips) to every position.
+    // adds `origin` (the print adjustment, twips) to every position; the preview
+    // fits the lines of the last column to the sheet's edge from there too.
     bool run(const Kind &kind, labelsheet::Point origin = {0, 0});
 
 private:
-    void printLabel(int label, bool cutLines);
+    // The four lines of a label as they print: the face and size of the two lists,
+    // each line fitted into its room on the page.
+    struct FittedLabel {
+        QString face;
+        QFont font; // at the size chosen
+        std::array<LabelFit::Fit, 4> lines;
+    };
+    FittedLabel fitLabel(int label) const;
+    void printLabel(int label, const FittedLabel &fitted, bool cutLines);
     labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
     void finish(const Kind &kind, int label);
     Message endMessage(const Kind &kind, int label) const;
@@ -61,7 +76,7 @@ private:
     View &customers_;
     std::function<void()> showCurrentCustomer_;
     double x0_ = 0, y0_ = 0;
-    std::unique_ptr<LabelFit> fit_; // made by the first print
+    std::unique_ptr<LabelFit> fit_; // made by the first run
 };
 
 } // namespace mq

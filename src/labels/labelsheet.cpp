@@ -28,8 +28,8 @@ double underRow(int row)
     return kUnderFirstRow + kRowStep * (row - 1);
 }
 
-// The sheet count: any decimal within the run's 16-bit sheet counter.
-const NumberKind kSheetCount{-32768, 32767, -1, std::nullopt, "张"};
+// The sheet count: at least one sheet, at most the run's 16-bit sheet counter.
+const NumberKind kSheetCount{1, 32767, -1, std::nullopt, "张"};
 
 } // namespace
 

@@ -61,8 +61,8 @@ double rightEdgeOf(int label);
 inline constexpr double kTextGap = 100;
 
 // The sheet count as the user may type it, read by the one number rule: a
-// decimal number with an optional sign ("2", "1.5", "-1", full-width "２")
-// within the range of the run's sheet counter; otherwise none.
+// decimal number ("2", "1.5", full-width "２") from 1 to the top of the run's
+// sheet counter; otherwise (also "0" and "-1") none.
 std::optional<double> sheetCountOf(const QString &text);
 
 // The sheets that n labels need: n / 30 rounded up.

@@ -12,10 +12,12 @@ namespace mq::test {
 inline const QString kSenderPostCode = QStringLiteral("310012");
 inline const QStringList kPostCodes{"200001", "100871", "310013"};
 
-// The sender, `customers` with their post codes and the print adjustment, written
-// into the main database and then copied as "tolmsjk.mdb".
+// The sender, `customers` with their post codes (`postCodes` in their order; an
+// empty one leaves the six digits empty) and the print adjustment, written into the
+// main database and then copied as "tolmsjk.mdb".
 inline bool seedSecondDatabase(const QString &folder, const QList<CustomerRow> &customers = kCustomers,
-                               const QString &adjustX = QStringLiteral("0"), const QString &adjustY = QStringLiteral("0"))
+                               const QString &adjustX = QStringLiteral("0"), const QString &adjustY = QStringLiteral("0"),
+                               const QStringList &postCodes = kPostCodes)
 {
     if (!seedSender(folder) || !seedCustomers(folder, customers) || !seedAdjustment(folder, adjustX, adjustY))
         return false;
@@ -26,7 +28,7 @@ inline bool seedSecondDatabase(const QString &folder, const QList<CustomerRow> &
             return false;
         View c(folder, DbFile::Main, QStringLiteral("khb"));
         for (int i = 0; c.hasCurrent(); ++i, c.moveNext()) {
-            setPostCode(c, kPostCodes.value(i, QStringLiteral("123456")));
+            setPostCode(c, postCodes.value(i, QStringLiteral("123456")));
             if (!c.update())
                 return false;
         }

@@ -1,9 +1,12 @@
 #include "envelopes/envelopefixture.h"
+#include "envelopes/enveloperuntally.h"
 
 using namespace mq;
 using namespace mq::test;
 
 Q_DECLARE_METATYPE(mq::EnvelopeKind)
+Q_DECLARE_METATYPE(mq::EnvelopeOutcome)
+Q_DECLARE_METATYPE(mq::MsgResult)
 
 // "连打": one envelope per customer from the current one to the last, each a job of its own.
 class TestEnvelopeRun : public WindowTest {
@@ -28,7 +31,124 @@ public:
         return out;
     }
 
+    // The recipient company of each job, in job order ("" for a job without one).
+    QStringList companyOfEachJob() const
+    {
+        QStringList out;
+        for (const PrintRecord &r : p->recorder().texts()) {
+            while (out.size() < r.job)
+                out << QString();
+            for (const CustomerRow &c : kCustomers)
+                if (r.text == c.gsmc)
+                    out[r.job - 1] = r.text;
+        }
+        return out;
+    }
+
 private slots:
+    // An envelope that does not print does not end the run: the customers after it
+    // print, and the one message at the end counts them and names the skipped one
+    // (by its company, or by its row where the company is empty).
+    void skippedEnvelopeDoesNotEndTheRun_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<int>("blanked");      // the customer (from 0) whose every field is empty; -1: none
+        QTest::addColumn<bool>("onlyOneContact"); // only the second customer has a contact
+        QTest::addColumn<QList<MsgResult>>("answers"); // after "是" to the run's question
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QString>("end");
+        const QString c0 = kCustomers[0].gsmc, c1 = kCustomers[1].gsmc, c2 = kCustomers[2].gsmc;
+        // Without the sender block an all-blank customer leaves nothing to print.
+        QTest::newRow("nothing to print")
+            << QStringList{"[MyApp]", "text74=0"} << 1 << false << QList<MsgResult>{} << QStringList{c0, c2}
+            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：第 2 行（没有可打印的内容）。按确定后退出！");
+        // The recipient contact moved off the envelope: only the second envelope has one.
+        QTest::newRow("否 to lines off the envelope")
+            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QList<MsgResult>{MsgResult::No}
+            << QStringList{c0, c2}
+            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：%1（内容超出可打印范围）。按确定后退出！").arg(c1);
+        QTest::newRow("是 to lines off the envelope")
+            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QList<MsgResult>{MsgResult::Yes}
+            << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！");
+    }
+    void skippedEnvelopeDoesNotEndTheRun()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(int, blanked);
+        QFETCH(bool, onlyOneContact);
+        QFETCH(QList<MsgResult>, answers);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, end);
+        QList<CustomerRow> customers = kCustomers;
+        QStringList postCodes = kPostCodes;
+        if (blanked >= 0) {
+            customers[blanked] = CustomerRow{};
+            postCodes[blanked].clear();
+        }
+        if (onlyOneContact)
+            customers[0].lxr = customers[2].lxr = QString();
+        QVERIFY(seedSecondDatabase(folder(), customers, "0", "0", postCodes));
+        QVERIFY(writeSettings(*p, settings));
+        open("fivetolm");
+        p->scripted().shown.clear();
+        for (MsgResult a : answers)
+            p->scripted().answers.push_back(a);
+        p->scripted().answers.push_front(MsgResult::Yes);
+        click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run));
+
+        // One job per printed envelope, each with its own customer.
+        QCOMPARE(p->recorder().jobCount(), printed.size());
+        QCOMPARE(companyOfEachJob(), printed);
+        // The run's question, one off-page question per envelope with a line off it, the end.
+        const QList<ShownMessage> &shown = p->scripted().shown;
+        QCOMPARE(shown.size(), 2 + answers.size());
+        for (int i = 1; i <= answers.size(); ++i)
+            QVERIFY2(shown[i].message.text.contains("仍要打印吗") && shown[i].message.text.contains(kCustomers[1].lxr),
+                     qPrintable(shown[i].message.text));
+        QCOMPARE(shown.last().message.text, end);
+        QCOMPARE(shown.last().message.title, QStringLiteral("穆桥快递打印"));
+        QCOMPARE(shown.last().message.icon, MsgIcon::None);
+        QVERIFY(!p->printer().jobOpen());
+        QVERIFY(!p->printer().hasOwnPageSetup());
+        QCOMPARE(customersOf(*w).position(), 0);
+        QCOMPARE(text("Text3"), customers[0].gsmc);
+    }
+
+    // The end message names the skipped envelopes in run order, ten at most.
+    void endMessageOfARun_data()
+    {
+        QTest::addColumn<QList<EnvelopeOutcome>>("outcomes");
+        QTest::addColumn<QStringList>("companies");
+        QTest::addColumn<QString>("end");
+        using O = EnvelopeOutcome;
+        QTest::newRow("all printed") << QList<O>{O::Printed, O::Printed} << QStringList{"甲", "乙"}
+                                     << QStringLiteral("打印结束，按确定后退出！");
+        QTest::newRow("named by company, or by row")
+            << QList<O>{O::Declined, O::Printed, O::NothingToPrint} << QStringList{"甲公司", "乙", "  "}
+            << QStringLiteral("打印结束，共打印 1 个信封；跳过 2 个：甲公司（内容超出可打印范围）、第 3 行（没有可打印的内容）。"
+                              "按确定后退出！");
+        QTest::newRow("none printed") << QList<O>{O::NothingToPrint} << QStringList{""}
+                                      << QStringLiteral("打印结束，共打印 0 个信封；跳过 1 个：第 1 行（没有可打印的内容）。"
+                                                        "按确定后退出！");
+        QList<O> twelve(12, O::NothingToPrint);
+        QStringList rows(12, QString());
+        QString named;
+        for (int i = 1; i <= 10; ++i)
+            named += QStringLiteral("%1第 %2 行（没有可打印的内容）").arg(i > 1 ? "、" : "").arg(i);
+        QTest::newRow("twelve skipped") << twelve << rows
+                                        << QStringLiteral("打印结束，共打印 0 个信封；跳过 12 个：%1等。按确定后退出！").arg(named);
+    }
+    void endMessageOfARun()
+    {
+        QFETCH(QList<EnvelopeOutcome>, outcomes);
+        QFETCH(QStringList, companies);
+        QFETCH(QString, end);
+        EnvelopeRunTally tally;
+        for (int i = 0; i < outcomes.size(); ++i)
+            tally.add(outcomes[i], companies[i], i + 1);
+        QCOMPARE(tally.endMessage(), end);
+    }
+
     // From the k-th of n customers: n - k + 1 envelopes, then the first customer again.
     void fromTheCurrentCustomer_data()
     {

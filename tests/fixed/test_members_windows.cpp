@@ -202,19 +202,20 @@ private slots:
         QTest::addColumn<bool>("prints");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("printed"); // the amount as it prints
         const QString required = QStringLiteral("请输入保价金额");
         const QString noAmount = numberRefusal(QStringLiteral("保价金额"), moneyAmount);
-        QTest::newRow("ticked, empty") << true << false << "" << false << "√" << required;
-        QTest::newRow("ticked, blanks") << true << false << "   " << false << "√" << required;
-        QTest::newRow("ticked, amount") << true << false << "500" << true << "√" << QString();
-        QTest::newRow("ticked, full-width") << true << false << "５００" << true << "√" << QString();
+        QTest::newRow("ticked, empty") << true << false << "" << false << "√" << required << QString();
+        QTest::newRow("ticked, blanks") << true << false << "   " << false << "√" << required << QString();
+        QTest::newRow("ticked, amount") << true << false << "500" << true << "√" << QString() << "500";
+        QTest::newRow("ticked, full-width") << true << false << "５００" << true << "√" << QString() << "500";
         // An insured amount is read by the one number rule.
-        QTest::newRow("ticked, letters") << true << false << "五百" << false << "√" << noAmount;
-        QTest::newRow("ticked, 1e300") << true << false << "1e300" << false << "√" << noAmount;
-        QTest::newRow("ticked, three decimals") << true << false << "1.234" << false << "√" << noAmount;
-        QTest::newRow("never ticked, empty") << false << false << "" << true << "" << QString();
-        QTest::newRow("unticked keeps amount") << true << true << "800" << true << " " << QString();
-        QTest::newRow("unticked, empty") << true << true << "" << true << " " << QString();
+        QTest::newRow("ticked, letters") << true << false << "五百" << false << "√" << noAmount << QString();
+        QTest::newRow("ticked, 1e300") << true << false << "1e300" << false << "√" << noAmount << QString();
+        QTest::newRow("ticked, three decimals") << true << false << "1.234" << false << "√" << noAmount << QString();
+        QTest::newRow("never ticked, empty") << false << false << "" << true << "" << QString() << QString();
+        QTest::newRow("unticked keeps amount") << true << true << "800" << true << " " << QString() << "800";
+        QTest::newRow("unticked, empty") << true << true << "" << true << " " << QString() << QString();
     }
     void quanyiInsuredGuard()
     {
@@ -224,6 +225,7 @@ private slots:
         QFETCH(bool, prints);
         QFETCH(QString, mark);
         QFETCH(QString, refusal);
+        QFETCH(QString, printed);
         open("qykd");
         if (tick)
             click(*w, "Check3");
@@ -236,9 +238,9 @@ private slots:
         if (prints) {
             QVERIFY(p->scripted().shown.isEmpty());
             QVERIFY(!p->recorder().texts().isEmpty());
-            // The amount prints as typed, beside the mark.
-            if (!amount.isEmpty()) {
-                const PrintRecord *r = p->recorder().findText(amount);
+            // The amount prints as the number rule reads it, beside the mark.
+            if (!printed.isEmpty()) {
+                const PrintRecord *r = p->recorder().findText(printed);
                 QVERIFY(r);
                 QCOMPARE(r->x, 9153.0);
                 QCOMPARE(r->y, 5613.0);

@@ -1,4 +1,5 @@
 #include "labelfixture.h"
+#include "labels/fittedlineview.h"
 #include "labels/labelfit.h"
 #include "platform/fontalias.h"
 #include <QComboBox>
@@ -41,6 +42,17 @@ class TestLabelFit : public WindowTest {
 public:
     TestLabelFit() : WindowTest(noRecords) {}
 
+    // A sheet of 30 customers, customer `label` with `text` as its `line`; the window
+    // open on it with the size `size` chosen.
+    void openWithLine(int label, Line line, const QString &text, const QString &size)
+    {
+        const char *const fields[] = {nullptr, "dzh", "gsmc", "lxr"};
+        seedSheet(folder(), 30);
+        setLabelCustomerField(folder(), label, fields[int(line)], text);
+        open("bqdy");
+        combo("Combo1")->setCurrentText(size);
+    }
+
     // The printed pieces of one line of a label on the first page: the records at
     // the line's x, from its y down to the end of its room.
     QList<PrintRecord> piecesOf(int label, Line line)
@@ -74,6 +86,62 @@ public:
     }
 
 private slots:
+    // The preview shows each line as the print puts it on paper: in the print's
+    // face at the same fitted size, wrapped into the same lines, from the start of
+    // the text; the box keeps the whole text.
+    void previewShowsTheLinesAsPrinted_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<bool>("fitted"); // smaller or wrapped, not as chosen
+        const int address = int(Line::Address), company = int(Line::Company), contact = int(Line::Contact);
+        QTest::newRow("52-character address, column 1") << 1 << address << longAddress() << "10" << "宋体" << true;
+        QTest::newRow("52-character address, column 3") << 3 << address << longAddress() << "10" << "宋体" << true;
+        QTest::newRow("52-character address at 18 points") << 5 << address << longAddress() << "18" << "黑体" << true;
+        QTest::newRow("long company: smaller") << 2 << company << longCompany() << "10" << "宋体" << true;
+        QTest::newRow("latin address: wrapped between words") << 7 << address << kLatinAddress << "12" << "宋体" << true;
+        QTest::newRow("short contact: as chosen") << 4 << contact << "王先生" << "10" << "宋体" << false;
+    }
+    void previewShowsTheLinesAsPrinted()
+    {
+        QFETCH(int, label);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(QString, size);
+        QFETCH(QString, face);
+        QFETCH(bool, fitted);
+        openWithLine(label, Line(line), text, size);
+        combo("Combo2")->setCurrentText(face);
+        click(*w, "Command4");
+        QCOMPARE(p->scripted().last()->message.text, QString("预览结束，按确定后退出"));
+        QVERIFY(p->recorder().records.isEmpty());
+        const QString cell = labelsheet::cellBox(label, Line(line));
+        const FittedLineView *view = FittedLineView::find(w->box(cell));
+        QVERIFY(view);
+        QVERIFY(!view->isHidden());
+        const QStringList shown = view->lines();
+        const double points = view->points();
+        QCOMPARE(view->font().family(), resolveFontFamily(face));
+        QCOMPARE(w->text(cell), text);
+        QCOMPARE(w->box(cell)->cursorPosition(), 0);
+
+        // What the print of the same customers puts on paper.
+        click(*w, "Command5");
+        const QList<PrintRecord> pieces = piecesOf(label, Line(line));
+        QStringList printed;
+        for (const PrintRecord &r : pieces) {
+            printed << r.text;
+            QCOMPARE(r.fontSize, points);
+            QCOMPARE(r.fontName, face);
+        }
+        QCOMPARE(shown, printed);
+        QCOMPARE(shown.size() > 1 || points < size.toDouble(), fitted);
+        QCOMPARE(shown.join(QString()), text);
+    }
+
     void longLinesStayOnTheirLabel_data()
     {
         QTest::addColumn<int>("label");
@@ -101,11 +169,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, size);
         QFETCH(bool, wraps);
-        const char *const fields[] = {nullptr, "dzh", "gsmc", "lxr"};
-        seedSheet(folder(), 30);
-        setLabelCustomerField(folder(), label, fields[line], text);
-        open("bqdy");
-        combo("Combo1")->setCurrentText(size);
+        openWithLine(label, Line(line), text, size);
         click(*w, "Command2");
         QCOMPARE(p->scripted().last()->message.text, QString("打印结束，按确定后退出"));
 

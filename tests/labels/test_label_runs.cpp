@@ -288,6 +288,55 @@ private slots:
             QCOMPARE(printer().texts().first().text, postCodeOf(1));
     }
 
+    // "取消" at the pause after a sheet ends the preview there: no further sheet is
+    // shown and nothing more is said; the next run starts where the preview did.
+    void previewStoppedAtASheet_data()
+    {
+        QTest::addColumn<int>("start");  // the customer the preview starts on
+        QTest::addColumn<int>("stopAt"); // the sheet whose pause is answered "取消"
+        QTest::newRow("first sheet") << 1 << 1;
+        QTest::newRow("second sheet") << 1 << 2;
+        QTest::newRow("second sheet from customer 31") << 31 << 2;
+    }
+    void previewStoppedAtASheet()
+    {
+        QFETCH(int, start);
+        QFETCH(int, stopAt);
+        seedSheet(folder(), 100);
+        open("bqdy");
+        if (start > 1) {
+            w->setText("Text136", "1");
+            click(*w, "Command4"); // one sheet shown: stands on customer 31
+            w->setText("Text136", "4");
+            p->scripted().shown.clear();
+        }
+        QCOMPARE(w->text("Text8"), companyOf(start));
+        for (int i = 1; i < stopAt; ++i)
+            p->scripted().answers.push_back(MsgResult::Ok);
+        p->scripted().answers.push_back(MsgResult::Cancel);
+        click(*w, "Command4");
+
+        const QList<ShownMessage> &shown = p->scripted().shown;
+        QCOMPARE(shown.size(), stopAt);
+        for (const ShownMessage &m : shown) {
+            QCOMPARE(m.message.text, QString("预览结束，按确定后进入下一页"));
+            QCOMPARE(m.message.title, QString("穆桥快递打印"));
+            QCOMPARE(m.message.buttons, MsgButtons::OkCancel);
+            QCOMPARE(m.message.defaultButton, MsgResult::Ok);
+        }
+        // The grid shows the sheet the preview stopped at.
+        const int first = start + 30 * (stopAt - 1);
+        for (int k = 1; k <= 30; ++k)
+            QCOMPARE(labelTexts(*w, k), customerLabel(first + k - 1));
+        QVERIFY(p->recorder().records.isEmpty());
+        // Back on the customer it started from: a print goes on from there.
+        QCOMPARE(w->text("Text8"), companyOf(start));
+        w->setText("Text136", "1");
+        click(*w, "Command5");
+        QCOMPARE(printer().texts().first().text, postCodeOf(start));
+        QCOMPARE(labelTexts(*w, 1), customerLabel(start));
+    }
+
     void previewAndPrintLeaveTheSameGrid()
     {
         seedSheet(folder(), 37);
@@ -369,27 +418,32 @@ private slots:
         QVERIFY(p->scripted().shown.isEmpty());
     }
 
-    void sheetCountOfNothing_data()
+    // A count below one sheet is refused as a count that is no number is: told,
+    // the focus in the count, nothing shown or printed.
+    void sheetCountBelowOneIsRefused_data()
     {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("count");
         for (const char *run : {"preview", "print", "cut"})
-            for (const char *count : {"0", "-1", " 0 "})
-                QTest::addRow("%s %s", run, count) << run << count;
+            for (const char *count : {"0", "-1", " 0 ", "0.5", "－１", "-0"})
+                QTest::addRow("%s %s", run, count) << run << QString::fromUtf8(count);
     }
-    void sheetCountOfNothing()
+    void sheetCountBelowOneIsRefused()
     {
         QFETCH(QString, run);
         QFETCH(QString, count);
         seedSheet(folder(), 5);
         open("bqdy");
+        w->activateWindow();
         w->setText("Text136", count);
         w->setText("Text11", "旧");
         click(*w, buttonOf(run));
-        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(p->scripted().shown.size(), 1);
+        expectLastMessage("请输入正确的张数");
         QVERIFY(p->recorder().records.isEmpty());
         QCOMPARE(w->text("Text11"), QString("旧"));
         QCOMPARE(w->text("Text8"), companyOf(1));
+        QCOMPARE(focusName(*w), QString("Text136"));
     }
 
     // Checked before anything is shown or printed.

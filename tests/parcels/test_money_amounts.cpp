@@ -90,6 +90,59 @@ private slots:
         QCOMPARE(countRecords(p->recorder(), PrintRecord::JobStart), 1);
     }
 
+    // An insured amount prints as the number rule reads it, in the written form of
+    // a number (ASCII digits, no blanks, no trailing zeros); the box keeps what was
+    // typed. 港中能达 checks no amount: what is none prints as typed.
+    void insuredAmountsPrintAsRead_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tick"); // the insured tick to click; empty: none (ticked already, or no guard)
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed");
+        const struct {
+            const char *form, *box, *tick;
+        } windows[] = {{"qykd", "Text44", "Check3"}, {"gnkdbg", "Text34", ""}, {"gnptbg", "Text34", ""},
+                       {"gznd", "Text41", ""}};
+        const struct {
+            const char *name, *typed, *printed;
+        } rows[] = {
+            {"plain", "500", "500"},
+            {"full-width", "１００", "100"},
+            {"blanks around", " 50 ", "50"},
+            {"ideographic blanks, full-width point", "　１２．５０　", "12.5"},
+            {"trailing zero", "100.50", "100.5"},
+            {"leading zeros", "0012", "12"},
+            {"largest", "99999999.99", "99999999.99"},
+        };
+        for (const auto &win : windows)
+            for (const auto &r : rows)
+                QTest::addRow("%s %s", win.form, r.name) << win.form << win.box << win.tick << QString::fromUtf8(r.typed)
+                                                         << QString::fromUtf8(r.printed);
+        QTest::addRow("gznd blanks only") << "gznd" << "Text41" << "" << "   " << "";
+        QTest::addRow("gznd no number") << "gznd" << "Text41" << "" << "1,000.50" << "1,000.50";
+    }
+    void insuredAmountsPrintAsRead()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(QString, tick);
+        QFETCH(QString, typed);
+        QFETCH(QString, printed);
+        open(form);
+        if (!tick.isEmpty())
+            click(*w, tick);
+        enter(*w, box, typed);
+        const QHash<QString, PrintRecord> byBox = printByBox();
+        QVERIFY(p->scripted().shown.isEmpty());
+        QVERIFY(!p->recorder().texts().isEmpty());
+        if (printed.isEmpty())
+            QVERIFY(!p->recorder().findText(typed)); // nothing on paper for the blanks
+        else
+            QCOMPARE(byBox.value(box).text, printed);
+        QCOMPARE(w->text(box), typed);
+    }
+
     // The capitals follow the typed amount at once: empty while it is no amount.
     void invoiceCapitalsWhileTyping()
     {

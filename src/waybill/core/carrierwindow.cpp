@@ -14,6 +14,7 @@
 #include "waybill/core/fontblock.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
+#include "waybill/core/insuredamount.h"
 #include "waybill/core/printfield.h"
 #include <QAbstractButton>
 #include <utility>
@@ -319,7 +320,10 @@ void CarrierWindow::printPage(std::span<const PrintField> table, const char *ove
         p.setPageSize(page.width, page.height);
     // Every position is known before anything prints: a run with nothing to put on
     // the page, or with items off it, is told first and may print nothing.
-    const std::vector<PlacedText> placed = placeFields(*this, table, overallX, overallY, blocks);
+    std::vector<PlacedText> placed = placeFields(*this, table, overallX, overallY, blocks);
+    for (PlacedText &item : placed)
+        if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
+            item.text = insuredAmountPrinted(item.text);
     if (!printRunReady(*this, p, placed))
         return;
     printPlaced(p, placed);

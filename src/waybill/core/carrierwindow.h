@@ -134,6 +134,10 @@ protected:
     // page and document ended as the policy says; the window then knows it printed.
     void printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
                    std::span<const FontBlock> blocks, const PagePolicy &page);
+    // A box printPage prints as an amount: as the one number rule reads it, in the
+    // written form of a number (insuredAmountPrinted), whatever form it was typed
+    // in; the box keeps what was typed. nullptr: none.
+    void printAsAmount(const char *box) { amountBox_ = box; }
 
 private:
     bool holderIsAnEditor(const LayoutKey &key) const;
@@ -145,6 +149,7 @@ private:
     const LookupSpec lookupSpec_;
     CustomerLookup lookup_;
     QString pickerTag_;
+    const char *amountBox_ = nullptr; // printAsAmount
     const LayoutSpec *layoutSpec_ = nullptr;
     std::unique_ptr<LayoutFile> layout_;
     std::unique_ptr<OffsetEditor> editor_;

@@ -31,7 +31,8 @@ struct CapitalBoxes {
 // ---- the insured-amount guard ----
 
 // Printing stops while the mark box holds the tick and the amount is empty
-// (insuredAmountRequired).
+// (insuredAmountRequired); an amount prints as the number rule reads it
+// (insuredAmountPrinted).
 struct InsuredGuard {
     const char *markBox = nullptr; // nullptr: no guard
     const char *amountBox = nullptr;

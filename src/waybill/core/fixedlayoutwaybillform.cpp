@@ -38,6 +38,7 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
 {
     if (spec.layout)
         useLayout(*spec.layout, spec.formName);
+    printAsAmount(spec.insured.amountBox);
     buildControls();
     wireHandlers();
 

@@ -12,6 +12,15 @@ bool insuredAmountRequired(const QString &markText, const QString &amountText)
     return markText == QStringLiteral("√") && trimBlanks(amountText).isEmpty();
 }
 
+QString insuredAmountPrinted(const QString &typed)
+{
+    if (asciiNumberText(typed).isEmpty())
+        return QString();
+    if (const std::optional<double> amount = typedNumber(typed, moneyAmount))
+        return writtenNumber(*amount);
+    return typed;
+}
+
 bool insuredAmountRequired(FormWindow &window, const char *markBox, const char *amountBox, const QString &title)
 {
     const QString amount = QString::fromLatin1(amountBox);

@@ -9,6 +9,13 @@ class FormWindow;
 // text is the tick "√" and the amount is empty or blanks only.
 bool insuredAmountRequired(const QString &markText, const QString &amountText);
 
+// The insured amount as a waybill prints it: the money amount the one number rule
+// reads (typedNumber with moneyAmount), in the written form of a number ("１００"
+// -> "100", " 50 " -> "50", "100.50" -> "100.5"); nothing but blanks -> empty. A
+// text that is no money amount stays as typed (only a waybill without insured
+// delivery gets that far: the guard below refuses it otherwise).
+QString insuredAmountPrinted(const QString &typed);
+
 // The caption of the insured-amount box, as the refusal names it.
 inline const QString kInsuredAmountCaption = QStringLiteral("保价金额");
 

@@ -145,6 +145,9 @@ const WaybillSpec &gznd::waybill()
     return spec;
 }
 
-gznd::gznd(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent) {}
+gznd::gznd(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
+{
+    printAsAmount("Text41"); // 保价金额
+}
 
 } // namespace mq

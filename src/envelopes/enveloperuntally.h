@@ -1,0 +1,29 @@
+#pragma once
+#include "envelopes/envelopeprint.h"
+#include <QString>
+#include <QStringList>
+
+namespace mq {
+
+// What a "连打" run did, envelope by envelope, and the one message that ends it.
+// An envelope that did not print does not stop the run: it is named at the end,
+// by its company or, where that is empty, by its row in the list.
+class EnvelopeRunTally {
+public:
+    // The envelope of the customer `company` in row `row` (from 1) of the list.
+    void add(EnvelopeOutcome outcome, const QString &company, int row);
+
+    // "打印结束，按确定后退出！" when every envelope printed; otherwise how many
+    // printed and which were skipped, and why.
+    QString endMessage() const;
+
+    // The skipped envelopes the end message names one by one; the rest are "等".
+    static constexpr int kNamedAtMost = 10;
+
+private:
+    int printed_ = 0;
+    int skippedCount_ = 0;
+    QStringList skipped_; // the first kNamedAtMost, each with its reason
+};
+
+} // namespace mq
