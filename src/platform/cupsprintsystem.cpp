@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QPageSize>
 #include <cups/cups.h>
+#include <cups/ppd.h>
 #include <cups/pwg.h>
 #include <cstring>
+#include <unistd.h>
 #include <memory>
 
 namespace mq {
@@ -19,7 +21,7 @@ constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
 
 const char *const kPrinterAttributes[] = {
     "printer-name",  "printer-state",     "printer-state-message", "printer-is-accepting-jobs",
-    "media-default", "media-col-default", "media-supported",
+    "media-default", "media-col-default", "media-supported", "media-col-database",
 };
 
 // After a wait it gave up on, libcups may send a request once more and wait up
@@ -167,6 +169,14 @@ int number(ipp_t *attrs, const char *name, int otherwise)
     return a ? ippGetInteger(a, 0) : otherwise;
 }
 
+// The border of a paper (a media collection) the printer cannot print on, in points.
+QMarginsF marginsOf(ipp_t *media)
+{
+    return QMarginsF(number(media, "media-left-margin", 0), number(media, "media-top-margin", 0),
+                     number(media, "media-right-margin", 0), number(media, "media-bottom-margin", 0)) *
+           kPointsPerHundredthMm;
+}
+
 // A paper size as the forms name it: "A4" where it is a standard size, else the print system's name.
 PaperForm paperFormOf(const pwg_media_t &media)
 {
@@ -196,9 +206,31 @@ PrinterStatus statusOf(ipp_t *attrs)
         const int h = size ? number(size, "y-dimension", 0) : 0;
         if (w > 0 && h > 0) {
             s.pageSizePt = QSizeF(w, h) * kPointsPerHundredthMm;
-            s.marginsPt = QMarginsF(number(media, "media-left-margin", 0), number(media, "media-top-margin", 0),
-                                    number(media, "media-right-margin", 0), number(media, "media-bottom-margin", 0)) *
-                          kPointsPerHundredthMm;
+            s.marginsPt = marginsOf(media);
+        }
+    }
+    // Every size with its own margins; a range of sizes is the custom size.
+    if (ipp_attribute_t *db = ippFindAttribute(attrs, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
+        for (int i = 0; i < ippGetCount(db); ++i) {
+            ipp_t *media = ippGetCollection(db, i);
+            ipp_attribute_t *sizeAttr = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION);
+            ipp_t *size = sizeAttr ? ippGetCollection(sizeAttr, 0) : nullptr;
+            if (!size)
+                continue;
+            ipp_attribute_t *x = ippFindAttribute(size, "x-dimension", IPP_TAG_ZERO);
+            ipp_attribute_t *y = ippFindAttribute(size, "y-dimension", IPP_TAG_ZERO);
+            if (!x || !y)
+                continue;
+            const QMarginsF margins = marginsOf(media);
+            if (ippGetValueTag(x) == IPP_TAG_RANGE || ippGetValueTag(y) == IPP_TAG_RANGE) {
+                if (!s.customMarginsPt)
+                    s.customMarginsPt = margins;
+                continue;
+            }
+            const int w = ippGetInteger(x, 0);
+            const int h = ippGetInteger(y, 0);
+            if (w > 0 && h > 0)
+                s.paperMargins << PaperMargins{QSizeF(w, h) * kPointsPerHundredthMm, margins};
         }
     }
     if (s.pageSizePt.isEmpty() && !s.media.isEmpty()) {
@@ -225,6 +257,29 @@ QString withMessage(const QString &what, const QString &message)
 
 } // namespace
 
+// The margins of a paper size of the job's own, where the queue is described by a
+// PPD: its HWMargins. The server's attributes list the named sizes only.
+std::optional<QMarginsF> customMarginsOf(http_t *http, const QString &printer)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    char file[1024] = "";
+    time_t modified = 0;
+    const QByteArray name = printer.toUtf8();
+    if (cupsGetPPD3(http, name.constData(), &modified, file, sizeof file) != HTTP_STATUS_OK || !*file)
+        return std::nullopt;
+    std::optional<QMarginsF> margins;
+    if (ppd_file_t *ppd = ppdOpenFile(file)) {
+        if (ppd->variable_sizes) // left, bottom, right, top
+            margins = QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3], ppd->custom_margins[2],
+                                ppd->custom_margins[1]);
+        ppdClose(ppd);
+    }
+    ::unlink(file);
+    QT_WARNING_POP
+    return margins;
+}
+
 PrinterStatus CupsPrintSystem::status(const QString &chosen, const Patience &patience)
 {
     PrinterStatus s;
@@ -238,7 +293,10 @@ PrinterStatus CupsPrintSystem::status(const QString &chosen, const Patience &pat
             s.reason = QStringLiteral("打印机“%1”已不存在").arg(chosen);
         return s;
     }
-    return statusOf(attrs.get());
+    PrinterStatus found = statusOf(attrs.get());
+    if (!found.customMarginsPt && !found.name.isEmpty() && !givingUp(patience))
+        found.customMarginsPt = customMarginsOf(http.get(), found.name);
+    return found;
 }
 
 SubmitResult CupsPrintSystem::submit(const Submission &job, const Patience &patience)

@@ -7,8 +7,16 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <optional>
 
 namespace mq {
+
+// A paper size a printer offers and the border of it that it cannot print on.
+struct PaperMargins {
+    QSizeF sizePt; // width and length, as the paper is fed
+    QMarginsF marginsPt;
+};
 
 // What the print system says of the printer that jobs go to.
 struct PrinterStatus {
@@ -22,7 +30,23 @@ struct PrinterStatus {
     bool accepting = true; // it takes new jobs
     bool stopped = false;  // it takes jobs but holds them until it is started again
     QString message;       // what the printer says of its state ("缺纸"), may be empty
+    QList<PaperMargins> paperMargins; // each size's own margins, where the printer says
+    std::optional<QMarginsF> customMarginsPt; // the margins of a size of the job's own
+    // The margins of paper of `sizePt` (as fed): that size's own, else those of a
+    // custom size where the paper is none of the printer's sizes, else those of the
+    // default paper.
+    QMarginsF marginsFor(QSizeF sizePt) const;
 };
+
+inline QMarginsF PrinterStatus::marginsFor(QSizeF sizePt) const
+{
+    constexpr double kSamePt = 2; // sizes are given in hundredths of millimetres
+    for (const PaperMargins &p : paperMargins)
+        if (std::abs(p.sizePt.width() - sizePt.width()) <= kSamePt &&
+            std::abs(p.sizePt.height() - sizePt.height()) <= kSamePt)
+            return p.marginsPt;
+    return customMarginsPt ? *customMarginsPt : marginsPt;
+}
 
 // One finished page, a PDF file, to go to a printer as a job of its own.
 struct Submission {

@@ -191,7 +191,9 @@ QString QtPrinter::defaultMediaAsDrawn() const
 
 QMarginsF QtPrinter::printerMarginsPt() const
 {
-    return dialogPaper_.isValid() ? dialogMarginsPt_ : printerStatus().marginsPt;
+    // The margins of the paper the page is drawn on, as the printer has them for
+    // that size; a size of the window's own takes the printer's custom margins.
+    return dialogPaper_.isValid() ? dialogMarginsPt_ : printerStatus().marginsFor(paperAsSetPt());
 }
 
 double QtPrinter::defaultPageWidth() const

@@ -65,15 +65,16 @@ private slots:
     void cleanupTestCase() { cupsd_.reset(); }
     void cleanup() { Database::closeAll(); }
 
-    // On A4 without margins, A4 with margins and Letter: the page has the size
-    // and orientation drawn (the printer's own paper where the window sets none)
-    // and the ink lies within 1 mm of the PDF's, moved by the imageable area's origin.
+    // On A4 without margins, A4 with margins, Letter, and a queue where A4 alone
+    // has margins: the page has the size and orientation drawn (the printer's own
+    // paper where the window sets none) and the ink lies within 1 mm of the PDF's,
+    // moved by the origin of the imageable area of the paper in use.
     void inkLandsWhereThePdfPutsIt_data()
     {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("queue");
         for (int i = 0; i < int(std::size(kCases)); ++i)
-            for (const char *queue : {"mq-a4", "mq-a4-margins", "mq-letter"})
+            for (const char *queue : {"mq-a4", "mq-a4-margins", "mq-letter", "mq-a4-only-margins"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(QString::fromUtf8(kCases[i].name), queue)))
                     << i << QString::fromLatin1(queue);
     }
@@ -111,7 +112,10 @@ private slots:
         QVERIFY2(qAbs(paper.pagePt.width() - expectedPage.width()) <= 1.5 &&
                      qAbs(paper.pagePt.height() - expectedPage.height()) <= 1.5,
                  qPrintable(both));
-        const QPointF origin = PrivateCupsd::originOf(queue);
+        // The origin of the paper in use: a paper of the window's own has its own margins.
+        const bool landscape = expectedPage.width() > expectedPage.height();
+        const QPointF origin =
+            PrivateCupsd::originOf(queue, landscape ? expectedPage.transposed() : expectedPage);
         QVERIFY2(qAbs(paper.inkPt.left() - (drawn.inkPt.left() + origin.x())) <= kOneMillimetrePt, qPrintable(both));
         QVERIFY2(qAbs(paper.inkPt.top() - (drawn.inkPt.top() + origin.y())) <= kOneMillimetrePt, qPrintable(both));
         // The far edges too, where the margins do not push the ink off the paper.

@@ -22,13 +22,17 @@ bool writeFile(const QString &path, const QString &text)
 constexpr QFile::Permissions kEveryoneReadsAndWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 
-// A PostScript printer's description: the default paper, its imageable area
-// (the same margins for every paper), A4, Letter and custom sizes.
-QString ppdFor(const QString &model, const QString &defaultPaper, const QMarginsF &m)
+// A PostScript printer's description: the default paper, A4, Letter and custom
+// sizes, each with an imageable area inside margins `m`; with `a4Only`, A4 alone
+// has them (Letter and custom sizes print to the edge), as a printer whose manual
+// feed has other margins than its tray.
+QString ppdFor(const QString &model, const QString &defaultPaper, const QMarginsF &margins, bool a4Only)
 {
-    const auto area = [&m](int w, int h) {
+    const auto area = [&margins, a4Only](int w, int h) {
+        const QMarginsF m = (a4Only && w != 595) ? QMarginsF() : margins;
         return QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.bottom()).arg(w - m.right()).arg(h - m.top());
     };
+    const QMarginsF m = a4Only ? QMarginsF() : margins; // the custom sizes' own
     return QString::fromLatin1(R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -110,15 +114,17 @@ void PrivateCupsd::clearDevice(const QString &queue) const
     QFile::setPermissions(deviceFile(queue), kEveryoneReadsAndWrites);
 }
 
-QPointF PrivateCupsd::originOf(const QString &queue)
+QPointF PrivateCupsd::originOf(const QString &queue, QSizeF paperPt)
 {
-    return queue == QLatin1String("mq-a4-margins") ? QPointF(kNarrowMargins.left(), kNarrowMargins.top()) : QPointF();
+    const bool a4 = qAbs(paperPt.width() - 595.28) < 2 && qAbs(paperPt.height() - 841.89) < 2;
+    const bool margins = queue == QLatin1String("mq-a4-margins") || (queue == QLatin1String("mq-a4-only-margins") && a4);
+    return margins ? QPointF(kNarrowMargins.left(), kNarrowMargins.top()) : QPointF();
 }
 
-bool PrivateCupsd::addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt)
+bool PrivateCupsd::addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt, bool a4Only)
 {
     const QString ppd = dir_.filePath(name + QStringLiteral(".ppd"));
-    if (!writeFile(ppd, ppdFor(name, paper, marginsPt))) {
+    if (!writeFile(ppd, ppdFor(name, paper, marginsPt, a4Only))) {
         error_ = QStringLiteral("cannot write ") + ppd;
         return false;
     }
@@ -184,6 +190,7 @@ PrivateCupsd::PrivateCupsd()
     if (!addQueue(queue(), QStringLiteral("A4"), {}) ||
         !addQueue(QStringLiteral("mq-a4-margins"), QStringLiteral("A4"), kNarrowMargins) ||
         !addQueue(QStringLiteral("mq-letter"), QStringLiteral("Letter"), {}) ||
+        !addQueue(QStringLiteral("mq-a4-only-margins"), QStringLiteral("A4"), kNarrowMargins, true) ||
         !admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}))
         return;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMarginsF>
 #include <QPointF>
+#include <QSizeF>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,9 @@ struct CompletedJob {
 // a file that keeps the printer-ready job as the printer would receive it:
 // - "mq-a4": A4 by default, no margins (the default printer);
 // - "mq-a4-margins": A4 by default, imageable area 18 36 577 806 pt;
-// - "mq-letter": Letter by default, no margins.
+// - "mq-letter": Letter by default, no margins;
+// - "mq-a4-only-margins": A4 by default, imageable area 18 36 577 806 pt on A4
+//   only: Letter and custom sizes have no margins.
 // Each takes A4, Letter and custom sizes up to 2000 pt.
 class PrivateCupsd {
 public:
@@ -31,7 +34,8 @@ public:
     QString socket() const;
     QString queue() const { return QStringLiteral("mq-a4"); }
     // The imageable-area origin of a queue's paper (left, top), in points.
-    static QPointF originOf(const QString &queue);
+    // `paperPt` is the paper the page is on (as fed).
+    static QPointF originOf(const QString &queue, QSizeF paperPt);
     // What the device of `queue` received since it was last cleared.
     QString deviceFile(const QString &queue) const;
     void clearDevice(const QString &queue) const;
@@ -44,7 +48,7 @@ public:
     bool admin(const QString &program, const QStringList &args);
 
 private:
-    bool addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt);
+    bool addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt, bool a4Only = false);
 
     QTemporaryDir dir_;
     QProcess cupsd_;
