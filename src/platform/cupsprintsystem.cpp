@@ -257,27 +257,41 @@ QString withMessage(const QString &what, const QString &message)
 
 } // namespace
 
+CupsPrintSystem::~CupsPrintSystem()
+{
+    for (const Description &d : std::as_const(descriptions_))
+        ::unlink(d.file.constData());
+}
+
 // The margins of a paper size of the job's own, where the queue is described by a
 // PPD: its HWMargins. The server's attributes list the named sizes only.
-std::optional<QMarginsF> customMarginsOf(http_t *http, const QString &printer)
+std::optional<QMarginsF> CupsPrintSystem::customMarginsOf(http_t *http, const QString &printer)
 {
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
+    Description &d = descriptions_[printer];
     char file[1024] = "";
-    time_t modified = 0;
+    qstrncpy(file, d.file.constData(), sizeof file); // fetched again only when newer
     const QByteArray name = printer.toUtf8();
-    if (cupsGetPPD3(http, name.constData(), &modified, file, sizeof file) != HTTP_STATUS_OK || !*file)
+    const http_status_t got = cupsGetPPD3(http, name.constData(), &d.modified, file, sizeof file);
+    if (got == HTTP_STATUS_NOT_MODIFIED)
+        return d.customMarginsPt;
+    d.customMarginsPt.reset();
+    if (got != HTTP_STATUS_OK || !*file) {
+        if (!d.file.isEmpty())
+            ::unlink(d.file.constData());
+        descriptions_.remove(printer);
         return std::nullopt;
-    std::optional<QMarginsF> margins;
+    }
+    d.file = file;
     if (ppd_file_t *ppd = ppdOpenFile(file)) {
         if (ppd->variable_sizes) // left, bottom, right, top
-            margins = QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3], ppd->custom_margins[2],
-                                ppd->custom_margins[1]);
+            d.customMarginsPt = QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3], ppd->custom_margins[2],
+                                          ppd->custom_margins[1]);
         ppdClose(ppd);
     }
-    ::unlink(file);
     QT_WARNING_POP
-    return margins;
+    return d.customMarginsPt;
 }
 
 PrinterStatus CupsPrintSystem::status(const QString &chosen, const Patience &patience)

@@ -1,5 +1,9 @@
 #pragma once
 #include "printsystem.h"
+#include <QHash>
+#include <ctime>
+
+typedef struct _http_s http_t;
 
 namespace mq {
 
@@ -9,8 +13,21 @@ namespace mq {
 // No libcups convenience call is used that would open a connection of its own.
 class CupsPrintSystem : public PrintSystem {
 public:
+    ~CupsPrintSystem() override;
     PrinterStatus status(const QString &chosen, const Patience &patience) override;
     SubmitResult submit(const Submission &job, const Patience &patience) override;
+
+private:
+    // A queue's description as last fetched: fetched again only when the server
+    // has a newer one, since the status is asked before every page.
+    struct Description {
+        QByteArray file; // a temporary copy, removed with this object
+        time_t modified = 0;
+        std::optional<QMarginsF> customMarginsPt;
+    };
+    std::optional<QMarginsF> customMarginsOf(http_t *http, const QString &printer);
+
+    QHash<QString, Description> descriptions_; // by queue; used on the print thread only
 };
 
 } // namespace mq

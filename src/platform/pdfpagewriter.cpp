@@ -38,11 +38,16 @@ bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF
     origin_ = originPt * kResolution / 72.0;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(pdf_.get())) {
-        error_ = file_->healthy() ? QStringLiteral("无法生成 PDF") : file_->errorString();
+        error_ = failure();
         abandon();
         return false;
     }
     return true;
+}
+
+QString PdfPageWriter::failure() const
+{
+    return file_->healthy() ? QStringLiteral("无法生成 PDF") : file_->errorString();
 }
 
 bool PdfPageWriter::healthy() const
@@ -53,7 +58,7 @@ bool PdfPageWriter::healthy() const
 void PdfPageWriter::abandon()
 {
     if (file_ && !file_->healthy())
-        error_ = file_->errorString(); // why it is given up
+        error_ = failure(); // why it is given up
     if (painter_)
         painter_->end();
     painter_.reset();
@@ -104,7 +109,7 @@ bool PdfPageWriter::close()
     painter_.reset();
     pdf_.reset();
     if (!file_->healthy() || !ok || file_->bytesWritten() == 0) {
-        error_ = file_->healthy() ? QStringLiteral("无法生成 PDF") : file_->errorString();
+        error_ = failure();
         file_.reset();
         return false;
     }

@@ -46,6 +46,8 @@ public:
 
 private:
     double device(double twips) const;
+    // Why the open file failed: the disk's reason, else the PDF writer's.
+    QString failure() const;
 
     QString path_;
     QString error_;

@@ -147,35 +147,15 @@ QFont Printer::fontFor(const QString &name, double points, bool bold)
     return f;
 }
 
-namespace {
-// Measured on a large pixel size so that no screen resolution enters.
-constexpr int kEm = 1000;
-
-QFont atEm(const QFont &font)
-{
-    QFont big(font);
-    big.setPixelSize(kEm);
-    return big;
-}
-
-bool hasFonts()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-}
-} // namespace
-
 double Printer::lineHeight(const QFont &font) const
 {
-    if (!hasFonts())
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return font.pointSizeF() * 1.2 * kTwipsPerPoint;
-    return QFontMetricsF(atEm(font)).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
-}
-
-double Printer::textWidth(const QFont &font, const QString &text) const
-{
-    if (!hasFonts())
-        return font.pointSizeF() * kTwipsPerPoint * text.size();
-    return QFontMetricsF(atEm(font)).horizontalAdvance(text) / kEm * font.pointSizeF() * kTwipsPerPoint;
+    // Measured on a large pixel size so that no screen resolution enters.
+    constexpr int kEm = 1000;
+    QFont big(font);
+    big.setPixelSize(kEm);
+    return QFontMetricsF(big).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
 }
 
 } // namespace mq

@@ -72,12 +72,10 @@ public:
     QFont resolvedFont() const;
     static QFont fontFor(const QString &name, double points, bool bold);
 
-    // Height of one printed line and width of a text, in twips, in `font` as this
-    // printer draws it. The defaults measure at the screen's resolution on a large
-    // size, or take 1.2 times the size for a line and the size for a character
-    // where no font database is available (a program without a GUI).
+    // Height of one printed line in twips in `font` as this printer draws it. The
+    // default measures at the screen's resolution on a large size, or takes 1.2
+    // times the size where no font database is available (a program without a GUI).
     virtual double lineHeight(const QFont &font) const;
-    virtual double textWidth(const QFont &font, const QString &text) const;
     // The area positions print in: from the origin of positions (0, 0) to this
     // size, in twips. The default is the whole page.
     virtual QSizeF printableSize() const { return {width(), height()}; }

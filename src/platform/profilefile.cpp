@@ -105,13 +105,11 @@ bool ProfileFile::load()
     eol_ = QByteArrayLiteral("\n");
     encoding_ = Encoding::Utf8;
     text_ = true;
-    readFailed_ = false;
     unusable_.clear();
     QByteArray data;
     bool absent = false;
     if (!PendingFile::readRegularFile(path_, kMaxFileSize, &data, &unusable_, &absent)) {
         error_ = QStringLiteral("设置文件 %1 无法读取（%2）").arg(nativePath(path_), unusable_);
-        readFailed_ = true;
         return false;
     }
     if (absent)
@@ -252,7 +250,7 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
 bool ProfileFile::save()
 {
     error_.clear();
-    if (readFailed_) {
+    if (text_ && !unusable_.isEmpty()) {
         // Its other lines could not be read: replacing it would lose them.
         error_ = QStringLiteral("设置文件 %1 无法写入（%2）").arg(nativePath(path_), unusable_);
         return false;

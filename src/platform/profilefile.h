@@ -89,8 +89,7 @@ private:
     QString path_;
     QList<Line> lines_;
     QString error_;
-    QString unusable_;
-    bool readFailed_ = false;
+    QString unusable_; // set with text_ still true: the file could not be read
     QByteArray bom_;             // a UTF-8 byte order mark the file starts with
     QByteArray eol_ = "\n";      // the line end of added lines: the file's first one
     Encoding encoding_ = Encoding::Utf8;

@@ -236,12 +236,6 @@ double QtPrinter::lineHeight(const QFont &font) const
     return metrics.height() * kTwipsPerInch / PdfPageWriter::kResolution;
 }
 
-double QtPrinter::textWidth(const QFont &font, const QString &text) const
-{
-    const QFontMetricsF metrics(font, metricsDevice());
-    return metrics.horizontalAdvance(text) * kTwipsPerInch / PdfPageWriter::kResolution;
-}
-
 QSizeF QtPrinter::printableSize() const
 {
     if (toPdf())
