@@ -147,15 +147,42 @@ QFont Printer::fontFor(const QString &name, double points, bool bold)
     return f;
 }
 
-double Printer::lineHeight(const QFont &font) const
+namespace {
+
+bool haveFontDatabase()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return font.pointSizeF() * 1.2 * kTwipsPerPoint;
-    // Measured on a large pixel size so that no screen resolution enters.
-    constexpr int kEm = 1000;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// Measured on a large pixel size so that no screen resolution enters; the result
+// is in twips of `font`'s point size.
+constexpr int kEm = 1000;
+
+QFontMetricsF bigMetrics(const QFont &font)
+{
     QFont big(font);
     big.setPixelSize(kEm);
-    return QFontMetricsF(big).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+    return QFontMetricsF(big);
+}
+
+} // namespace
+
+double Printer::lineHeight(const QFont &font) const
+{
+    if (!haveFontDatabase())
+        return font.pointSizeF() * 1.2 * kTwipsPerPoint;
+    return bigMetrics(font).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+}
+
+QRectF Printer::inkBox(const QFont &font, const QString &text) const
+{
+    const double twipsPerEm = font.pointSizeF() * kTwipsPerPoint;
+    if (!haveFontDatabase())
+        return {0, 0, twipsPerEm * text.size(), lineHeight(font)};
+    const QFontMetricsF metrics = bigMetrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    return {ink.x() / kEm * twipsPerEm, ink.y() / kEm * twipsPerEm, ink.width() / kEm * twipsPerEm,
+            ink.height() / kEm * twipsPerEm};
 }
 
 } // namespace mq

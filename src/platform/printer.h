@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -76,6 +77,10 @@ public:
     // default measures at the screen's resolution on a large size, or takes 1.2
     // times the size where no font database is available (a program without a GUI).
     virtual double lineHeight(const QFont &font) const;
+    // The box the ink of `text` covers when printed as one line in `font` at (0, 0),
+    // in twips, measured like lineHeight() (without a font database: one line
+    // height down and the size times the characters across).
+    virtual QRectF inkBox(const QFont &font, const QString &text) const;
     // The area positions print in: from the origin of positions (0, 0) to this
     // size, in twips. The default is the whole page.
     virtual QSizeF printableSize() const { return {width(), height()}; }

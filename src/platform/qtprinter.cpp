@@ -236,6 +236,15 @@ double QtPrinter::lineHeight(const QFont &font) const
     return metrics.height() * kTwipsPerInch / PdfPageWriter::kResolution;
 }
 
+QRectF QtPrinter::inkBox(const QFont &font, const QString &text) const
+{
+    // The baseline lies one ascent below the position, as the page writer draws.
+    const QFontMetricsF metrics(font, metricsDevice());
+    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    constexpr double k = kTwipsPerInch / PdfPageWriter::kResolution;
+    return {ink.x() * k, ink.y() * k, ink.width() * k, ink.height() * k};
+}
+
 QSizeF QtPrinter::printableSize() const
 {
     if (toPdf())

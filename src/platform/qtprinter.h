@@ -37,6 +37,7 @@ public:
     QString deviceName() const override;
     // Measured on the device pages are drawn on, so a check and the page agree.
     double lineHeight(const QFont &font) const override;
+    QRectF inkBox(const QFont &font, const QString &text) const override;
     // PDF: the whole page; a printer: the page less the margins of its paper.
     QSizeF printableSize() const override;
 

@@ -3,8 +3,29 @@
 // an orientation), and the STO waybill that prints on the printer's own paper:
 // each opened as the main window opens it, printed once and closed.
 #include "support/windows/windowfixture.h"
+#include "platform/testing/testplatform.h"
+#include <algorithm>
 
 namespace mq::test {
+
+// Fields that leave the printable area are asked about first; the user prints
+// them anyway, and what was asked is checked.
+inline const QString kPrintAnyway = QStringLiteral("仍要打印吗？");
+
+inline void printAnyway(ScriptedDialogs &dialogs)
+{
+    dialogs.known = [](const Message &m) -> std::optional<MsgResult> {
+        if (m.text.endsWith(kPrintAnyway))
+            return MsgResult::Yes;
+        return std::nullopt;
+    };
+}
+
+inline bool askedToPrintAnyway(const ScriptedDialogs &dialogs)
+{
+    return std::any_of(dialogs.shown.cbegin(), dialogs.shown.cend(),
+                       [](const ShownMessage &s) { return s.message.text.endsWith(kPrintAnyway); });
+}
 
 struct PrintCase {
     const char *name;

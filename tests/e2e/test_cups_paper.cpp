@@ -6,6 +6,7 @@
 #include "support/privatecupsd.h"
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 using namespace mq;
@@ -68,7 +69,9 @@ private slots:
     // On A4 without margins, A4 with margins, Letter, and a queue where A4 alone
     // has margins: the page has the size and orientation drawn (the printer's own
     // paper where the window sets none) and the ink lies within 1 mm of the PDF's,
-    // moved by the origin of the imageable area of the paper in use.
+    // moved by the origin of the imageable area of the paper in use. Where that ink
+    // would run past the imageable area (more than 1 mm), the window asked first;
+    // where it stays 1 mm inside, it did not.
     void inkLandsWhereThePdfPutsIt_data()
     {
         QTest::addColumn<int>("window");
@@ -86,18 +89,23 @@ private slots:
         const PaperCase &c = kCases[window];
 
         PdfPlatform pdf;
+        printAnyway(pdf.scripted());
         c.print(pdf);
+        const bool pdfAsked = askedToPrintAnyway(pdf.scripted());
         pdf.printer().endDoc();
         const PageInk drawn = inkOfFirstPage(pdf.pdfPrinter().lastPdfPath());
         QVERIFY2(drawn.error.isEmpty(), qPrintable(drawn.error));
         Database::closeAll();
 
         QTemporaryDir dir;
+        bool asked = false;
         {
             SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
             p.realPrinter().setSystemPrinterName(queue);
+            printAnyway(p.scripted());
             const int before = cupsd_->completedJobs(queue).size();
             c.print(p);
+            asked = askedToPrintAnyway(p.scripted());
             p.printer().endDoc();
             QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
             QVERIFY(p.savedPdfs().isEmpty());
@@ -112,10 +120,11 @@ private slots:
         QVERIFY2(qAbs(paper.pagePt.width() - expectedPage.width()) <= 1.5 &&
                      qAbs(paper.pagePt.height() - expectedPage.height()) <= 1.5,
                  qPrintable(both));
-        // The origin of the paper in use: a paper of the window's own has its own margins.
+        // The margins of the paper in use: a paper of the window's own has its own.
         const bool landscape = expectedPage.width() > expectedPage.height();
-        const QPointF origin =
-            PrivateCupsd::originOf(queue, landscape ? expectedPage.transposed() : expectedPage);
+        const QMarginsF margins =
+            PrivateCupsd::marginsOf(queue, landscape ? expectedPage.transposed() : expectedPage);
+        const QPointF origin(margins.left(), margins.top());
         QVERIFY2(qAbs(paper.inkPt.left() - (drawn.inkPt.left() + origin.x())) <= kOneMillimetrePt, qPrintable(both));
         QVERIFY2(qAbs(paper.inkPt.top() - (drawn.inkPt.top() + origin.y())) <= kOneMillimetrePt, qPrintable(both));
         // The far edges too, where the margins do not push the ink off the paper.
@@ -124,6 +133,19 @@ private slots:
             QVERIFY2(qAbs(paper.inkPt.right() - far.x()) <= kOneMillimetrePt, qPrintable(both));
         if (far.y() < paper.pagePt.height() - kOneMillimetrePt)
             QVERIFY2(qAbs(paper.inkPt.bottom() - far.y()) <= kOneMillimetrePt, qPrintable(both));
+
+        // Asked exactly where the drawn ink leaves the imageable area (the PDF asks
+        // for what leaves the whole page, and its ink stops at the page's edge).
+        const double over = std::max(far.x() - (paper.pagePt.width() - margins.right()),
+                                     far.y() - (paper.pagePt.height() - margins.bottom()));
+        const QString question = both + QStringLiteral(" / past the imageable area by %1 pt").arg(over);
+        if (pdfAsked || over > kOneMillimetrePt)
+            QVERIFY2(asked, qPrintable(question));
+        else if (over < -kOneMillimetrePt)
+            QVERIFY2(!asked, qPrintable(question));
+        // 中铁快运's lowest line ends 1 mm above its paper's edge: the margins cut it.
+        if (QString::fromUtf8(c.name) == QStringLiteral("中铁快运") && queue == QLatin1String("mq-a4-margins"))
+            QVERIFY2(asked, qPrintable(question));
     }
 };
 

@@ -160,6 +160,28 @@ private slots:
         QVERIFY(p.scripted().shown.size() == 1);
     }
 
+    // A print service that starts after the program: the press before it is kept
+    // as a PDF and told; the first press after it prints, in the same window.
+    void aServerStartedLaterIsPrintedToAtTheNextPress()
+    {
+        PrivateCupsd cupsd;
+        QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
+        cupsd.stop();
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+        const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
+        FormWindow &w = *sto;
+        click(w, "Command3");
+        QTRY_VERIFY_WITH_TIMEOUT(!p.scripted().shown.isEmpty(), 10000);
+        const QString told = p.scripted().shown.first().message.text;
+        QVERIFY2(told.contains("打印服务没有运行") && told.contains("PDF"), qPrintable(told));
+        QVERIFY2(cupsd.start(), qPrintable(cupsd.error()));
+        const qsizetype toldBefore = p.scripted().shown.size();
+        click(w, "Command3");
+        QTRY_COMPARE_WITH_TIMEOUT(titles(cupsd.completedJobs()), QStringList{"申通快递"}, 20000);
+        QCOMPARE(p.scripted().shown.size(), toldBefore);
+    }
+
     // A server that hangs holds up nothing; once it answers the page prints.
     void aHangingServerHoldsUpNothing()
     {

@@ -57,13 +57,18 @@ private slots:
         p.system().setStatus({true, "窄边打印机", {}, QSizeF(595.28, 841.89), QMarginsF(18, 36, 18, 36)});
         const std::unique_ptr<FormWindow> sto = openWindow(p, "stkd");
         FormWindow &w = *sto;
+        // The recipient's mobile, 180 mm from the left, runs past the 18 pt margin:
+        // asked first, printed as the user says.
+        p.scripted().answers.push_back(MsgResult::Yes);
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
         const Submission s = p.system().taken().first();
         QCOMPARE(s.printer, QString("窄边打印机"));
         QCOMPARE(s.title, QString("申通快递"));
         QTRY_VERIFY(!QFile::exists(s.file)); // the spool file goes once the printer has it
-        QVERIFY(p.scripted().shown.isEmpty());
+        QCOMPARE(p.scripted().shown.size(), 1);
+        const QString asked = p.scripted().shown.first().message.text;
+        QVERIFY2(asked.contains("“13900000000”") && asked.endsWith("仍要打印吗？"), qPrintable(asked));
         QVERIFY(p.savedPdfs().isEmpty());
 
         // The recipient contact of the fresh window's first customer lies at its
@@ -202,6 +207,7 @@ private slots:
         SpoolPlatform p(dir.path());
         p.system().setStatus(
             {true, "信纸打印机", {}, QSizeF(612, 792), QMarginsF(), {}, "na_letter_8.5x11in"});
+        printAnyway(p.scripted());
         kPaperSettingWindows[window].print(p);
         QTRY_VERIFY(!p.system().taken().isEmpty());
         const Submission own = p.system().taken().last();
@@ -263,6 +269,7 @@ private slots:
         QFETCH(QSizeF, page);
         QTemporaryDir dir;
         SpoolPlatform p(dir.path());
+        printAnyway(p.scripted()); // turned, the sample company name runs past the edge
         printEnvelope(p, qPrintable(option));
         QTRY_COMPARE(p.system().taken().size(), 1);
         QCOMPARE(p.system().taken().first().pageSizePt, page);

@@ -88,12 +88,16 @@ private slots:
         // The table holds every field the window prints.
         QCOMPARE(qsizetype(printFieldsOf(*w).size()), table.size());
         // Fields pushed off the paper are told first; the user prints them anyway.
-        const bool offThePage = dx >= 1e6;
+        // 伟仕博's "到付" tick box lies 4 mm from its paper's right edge: a tick fits
+        // there, the three characters "v15" do not.
+        const bool offThePage = dx >= 1e6 || form == "wsbgjjy";
         if (offThePage)
             p->scripted().answers.push_back(MsgResult::Yes);
         expectEveryFieldAt(*p, *w, table, dx, dy);
         if (offThePage)
             QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
+        if (form == "wsbgjjy")
+            QVERIFY(p->scripted().last()->message.text.contains("Text14“v15”"));
     }
 
     // The sizes of the tables as the paper forms count their fields.

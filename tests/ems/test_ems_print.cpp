@@ -183,13 +183,16 @@ private slots:
         }
     }
 
-    // Text of any length prints as one line, whole.
+    // Text of any length prints as one line, whole, once the user accepts that it
+    // runs past the paper.
     void longTextPrintsWhole()
     {
         open("sekd");
         const QString item(300, QChar(0x6587));
         enter(*w, "Text26", item);
+        p->scripted().answers.push_back(MsgResult::Yes);
         const QHash<QString, PrintRecord> at = printByBox();
+        QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
         QCOMPARE(at["Text26"].text, item);
     }
 };

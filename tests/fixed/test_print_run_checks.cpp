@@ -6,8 +6,9 @@ using namespace mq;
 using namespace mq::test;
 
 // The checks of the one print path before anything prints: a run with nothing to
-// put on the page says so and prints nothing; a run with items off the page names
-// them and prints only when the user says so. Shown on the cash-on-delivery
+// put on the page says so and prints nothing; a run with items that leave the page
+// (where they start or where their text ends) names them and prints only when the
+// user says so. Shown on the cash-on-delivery
 // waybill, whose every item has its own keys.
 class TestPrintRunChecks : public WindowTest {
     Q_OBJECT
@@ -37,6 +38,10 @@ private slots:
         // 100 mm up: above the sheet's top edge.
         QTest::newRow("up, No") << "text75" << "-5700" << MsgResult::No << false << QPointF();
         QTest::newRow("down, Yes") << "text75" << "17100" << MsgResult::Yes << true << QPointF(6726, 4600 + 17100);
+        // Starting on the sheet 100 twips before its right edge (11906) or 50 twips
+        // above its bottom edge (16838): the amount itself runs past the edge.
+        QTest::newRow("runs past the right edge") << "text74" << "5080" << MsgResult::No << false << QPointF();
+        QTest::newRow("runs past the bottom edge") << "text75" << "12188" << MsgResult::No << false << QPointF();
     }
     void itemOffThePageIsTold()
     {

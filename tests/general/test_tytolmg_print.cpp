@@ -175,14 +175,18 @@ private slots:
         QVERIFY(!w->findChild<QWidget *>("Command12"));
     }
 
-    // Over-long texts print as typed; an empty box prints nothing at its place.
+    // Over-long texts run past the paper: asked first, then printed as typed; an
+    // empty box prints nothing at its place.
     void textsAsTyped()
     {
         open("tytolmgn");
         const QString longAddress = QString(300, QChar(0x5730));
         enter(*w, "Text31", QString());
         w->setText("Text30", longAddress);
+        p->scripted().answers.push_back(MsgResult::Yes);
         click(*w, "Command3");
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QVERIFY(p->scripted().last()->message.text.contains("仍要打印吗"));
         QVERIFY(printed(longAddress));
         QVERIFY(printed(kSender.lxr));
         QVERIFY(!p->recorder().findText(kCustomers[0].sj));

@@ -13,6 +13,7 @@ public:
     PdfPlatform() : PdfPlatform(std::make_unique<QTemporaryDir>()) {}
 
     QtPrinter &pdfPrinter() { return static_cast<QtPrinter &>(printer()); }
+    ScriptedDialogs &scripted() { return static_cast<ScriptedDialogs &>(dialogs()); }
 
 private:
     explicit PdfPlatform(std::unique_ptr<QTemporaryDir> dir)

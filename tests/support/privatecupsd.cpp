@@ -114,11 +114,11 @@ void PrivateCupsd::clearDevice(const QString &queue) const
     QFile::setPermissions(deviceFile(queue), kEveryoneReadsAndWrites);
 }
 
-QPointF PrivateCupsd::originOf(const QString &queue, QSizeF paperPt)
+QMarginsF PrivateCupsd::marginsOf(const QString &queue, QSizeF paperPt)
 {
     const bool a4 = qAbs(paperPt.width() - 595.28) < 2 && qAbs(paperPt.height() - 841.89) < 2;
     const bool margins = queue == QLatin1String("mq-a4-margins") || (queue == QLatin1String("mq-a4-only-margins") && a4);
-    return margins ? QPointF(kNarrowMargins.left(), kNarrowMargins.top()) : QPointF();
+    return margins ? kNarrowMargins : QMarginsF();
 }
 
 bool PrivateCupsd::addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt, bool a4Only)
@@ -170,20 +170,8 @@ PrivateCupsd::PrivateCupsd()
         error_ = QStringLiteral("cannot write the configuration in ") + dir_.path();
         return;
     }
-    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-    cupsd_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath("cupsd.conf"), QStringLiteral("-s"),
-                         d.filePath("cups-files.conf")});
-    if (!cupsd_.waitForStarted(5000)) {
-        error_ = QStringLiteral("cupsd does not start: ") + cupsd_.errorString();
+    if (!launch())
         return;
-    }
-    const QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(socket()) && !deadline.hasExpired() && cupsd_.state() == QProcess::Running)
-        QThread::msleep(20);
-    if (!QFileInfo::exists(socket())) {
-        error_ = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(cupsd_.readAll());
-        return;
-    }
     oldServer_ = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", QFile::encodeName(socket()));
     cupsSetServer(QFile::encodeName(socket()).constData()); // this thread's libcups reads it once
@@ -193,6 +181,43 @@ PrivateCupsd::PrivateCupsd()
         !addQueue(QStringLiteral("mq-a4-only-margins"), QStringLiteral("A4"), kNarrowMargins, true) ||
         !admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}))
         return;
+}
+
+bool PrivateCupsd::launch()
+{
+    const QDir d(dir_.path());
+    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    cupsd_.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath("cupsd.conf"),
+                                                     QStringLiteral("-s"), d.filePath("cups-files.conf")});
+    if (!cupsd_.waitForStarted(5000)) {
+        error_ = QStringLiteral("cupsd does not start: ") + cupsd_.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(socket()) && !deadline.hasExpired() && cupsd_.state() == QProcess::Running)
+        QThread::msleep(20);
+    if (!QFileInfo::exists(socket())) {
+        error_ = QStringLiteral("cupsd did not open its socket: ") + QString::fromLocal8Bit(cupsd_.readAll());
+        return false;
+    }
+    return true;
+}
+
+void PrivateCupsd::stop()
+{
+    if (cupsd_.state() != QProcess::Running)
+        return;
+    freeze(false);
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(5000))
+        cupsd_.kill();
+    cupsd_.waitForFinished(2000);
+    QFile::remove(socket()); // as after a server that never ran
+}
+
+bool PrivateCupsd::start()
+{
+    return cupsd_.state() == QProcess::Running || launch();
 }
 
 bool PrivateCupsd::admin(const QString &program, const QStringList &args)
@@ -210,13 +235,7 @@ bool PrivateCupsd::admin(const QString &program, const QStringList &args)
 
 PrivateCupsd::~PrivateCupsd()
 {
-    if (cupsd_.state() == QProcess::Running) {
-        freeze(false);
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(5000))
-            cupsd_.kill();
-        cupsd_.waitForFinished(2000);
-    }
+    stop();
     if (oldServer_.isNull())
         qunsetenv("CUPS_SERVER");
     else

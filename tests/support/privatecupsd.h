@@ -33,9 +33,9 @@ public:
     QString error() const { return error_; }
     QString socket() const;
     QString queue() const { return QStringLiteral("mq-a4"); }
-    // The imageable-area origin of a queue's paper (left, top), in points.
+    // The margins of a queue's paper around its imageable area, in points.
     // `paperPt` is the paper the page is on (as fed).
-    static QPointF originOf(const QString &queue, QSizeF paperPt);
+    static QMarginsF marginsOf(const QString &queue, QSizeF paperPt);
     // What the device of `queue` received since it was last cleared.
     QString deviceFile(const QString &queue) const;
     void clearDevice(const QString &queue) const;
@@ -43,11 +43,16 @@ public:
     QList<CompletedJob> completedJobs(const QString &queue = {}) const;
     // Stops (SIGSTOP) and resumes the server.
     void freeze(bool on);
+    // Ends the server, as when the print service is not running, and starts it
+    // again with its queues at the same address; false (and error()) on failure.
+    void stop();
+    bool start();
     // Runs a CUPS administration command (lpadmin, cupsreject, cupsdisable, ...)
     // against this server; false (and error() says why) when it fails.
     bool admin(const QString &program, const QStringList &args);
 
 private:
+    bool launch();
     bool addQueue(const QString &name, const QString &paper, const QMarginsF &marginsPt, bool a4Only = false);
 
     QTemporaryDir dir_;

@@ -96,7 +96,9 @@ int RecordingPrinter::jobCount() const
 MsgResult ScriptedDialogs::message(QWidget *, const Message &m)
 {
     MsgResult answer = m.defaultButton;
-    if (!answers.empty()) {
+    if (const std::optional<MsgResult> k = known ? known(m) : std::nullopt) {
+        answer = *k;
+    } else if (!answers.empty()) {
         answer = answers.front();
         answers.pop_front();
     }

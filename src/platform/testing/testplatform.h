@@ -7,6 +7,8 @@
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include <QList>
+#include <functional>
+#include <optional>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -77,6 +79,8 @@ public:
     QString saveFileName(QWidget *parent, const QString &filter) override;
     bool printDialog(QWidget *parent, Printer &printer) override;
 
+    // Answers the messages it knows (no answer: not known) before those in order.
+    std::function<std::optional<MsgResult>(const Message &)> known;
     // Answers in order; with none left a box answers its default button.
     std::deque<MsgResult> answers;
     std::deque<QString> fileAnswers; // empty text = cancelled

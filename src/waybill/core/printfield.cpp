@@ -72,14 +72,17 @@ bool hasInk(const QString &text)
 
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed)
 {
-    const double width = printer.width();
-    const double height = printer.height();
+    const QSizeF area = printer.printableSize();
     std::vector<PlacedText> off;
     for (const PlacedText &t : placed) {
         if (!hasInk(t.text))
             continue;
+        // The ink of the text as it prints: one line in its own font.
+        const QFont font = Printer::fontFor(t.face.value_or(printer.fontName()), t.size, printer.fontBold());
+        const QRectF ink = printer.inkBox(font, t.text).translated(t.at.x, t.at.y);
         // Written so that a position that is no number (NaN) counts as off the page.
-        const bool inside = t.at.x >= 0 && t.at.x < width && t.at.y >= 0 && t.at.y < height;
+        const bool inside = ink.left() >= 0 && ink.right() <= area.width() && ink.top() >= 0 &&
+                            ink.bottom() <= area.height();
         if (!inside)
             off.push_back(t);
     }
@@ -109,9 +112,10 @@ QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &of
     }
     if (off.size() > kNamedAtMost)
         items += QStringLiteral("……共 %1 项\n").arg(off.size());
-    return QStringLiteral("下列内容落在纸张之外（纸张宽 %1 毫米、高 %2 毫米），打印不出来：\n%3"
+    const QSizeF area = printer.printableSize();
+    return QStringLiteral("下列内容超出纸张的可打印范围（宽 %1 毫米、高 %2 毫米），打印不出来或打印不全：\n%3"
                           "请检查位置调整中的数值。仍要打印吗？")
-        .arg(millimetres(printer.width()), millimetres(printer.height()), items);
+        .arg(millimetres(area.width()), millimetres(area.height()), items);
 }
 
 } // namespace

@@ -52,8 +52,9 @@ inline const QString kNothingToPrint = QStringLiteral("没有可打印的内容�
 // True when a text leaves ink on the page (not empty, not blanks only).
 bool hasInk(const QString &text);
 
-// The items with ink whose position lies off the printer's page (left of or above
-// its top-left corner, or at or beyond its width or height).
+// The items with ink that do not print whole inside the printer's printable area:
+// the ink of each item's text (one line in the font it prints in, as the printer
+// measures it) must lie inside it.
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
 
 // The check before a run prints, used by every print path:

@@ -288,6 +288,9 @@ void expectEveryFieldAt(TestPlatform &p, FormWindow &w, const PrintTable &table,
     p.recorder().clear();
     click(w, printButtonOf(w));
     const QList<PrintRecord> texts = p.recorder().texts();
+    if (texts.size() != table.size())
+        for (const auto &shown : p.scripted().shown)
+            qWarning("told: %s", qPrintable(shown.message.text));
     QCOMPARE(texts.size(), table.size());
     for (int i = 0; i < table.size(); ++i) {
         const PrintRecord &r = texts[i];
