@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -43,12 +44,11 @@ void bringForward(QWidget *c)
 }
 
 // The read-only ground of the desktop's own dialogs: the palette's disabled base,
-// or the window colour where that is the ordinary base.
+// which the style the tests run in draws unlike the white of a box that takes
+// typing.
 QColor readOnlyGround(const QWidget *w)
 {
-    const QPalette p = QApplication::palette(w);
-    const QColor disabled = p.color(QPalette::Disabled, QPalette::Base);
-    return disabled != p.color(QPalette::Active, QPalette::Base) ? disabled : p.color(QPalette::Window);
+    return QApplication::palette(w).color(QPalette::Disabled, QPalette::Base);
 }
 
 // The ground of a box (or of a combo's typing field) on a screenshot, well inside
@@ -91,22 +91,63 @@ QRect captionArea(const QWidget *c)
 
 // Captions that run under a neighbour in the control tables as they stand, until
 // their tables give them room: the table itself places a control over part of the
-// caption.
-const QString kPlacedOver = QStringLiteral("the control table places a control over the caption");
-const QHash<QString, QString> kCoveredCaptions = {
-    {QStringLiteral("dhl"), kPlacedOver},       // Command4 under DataGrid1
-    {QStringLiteral("gnkdbg"), kPlacedOver},    // Label3 under DataGrid1, Label8 under Check3 and Check4
-    {QStringLiteral("gnptbg"), kPlacedOver},    // the same
-    {QStringLiteral("zjsdsyd"), kPlacedOver},   // Option7, Option8, Check1-4 under the boxes beside them
-    {QStringLiteral("bqdy"), kPlacedOver},      // Label5 under Frame1
-    {QStringLiteral("bsky"), kPlacedOver},      // Label8 under Text26
-    {QStringLiteral("flsd"), kPlacedOver},      // Option4 under Text14
-    {QStringLiteral("lykd"), kPlacedOver},      // Option4 under Text26
-    {QStringLiteral("qykd"), kPlacedOver},      // Label30 under DataGrid1, Label8 under Text26
-    {QStringLiteral("wsbgjjy"), kPlacedOver},   // Option4 under Text26
-    {QStringLiteral("ydky"), kPlacedOver},      // Label1, Label11, Label12, Command10
-    {QStringLiteral("ydky2"), kPlacedOver},     // the same
+// caption. Each row: the window, the control whose caption is covered, the control
+// drawn over it. A window shows exactly these, no more and no fewer.
+struct CoveredCaption {
+    const char *form;
+    const char *caption;
+    const char *over;
 };
+const CoveredCaption kCoveredCaptions[] = {
+    {"dhl", "Command4", "DataGrid1"},
+    {"gnkdbg", "Label3", "DataGrid1"},
+    {"gnkdbg", "Label8", "Check3"},
+    {"gnkdbg", "Label8", "Check4"},
+    {"gnptbg", "Label3", "DataGrid1"},
+    {"gnptbg", "Label8", "Check3"},
+    {"gnptbg", "Label8", "Check4"},
+    {"bqdy", "Label5", "Frame1"},
+    {"bsky", "Label8", "Text26"},
+    {"flsd", "Option4", "Text14"},
+    {"lykd", "Option4", "Text26"},
+    {"qykd", "Label30", "DataGrid1"},
+    {"qykd", "Label8", "Text26"},
+    {"wsbgjjy", "Option4", "Text26"},
+    {"ydky", "Command10", "DataGrid1"},
+    {"ydky", "Label1", "Text26"},
+    {"ydky", "Label11", "Command10"},
+    {"ydky", "Label11", "Command5"},
+    {"ydky", "Label12", "Command1"},
+    {"ydky", "Label12", "Command5"},
+    {"ydky2", "Command10", "DataGrid1"},
+    {"ydky2", "Label1", "Text26"},
+    {"ydky2", "Label11", "Command10"},
+    {"ydky2", "Label11", "Command5"},
+    {"ydky2", "Label12", "Command1"},
+    {"ydky2", "Label12", "Command5"},
+    {"zjsdsyd", "Check1", "Text90"},
+    {"zjsdsyd", "Check2", "Text91"},
+    {"zjsdsyd", "Check3", "Text92"},
+    {"zjsdsyd", "Check4", "Text93"},
+    {"zjsdsyd", "Option7", "Text14"},
+    {"zjsdsyd", "Option8", "Text20"},
+};
+
+QString coveredPair(const QString &caption, const QString &over)
+{
+    return caption + QLatin1String(" under ") + over;
+}
+
+// The covered captions the table knows in `form`, sorted.
+QStringList knownCovered(const QString &form)
+{
+    QStringList known;
+    for (const CoveredCaption &c : kCoveredCaptions)
+        if (form == QLatin1String(c.form))
+            known << coveredPair(QLatin1String(c.caption), QLatin1String(c.over));
+    known.sort();
+    return known;
+}
 
 QPushButton *buttonCaptioned(FormWindow &w, const QString &caption)
 {
@@ -161,8 +202,11 @@ private slots:
     {
         QFETCH(QString, form);
         std::unique_ptr<FormWindow> w = openWindow(*p, form);
-        if (!w)
+        const QStringList known = knownCovered(form);
+        if (!w) {
+            QVERIFY2(known.isEmpty(), qPrintable(form + " is no window of the form framework"));
             QSKIP("not a window of the form framework");
+        }
         QStringList covered;
         for (QWidget *c : tableControls(*w)) {
             if (c->isHidden() || (!qobject_cast<QLabel *>(c) && !qobject_cast<QAbstractButton *>(c)))
@@ -176,12 +220,40 @@ private slots:
                 if (auto *o = qobject_cast<QWidget *>(siblings[i]);
                     o && !o->isHidden() && w->control(o->objectName()) == o && !qobject_cast<QLabel *>(o) &&
                     (o->geometry() & caption).width() > 1) // controls a table sets side by side may share a pixel
-                    covered << c->objectName() + QLatin1String(" under ") + o->objectName();
+                    covered << coveredPair(c->objectName(), o->objectName());
         }
-        const auto known = kCoveredCaptions.constFind(form);
-        if (known != kCoveredCaptions.constEnd())
-            QEXPECT_FAIL("", qPrintable(*known), Continue);
-        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1String("; "))));
+        covered.sort();
+        covered.removeDuplicates();
+        QStringList unknown, gone;
+        for (const QString &pair : covered)
+            if (!known.contains(pair))
+                unknown << pair;
+        for (const QString &pair : known)
+            if (!covered.contains(pair))
+                gone << pair;
+        QVERIFY2(unknown.isEmpty() && gone.isEmpty(),
+                 qPrintable("covered: " + unknown.join(QLatin1String("; ")) +
+                            "; in the table, no longer covered: " + gone.join(QLatin1String("; "))));
+    }
+
+    // Every row of the table of covered captions names a window of the program
+    // and two of its controls, and no row stands twice.
+    void coveredCaptionsNameControlsOfTheirWindows()
+    {
+        const QStringList forms = everyWindow().forms();
+        QSet<QString> rows;
+        for (const CoveredCaption &c : kCoveredCaptions) {
+            const QString form = QLatin1String(c.form);
+            const QString row =
+                form + QLatin1String(": ") + coveredPair(QLatin1String(c.caption), QLatin1String(c.over));
+            QVERIFY2(!rows.contains(row), qPrintable(row + " twice"));
+            rows.insert(row);
+            QVERIFY2(forms.contains(form), qPrintable(row));
+            std::unique_ptr<FormWindow> w = openWindow(*p, form);
+            QVERIFY2(w, qPrintable(row));
+            QVERIFY2(w->control(QLatin1String(c.caption)), qPrintable(row));
+            QVERIFY2(w->control(QLatin1String(c.over)), qPrintable(row));
+        }
     }
 
     // The payment options are told as radio buttons, and choosing one takes the

@@ -1,8 +1,15 @@
 #include "labelfixture.h"
 #include "labels/fittedlineview.h"
-#include "labels/labelfit.h"
 #include "platform/fontalias.h"
+#include "support/pdfplatform.h"
+#include "support/pdftext.h"
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
 
 using namespace mq;
 using namespace mq::test;
@@ -14,12 +21,47 @@ using labelsheet::Line;
 const QString kLatinAddress = QStringLiteral(
     "Room 1203, Building 7, Science and Technology Park South, Nanshan District, Shenzhen, Guangdong");
 
-// The font a recorded line was printed in, as the printer resolves it.
-QFont fontOf(const PrintRecord &r)
+// A line too wide for its label is drawn smaller down to this size before it wraps.
+constexpr double kShrinkFloor = 6;
+
+// How far pdftotext may put a word's left edge from where the printer was told to
+// draw it.
+constexpr double kLeftTolerance = 3;
+
+// Characters that pdftotext does not read back from the PDF in every face (digits
+// among Latin words, characters outside the BMP): they are drawn, so the ink shows
+// them, but a word read back may leave them out.
+bool unreadable(QChar c)
 {
-    QFont f(resolveFontFamily(r.fontName));
-    f.setPointSizeF(r.fontSize);
-    return f;
+    return c.isDigit() || c.isSurrogate();
+}
+
+// Page 1 of a PDF as a grey image at 288 dpi: a pixel is 5 twips.
+constexpr double kTwipsPerPixel = 5;
+QImage firstPage(const QString &pdf)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), pdf, dir.filePath(QStringLiteral("page"))});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.pgm")});
+    return files.isEmpty() ? QImage() : QImage(dir.filePath(files.first()));
+}
+
+// The right edge, in twips, of the ink in a band of the page (twips), or -1 where
+// the band holds none.
+double inkRightEdge(const QImage &page, double left, double top, double right, double bottom)
+{
+    const int x0 = int(left / kTwipsPerPixel), x1 = int(right / kTwipsPerPixel);
+    const int y0 = int(top / kTwipsPerPixel), y1 = int(bottom / kTwipsPerPixel);
+    for (int x = std::min(x1, page.width() - 1); x >= std::max(x0, 0); --x)
+        for (int y = std::max(y0, 0); y < std::min(y1, page.height()); ++y)
+            if (qGray(page.pixel(x, y)) < 160)
+                return (x + 1) * kTwipsPerPixel;
+    return -1;
 }
 
 QString joined(const QList<PrintRecord> &pieces)
@@ -30,27 +72,98 @@ QString joined(const QList<PrintRecord> &pieces)
     return s;
 }
 
+// A text as pdftotext gives it back: its words, without the blanks between them.
+QString withoutBlanks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// The customer field a label line shows.
+const char *fieldOf(Line line)
+{
+    const char *const fields[] = {nullptr, "dzh", "gsmc", "lxr"};
+    return fields[int(line)];
+}
+
 } // namespace
 
 // Label lines wider than their label, printed through the recording printer: drawn
 // smaller down to 6 points, then wrapped at 6 points into the room before the
-// label's next line; every character printed, nothing past the label's right or
-// lower edge.
+// label's next line; every character printed. Printed again through the real
+// printer layer to a PDF and read back: nothing past the label's right or lower
+// edge.
 class TestLabelFit : public WindowTest {
     Q_OBJECT
 
 public:
     TestLabelFit() : WindowTest(noRecords) {}
 
+    // What the test seeded and chose, so that the same sheet can be printed again
+    // through the real printer layer.
+    struct Sheet {
+        int customers = 0;
+        int label = 0;
+        Line line = Line::Address;
+        QString text;
+        QString size; // empty: the window's own
+        QString face; // empty: the window's own
+    } sheet;
+
+    // `customers` numbered customers, customer `label` with `text` as its `line`;
+    // the window open on them with the size `size` and the face `face` chosen
+    // (empty: as the window opens).
+    void openSheet(int customers, int label, Line line, const QString &text, const QString &size = {},
+                   const QString &face = {})
+    {
+        sheet = {customers, label, line, text, size, face};
+        seedSheet(folder(), customers);
+        setLabelCustomerField(folder(), label, fieldOf(line), text);
+        open("bqdy");
+        if (!size.isEmpty())
+            combo("Combo1")->setCurrentText(size);
+        if (!face.isEmpty())
+            combo("Combo2")->setCurrentText(face);
+    }
+
     // A sheet of 30 customers, customer `label` with `text` as its `line`; the window
     // open on it with the size `size` chosen.
     void openWithLine(int label, Line line, const QString &text, const QString &size)
     {
-        const char *const fields[] = {nullptr, "dzh", "gsmc", "lxr"};
-        seedSheet(folder(), 30);
-        setLabelCustomerField(folder(), label, fields[int(line)], text);
-        open("bqdy");
-        combo("Combo1")->setCurrentText(size);
+        openSheet(30, label, line, text, size);
+    }
+
+    // The sheet printed by `button` through the real printer layer to a PDF, read
+    // back with pdftotext, and its first page rendered.
+    struct OnPdf {
+        PdfText text;
+        QImage page;
+    };
+    OnPdf printedToPdf(const QString &button)
+    {
+        PdfPlatform pdf;
+        seedSheet(pdf.programFolder(), sheet.customers);
+        setLabelCustomerField(pdf.programFolder(), sheet.label, fieldOf(sheet.line), sheet.text);
+        {
+            const std::unique_ptr<FormWindow> window = openWindow(pdf, "bqdy");
+            if (!window)
+                return {{.error = QStringLiteral("no label window")}, {}};
+            for (const auto &[name, choice] : {std::pair{"Combo1", sheet.size}, std::pair{"Combo2", sheet.face}})
+                if (!choice.isEmpty())
+                    qobject_cast<QComboBox *>(window->control(QString::fromLatin1(name)))->setCurrentText(choice);
+            click(*window, button);
+            window->close();
+        }
+        if (pdf.printer().jobOpen())
+            pdf.printer().endDoc();
+        const QString path = pdf.pdfPrinter().lastPdfPath();
+        OnPdf out;
+        if (path.isEmpty())
+            out.text.error = QStringLiteral("no PDF written");
+        else
+            out = {readPdfWords(path), firstPage(path)};
+        Database::closeAll();
+        return out;
     }
 
     // The printed pieces of one line of a label on the first page: the records at
@@ -66,23 +179,106 @@ public:
         return out;
     }
 
-    // Every piece within the label: left of its right edge (and the sheet's), above
-    // the label's next line or its lower edge.
-    void expectWithinLabel(int label, Line line, const QList<PrintRecord> &pieces, bool wrapped)
+    // The sheet printed again through the real printer layer to a PDF (without cut
+    // lines, so that only text is inked beside the labels): there the line shows as
+    // the recorded pieces, each where it was recorded and nothing more; every piece
+    // ends left of its label's right edge (and the sheet's) less the gap the text
+    // keeps from it, by the words read back and by the ink; wrapped lines and lines
+    // at the label's lower edge stay above the label's next line or its lower edge.
+    void expectWithinLabel(const QList<PrintRecord> &pieces, bool wrapped)
     {
-        const LabelFit measure;
+        QVERIFY(!pieces.isEmpty());
+        const OnPdf pdf = printedToPdf(QStringLiteral("Command5"));
+        const PdfText &t = pdf.text;
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QVERIFY(!t.pages.isEmpty());
+        QVERIFY(!pdf.page.isNull());
+        const int label = sheet.label;
+        const Line line = sheet.line;
         const labelsheet::Point at = labelsheet::linePosition(label, line);
         const labelsheet::Room room = labelsheet::roomOf(label, line);
-        const double right = std::min(labelsheet::rightEdgeOf(label), labelsheet::a4WidthTwips()) - labelsheet::kTextGap;
-        for (const PrintRecord &r : pieces) {
-            const double end = r.x + measure.width(fontOf(r), r.text.trimmed());
+        const double pageRight = t.pages.first().width * 20;
+        const double right = std::min(labelsheet::rightEdgeOf(label), pageRight) - labelsheet::kTextGap;
+        // Where the next label of the row begins: a word from there on is its own.
+        const double nextLabel = labelsheet::columnOf(label) < labelsheet::kColumns
+                                     ? labelsheet::linePosition(label + 1, line).x - kLeftTolerance
+                                     : pageRight;
+        const double bottom = at.y + room.height;
+
+        // The words of the PDF on the label, each given to the line it starts nearest
+        // to: a recorded piece of this line, or another line of the label.
+        QList<double> otherLines;
+        for (Line l : labelsheet::kLines)
+            if (l != line)
+                otherLines << labelsheet::linePosition(label, l).y;
+        const double labelTop = labelsheet::linePosition(label, Line::PostCode).y - 100;
+        const double labelBottom =
+            labelsheet::linePosition(label, Line::Contact).y + labelsheet::roomOf(label, Line::Contact).height;
+        QList<QList<PdfWord>> onPieces(pieces.size());
+        for (const PdfWord &word : t.words) {
+            if (word.page != 1 || word.xTwips() < at.x - kLeftTolerance || word.xTwips() >= nextLabel ||
+                word.yTwips() < labelTop || word.yTwips() >= labelBottom)
+                continue;
+            qsizetype nearest = -1;
+            double distance = 1e9;
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (qAbs(word.yTwips() - pieces[i].y) < distance) {
+                    distance = qAbs(word.yTwips() - pieces[i].y);
+                    nearest = i;
+                }
+            }
+            for (double y : otherLines) {
+                if (qAbs(word.yTwips() - y) < distance) {
+                    distance = qAbs(word.yTwips() - y);
+                    nearest = -1;
+                }
+            }
+            if (nearest >= 0)
+                onPieces[nearest] << word;
+        }
+
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const PrintRecord &r = pieces[i];
+            QList<PdfWord> piece = onPieces[i];
+            std::sort(piece.begin(), piece.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+            QVERIFY2(!piece.isEmpty(), qPrintable(r.text + " is not on the PDF"));
+
+            // The words read back, in order, are the piece's text; what lies between
+            // them is only what the text layer does not give back.
+            const QString expected = withoutBlanks(r.text);
+            qsizetype from = 0;
+            for (const PdfWord &word : piece) {
+                const qsizetype found = expected.indexOf(word.text, from);
+                QVERIFY2(found >= 0, qPrintable(QString("%1 on the PDF, not in %2").arg(word.text, r.text)));
+                for (qsizetype k = from; k < found; ++k)
+                    QVERIFY2(unreadable(expected[k]), qPrintable(QString("%1 lacks %2").arg(word.text, expected[k])));
+                from = found + word.text.size();
+            }
+            for (qsizetype k = from; k < expected.size(); ++k)
+                QVERIFY2(unreadable(expected[k]),
+                         qPrintable(QString("%1 ends before %2").arg(r.text, expected.mid(k))));
+            if (expected.startsWith(piece.first().text))
+                QVERIFY2(qAbs(piece.first().xTwips() - r.x) <= kLeftTolerance,
+                         qPrintable(QString("%1 starts at %2, not %3")
+                                        .arg(r.text)
+                                        .arg(piece.first().xTwips())
+                                        .arg(r.x)));
+
+            const double end = piece.last().xMax * 20;
             QVERIFY2(end <= right, qPrintable(QString("%1 ends at %2, past %3").arg(r.text).arg(end).arg(right)));
             if (wrapped || room.lowerEdge) {
-                const double bottom = r.y + measure.lineHeight(fontOf(r));
-                QVERIFY2(bottom <= at.y + room.height + 1,
-                         qPrintable(QString("%1 reaches %2, below %3").arg(r.text).arg(bottom).arg(at.y + room.height)));
+                double lowest = 0;
+                for (const PdfWord &word : piece)
+                    lowest = std::max(lowest, word.yMax * 20);
+                QVERIFY2(lowest <= bottom + 1,
+                         qPrintable(QString("%1 reaches %2, below %3").arg(r.text).arg(lowest).arg(bottom)));
             }
         }
+        // No ink in the line's room between the gap the text keeps and the label's edge.
+        const double edge = std::min(labelsheet::rightEdgeOf(label), pageRight);
+        const double ink = inkRightEdge(pdf.page, right + kTwipsPerPixel, at.y, edge, bottom);
+        QVERIFY2(ink < 0, qPrintable(QString("ink up to %1 right of %2").arg(ink).arg(right)));
+        QVERIFY2(inkRightEdge(pdf.page, at.x, at.y, right, bottom) > at.x, "no ink for the line");
     }
 
 private slots:
@@ -180,11 +376,11 @@ private slots:
         const double chosen = size.toDouble();
         for (const PrintRecord &r : pieces) {
             QCOMPARE(r.fontSize, pieces.first().fontSize);
-            QVERIFY2(r.fontSize >= LabelFit::kSmallest && r.fontSize < chosen, qPrintable(QString::number(r.fontSize)));
+            QVERIFY2(r.fontSize >= kShrinkFloor && r.fontSize < chosen, qPrintable(QString::number(r.fontSize)));
         }
         if (wraps)
-            QCOMPARE(pieces.first().fontSize, LabelFit::kSmallest);
-        expectWithinLabel(label, Line(line), pieces, wraps);
+            QCOMPARE(pieces.first().fontSize, kShrinkFloor);
+        expectWithinLabel(pieces, wraps);
 
         // The label's other lines and the other labels keep the chosen size (a
         // contact line as tall as 18 points is lowered to stay above the label's
@@ -208,9 +404,7 @@ private slots:
     void wrapsBetweenWordsAndWholeCharacters()
     {
         QFETCH(QString, text);
-        seedSheet(folder(), 1);
-        setLabelCustomerField(folder(), 1, "dzh", text);
-        open("bqdy");
+        openSheet(1, 1, Line::Address, text);
         click(*w, "Command5");
         const QList<PrintRecord> pieces = piecesOf(1, Line::Address);
         QVERIFY(pieces.size() > 1);
@@ -221,7 +415,7 @@ private slots:
             if (i > 0 && text.contains(' '))
                 QVERIFY2(pieces[i - 1].text.endsWith(' '), qPrintable(pieces[i - 1].text));
         }
-        expectWithinLabel(1, Line::Address, pieces, true);
+        expectWithinLabel(pieces, true);
     }
 
     // Far too long for the room even at 6 points: smaller still, never below the
@@ -230,15 +424,13 @@ private slots:
     void farTooLongGoesSmallerButLosesNothing()
     {
         const QString text = longAddress().repeated(2);
-        seedSheet(folder(), 3);
-        setLabelCustomerField(folder(), 2, "dzh", text);
-        open("bqdy");
+        openSheet(3, 2, Line::Address, text);
         click(*w, "Command5");
         const QList<PrintRecord> pieces = piecesOf(2, Line::Address);
         QCOMPARE(joined(pieces), text);
-        QVERIFY(pieces.first().fontSize < LabelFit::kSmallest);
+        QVERIFY(pieces.first().fontSize < kShrinkFloor);
         QVERIFY(pieces.first().fontSize >= 4);
-        expectWithinLabel(2, Line::Address, pieces, true);
+        expectWithinLabel(pieces, true);
     }
 
     // The fit stands in the printer's font: the face picked in the list is the one measured.
@@ -252,15 +444,12 @@ private slots:
     void everyFaceIsMeasuredInItsOwnFont()
     {
         QFETCH(QString, face);
-        seedSheet(folder(), 3);
-        setLabelCustomerField(folder(), 3, "dzh", kLatinAddress);
-        open("bqdy");
-        combo("Combo2")->setCurrentText(face);
+        openSheet(3, 3, Line::Address, kLatinAddress, {}, face);
         click(*w, "Command5");
         const QList<PrintRecord> pieces = piecesOf(3, Line::Address);
         QCOMPARE(joined(pieces), kLatinAddress);
         QCOMPARE(pieces.first().fontName, face);
-        expectWithinLabel(3, Line::Address, pieces, pieces.size() > 1);
+        expectWithinLabel(pieces, pieces.size() > 1);
     }
 };
 

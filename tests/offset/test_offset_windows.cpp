@@ -3,7 +3,6 @@
 #include "platform/dialogs.h"
 #include "program/programwindows.h"
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -370,42 +369,6 @@ private slots:
     }
 
     // ---- layout files ----
-
-    void noFileShowsZeroAndSaveWritesEveryKey_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("keyCount");
-        QTest::addColumn<int>("editorCount");
-        QTest::newRow("ttkd") << "ttkd" << 25 << 25;
-        QTest::newRow("htky2") << "htky2" << 27 << 26;
-        QTest::newRow("ydky") << "ydky" << 23 << 19;
-        QTest::newRow("ydky2") << "ydky2" << 23 << 17;
-        QTest::newRow("dfkd") << "dfkd" << 24 << 24;
-    }
-    void noFileShowsZeroAndSaveWritesEveryKey()
-    {
-        QFETCH(QString, form);
-        QFETCH(int, keyCount);
-        QFETCH(int, editorCount);
-        open(form);
-        const QStringList keys = layoutKeys(*w);
-        QCOMPARE(keys.size(), keyCount);
-        int editors = 0;
-        for (const LayoutKey &k : waybillSpec(*w).layout.keys) {
-            if (!k.editor)
-                continue;
-            ++editors;
-            QCOMPARE(w->text(k.editor), QString("0"));
-        }
-        QCOMPARE(editors, editorCount);
-        QVERIFY(!QFileInfo::exists(layoutPath(*p, form)));
-        click(*w, "Command13");
-        QStringList expected{"[MyApp]"};
-        for (const QString &k : keys)
-            expected << k + "=0";
-        QCOMPARE(nonEmptyLines(layoutPath(*p, form)), expected);
-        QVERIFY(p->scripted().shown.isEmpty());
-    }
 
     void keysWithoutBoxKeptAsRead_data()
     {

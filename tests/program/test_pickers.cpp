@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(webEntryRows().size(), size_t(14));
     }
 
-    void targetBoxesExistInEveryBuiltWindow()
+    void targetBoxesExistInEveryWindow()
     {
         QMultiHash<QString, QString> needed; // window -> box
         for (const auto &e : companyPickerEntries())
@@ -128,8 +128,8 @@ private slots:
                     needed.insert(r.window, b);
         int checked = 0;
         for (const QString &window : needed.uniqueKeys()) {
-            if (!WindowRegistry::program().has(window))
-                continue; // its window comes with a later part of the program
+            // Every window a picker writes into is a window of the program.
+            QVERIFY2(WindowRegistry::program().has(window), qPrintable(window + ": no such window"));
             std::unique_ptr<QDialog> w(WindowRegistry::program().create(window, *p, nullptr));
             auto *f = qobject_cast<FormWindow *>(w.get());
             QVERIFY(f);

@@ -31,12 +31,11 @@ public:
 };
 
 // The read-only ground as the desktop's settings dialogs draw it: the palette's
-// disabled base, or the window colour where that is the ordinary base.
+// disabled base, which the style the tests run in draws unlike the white of a box
+// that takes typing.
 QColor readOnlyGround(const QWidget *w)
 {
-    const QPalette p = QApplication::palette(w);
-    const QColor disabled = p.color(QPalette::Disabled, QPalette::Base);
-    return disabled != p.color(QPalette::Active, QPalette::Base) ? disabled : p.color(QPalette::Window);
+    return QApplication::palette(w).color(QPalette::Disabled, QPalette::Base);
 }
 
 // The colour of the box's ground on a screenshot of it, at a point well inside
@@ -121,6 +120,39 @@ private slots:
         b->selectAll();
         QTest::keyClicks(b, "7");
         QCOMPARE(b->text(), QString("7"));
+    }
+
+    // The ground comes from the window's own palette: its disabled base where that
+    // differs from the ordinary base, else (a style that draws disabled boxes on the
+    // ordinary base) its window colour. The colours here are all different, so the
+    // role the box took shows on the screen.
+    void lockedGroundIsTheRoleOfTheWindowsPalette_data()
+    {
+        QTest::addColumn<QColor>("disabledBase");
+        QTest::addColumn<QColor>("expected");
+        const QColor window(200, 220, 240);
+        QTest::newRow("own disabled base") << QColor(230, 230, 200) << QColor(230, 230, 200);
+        QTest::newRow("disabled base is the ordinary base") << QColor(Qt::white) << window;
+    }
+    void lockedGroundIsTheRoleOfTheWindowsPalette()
+    {
+        QFETCH(QColor, disabledBase);
+        QFETCH(QColor, expected);
+        QPalette palette = w->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(g, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Base, disabledBase);
+        palette.setColor(QPalette::Window, QColor(200, 220, 240));
+        w->setPalette(palette);
+        QLineEdit *b = w->box("Text1");
+        QCOMPARE(groundOnScreen(b), QColor(Qt::white));
+
+        setBoxLocked(b, true);
+        QCOMPARE(groundOnScreen(b), expected);
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::Base), expected);
+        QCOMPARE(b->palette().color(QPalette::Inactive, QPalette::Base), expected);
+        setBoxLocked(b, false);
+        QCOMPARE(groundOnScreen(b), QColor(Qt::white));
     }
 
     // A size combo that takes typing is disabled while locked: it shows the

@@ -38,28 +38,49 @@ class TestLayoutOffsets : public WindowTest {
 
 private slots:
 
+    // Without a layout file every editor box shows 0, and so does every key's holder
+    // box (also that of a key kept in the file alone, which has no editor); a save
+    // writes the file, every key at 0 under [MyApp], and says nothing. The rows are
+    // the windows whose per-field offsets stand in a layout file of their own.
     void noFileShowsZeroAndSaveWritesEveryKey_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("keyCount");
-        QTest::addColumn<int>("editorCount");
-        QTest::newRow("stkd") << "stkd" << 24 << 24;
-        QTest::newRow("ytsd") << "ytsd" << 29 << 28;
-        QTest::newRow("ztsd") << "ztsd" << 24 << 24;
+        QTest::addColumn<QStringList>("withoutEditor"); // kept in the file alone
+        QTest::newRow("stkd") << "stkd" << 24 << QStringList{};
+        QTest::newRow("ytsd") << "ytsd" << 29 << QStringList{"text57"};
+        QTest::newRow("ztsd") << "ztsd" << 24 << QStringList{};
+        QTest::newRow("ttkd") << "ttkd" << 25 << QStringList{};
+        QTest::newRow("htky2") << "htky2" << 27 << QStringList{"text77"};
+        QTest::newRow("ydky") << "ydky" << 23 << QStringList{"text19", "text57", "text82", "text83"};
+        QTest::newRow("ydky2") << "ydky2" << 23
+                               << QStringList{"text19", "text57", "text74", "text75", "text82", "text83"};
+        QTest::newRow("dfkd") << "dfkd" << 24 << QStringList{};
     }
     void noFileShowsZeroAndSaveWritesEveryKey()
     {
         QFETCH(QString, form);
         QFETCH(int, keyCount);
-        QFETCH(int, editorCount);
+        QFETCH(QStringList, withoutEditor);
         open(form);
         const QStringList keys = layoutKeys(*w);
         QCOMPARE(keys.size(), keyCount);
-        QCOMPARE(editorBoxes(*w).size(), editorCount);
-        for (const QString &e : editorBoxes(*w))
+        QStringList noEditor;
+        for (const LayoutKey &k : waybillSpec(*w).layout.keys)
+            if (!k.editor)
+                noEditor << QString::fromLatin1(k.key);
+        QCOMPARE(noEditor, withoutEditor);
+        const QStringList editors = editorBoxes(*w);
+        QCOMPARE(editors.size(), keyCount - withoutEditor.size());
+        for (const QString &e : editors) {
+            QVERIFY2(w->box(e), qPrintable(e));
             QCOMPARE(w->text(e), QString("0"));
-        for (const QString &k : keys)
-            QCOMPARE(w->text(holderBox(k.toLatin1().constData())), QString("0"));
+        }
+        for (const QString &k : keys) {
+            const QString holder = holderBox(k.toLatin1().constData());
+            QVERIFY2(w->box(holder), qPrintable(holder));
+            QCOMPARE(w->text(holder), QString("0"));
+        }
         QVERIFY(!QFileInfo::exists(layoutPath(*p, form)));
 
         click(*w, "Command13");

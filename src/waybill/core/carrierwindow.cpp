@@ -1,6 +1,7 @@
 #include "waybill/core/carrierwindow.h"
 #include "app/appsettings.h"
 #include "app/paperformservice.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
@@ -17,6 +18,7 @@
 #include "waybill/core/insuredamount.h"
 #include "waybill/core/printfield.h"
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <utility>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -135,6 +137,86 @@ void CarrierWindow::pickItemName()
 void CarrierWindow::openWebEntry()
 {
     PickerHost::open(*this, kWebEntry, "Label5", pickerTag_);
+}
+
+// ---- the carrier's parts ----
+
+void CarrierWindow::useParts(CarrierParts parts)
+{
+    parts_ = std::move(parts);
+}
+
+void CarrierWindow::wireSharedControls()
+{
+    const CarrierControls &c = parts_.controls;
+    const bool sender = parts_.senderBlock.flag != nullptr;
+    const bool signature = parts_.signature.signature != nullptr;
+    const struct {
+        const char *control;
+        std::function<void()> run;
+    } clicks[] = {
+        {c.itemPicker, [this] { pickItemName(); }},
+        {c.webEntry, [this] { openWebEntry(); }},
+        {c.print, [this] { printWaybill(); }},
+        {c.exit, [this] { close(); }},
+        {c.copyMobile, [this] { copyMobileToPhone(); }},
+        {parts_.roles.siteLabel, [this] { openCarrierSite(); }},
+        {sender ? c.senderOn : nullptr, [this] { setSenderBlock(true); }},
+        {sender ? c.senderOff : nullptr, [this] { setSenderBlock(false); }},
+        {signature ? c.signatureOn : nullptr, [this] { setSignature(true); }},
+        {signature ? c.signatureOff : nullptr, [this] { setSignature(false); }},
+    };
+    for (const auto &click : clicks)
+        if (click.control)
+            onClick(name(click.control), click.run);
+    enableWhereBuilt(c.itemPicker, kPickerItemName);
+    enableWhereBuilt(c.webEntry, kWebEntry);
+    showSiteCaption(parts_.roles.siteLabel);
+    if (sender)
+        setText(name(parts_.senderBlock.flag), QStringLiteral("1")); // the block prints
+}
+
+void CarrierWindow::showSiteCaption(const char *label)
+{
+    if (label)
+        setText(name(label), AppSettings(platform()).carrierSiteCaption(objectName()));
+}
+
+void CarrierWindow::splitRecipientAddressBy(SplitAddress (*split)(const QString &))
+{
+    const CarrierRoles &r = parts_.roles;
+    if (!r.recipientAddressLine2 || !split)
+        return;
+    const SplitAddress lines = split(text(name(r.recipientAddress)));
+    setText(name(r.recipientAddress), lines.firstLine);
+    setText(name(r.recipientAddressLine2), lines.secondLine);
+    box(name(r.recipientAddressLine2))->setVisible(lines.secondLineShown);
+}
+
+void CarrierWindow::writeDateParts(const std::array<const char *, 4> &boxes, bool on)
+{
+    const QDateTime now = platform().clock().now();
+    const int parts[] = {now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i])
+            setText(name(boxes[i]), on ? QString::number(parts[i]) : QString());
+}
+
+void CarrierWindow::setSenderBlock(bool on)
+{
+    sender_.set(on, parts_.senderSeparator);
+}
+
+void CarrierWindow::setSignature(bool on)
+{
+    signature_.set(on);
+    writeDateParts(parts_.signatureTime, on);
+}
+
+void CarrierWindow::copyMobileToPhone()
+{
+    const CarrierRoles &r = parts_.roles;
+    setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
 }
 
 void CarrierWindow::openCarrierSite()

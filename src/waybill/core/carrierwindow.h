@@ -3,9 +3,14 @@
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "waybill/core/customerlookup.h"
+#include "waybill/core/carrierroles.h"
 #include "waybill/core/pagepolicy.h"
+#include "waybill/core/senderswitch.h"
+#include "waybill/core/signatureswitch.h"
+#include "waybill/core/splitaddress.h"
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
+#include <array>
 #include <QByteArray>
 #include <QStringList>
 #include <deque>
@@ -24,6 +29,33 @@ class OffsetEditor;
 struct CarrierRecords {
     DbFile database = DbFile::Main;
     bool adjustment = true; // false: the window reads no print adjustment
+};
+
+// The controls every kind of carrier window wires the same way; nullptr: the
+// window has no such control.
+struct CarrierControls {
+    const char *itemPicker = nullptr;   // "…": the item-name picker
+    const char *webEntry = nullptr;     // "网页录入(&L)"
+    const char *print = nullptr;        // printWaybill()
+    const char *exit = nullptr;         // closes the window
+    const char *copyMobile = nullptr;   // "电话处填手机(&T)"
+    const char *senderOn = nullptr;     // "打印本司信息"
+    const char *senderOff = nullptr;    // "不打印本司信息"
+    const char *signatureOn = nullptr;  // "打印签名"
+    const char *signatureOff = nullptr; // "不打印签名"
+};
+
+// What a kind of carrier window tells the base about one carrier: the roles of its
+// boxes, its switches and its shared controls.
+struct CarrierParts {
+    CarrierRoles roles;         // the site label, the recipient's address and mobile lines
+    SenderBlockSpec senderBlock; // flag nullptr: no sender switch
+    QString senderSeparator;    // the sender phone line's separator when the switch is set
+    SignatureSpec signature;    // signature nullptr: no signature switch
+    // Year, month, day and hour switched with the signature: the clock's, without
+    // leading zeros, while it is on; empty while it is off (nullptr: none).
+    std::array<const char *, 4> signatureTime{};
+    CarrierControls controls;
 };
 
 // What every carrier window shares, written once: the sender and adjustment
@@ -64,6 +96,19 @@ public:
     void openWebEntry();
     void openCarrierSite();
 
+    // The switches: "打印本司信息" / "不打印本司信息" restore or empty the sender
+    // block (its phone line joined by the kind's separator); "打印签名" /
+    // "不打印签名" fill or empty the signature and the date parts switched with it.
+    void setSenderBlock(bool on);
+    void setSignature(bool on);
+    SenderSwitch &senderSwitch() { return sender_; }
+    SignatureSwitch &signatureSwitch() { return signature_; }
+    // "电话处填手机(&T)": the recipient's mobile into the phone line (or the box
+    // the roles name for it).
+    void copyMobileToPhone();
+    // The print button of a window that has one (CarrierControls::print).
+    virtual void printWaybill() {}
+
     // Runs the tick handler of a check box or option button as its click does.
     void toggleTick(const QString &control);
     // Runs a list of tick writes (a handler's, or the activation's defaults).
@@ -92,6 +137,23 @@ protected:
     virtual void activateBeforeList() {}
     virtual void activateAfterList() {}
     virtual void activateLast() {}
+
+    // The carrier's roles, switches and shared controls: call before building.
+    void useParts(CarrierParts parts);
+    const CarrierRoles &roles() const { return parts_.roles; }
+    // After the build: the shared controls wired (pickers this build lacks leave
+    // their buttons disabled), the carrier's site shown on its label and the sender
+    // switch on.
+    void wireSharedControls();
+    // The carrier's site (from the settings) as the caption of `label`.
+    void showSiteCaption(const char *label);
+    // Splits the recipient's address over the roles' address and second line with
+    // `split` (nullptr, or no second line: nothing), showing the second line as the
+    // split says.
+    void splitRecipientAddressBy(SplitAddress (*split)(const QString &address));
+    // The clock's year, month, day and hour into these boxes (nullptr: skipped),
+    // without leading zeros; or emptied.
+    void writeDateParts(const std::array<const char *, 4> &boxes, bool on = true);
 
     // After the build: the lookup bound to its grid, the columns sized (twips).
     void attachLookup(std::span<const int> columns = kGridColumns);
@@ -146,6 +208,9 @@ private:
 
     View senders_;
     std::unique_ptr<View> adjustment_;
+    CarrierParts parts_;
+    SenderSwitch sender_{*this, parts_.senderBlock};
+    SignatureSwitch signature_{*this, parts_.signature};
     const LookupSpec lookupSpec_;
     CustomerLookup lookup_;
     QString pickerTag_;

@@ -8,6 +8,7 @@
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
 #include <QString>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -120,7 +121,7 @@ struct FixedLayoutSpec {
     CodAmountBoxes codAmount;
     // Year, month and day, hour switched with the signature: the clock's, without
     // leading zeros, while it is on; empty while it is off (nullptr: none).
-    const char *signatureTime[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::array<const char *, 4> signatureTime{};
     // "添加新客户(&A)": shows the customer add window "khsz1" modally.
     const char *addCustomerButton = nullptr;
 

@@ -1,5 +1,4 @@
 #include "waybill/core/fixedlayoutwaybillform.h"
-#include "app/appsettings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -21,8 +20,6 @@ namespace mq {
 
 namespace {
 
-const QString kPickerItemName = QStringLiteral("njxz");
-const QString kWebEntry = QStringLiteral("tqwy");
 const QString kCustomerAdd = QStringLiteral("khsz1");
 
 QString name(const char *control)
@@ -34,8 +31,22 @@ QString name(const char *control)
 
 FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.formName, spec.caption, spec.width, spec.height, spec.lookup, {}, parent),
-      spec_(spec), sender_(*this, spec.senderBlock), signature_(*this, spec.signature)
+      spec_(spec)
 {
+    useParts({.roles = spec.roles,
+              .senderBlock = spec.senderBlock,
+              .senderSeparator = spec.phoneSeparator,
+              .signature = spec.signature,
+              .signatureTime = spec.signatureTime,
+              .controls = {.itemPicker = spec.itemPickerButton,
+                           .webEntry = spec.webEntryButton,
+                           .print = spec.printButton,
+                           .exit = spec.exitButton,
+                           .copyMobile = spec.copyMobileButton,
+                           .senderOn = spec.senderOnOption,
+                           .senderOff = spec.senderOffOption,
+                           .signatureOn = spec.signatureOnOption,
+                           .signatureOff = spec.signatureOffOption}});
     if (spec.layout)
         useLayout(*spec.layout, spec.formName);
     printAsAmount(spec.insured.amountBox);
@@ -61,34 +72,14 @@ void FixedLayoutWaybillForm::buildControls()
     } else {
         build(spec_.controls, QStringLiteral("宋体"), 9);
     }
-    if (spec_.senderBlock.flag)
-        setText(name(spec_.senderBlock.flag), QStringLiteral("1"));
-    if (spec_.roles.siteLabel)
-        setText(name(spec_.roles.siteLabel), AppSettings(platform()).carrierSiteCaption(name(spec_.formName)));
     attachLookup();
 }
 
 void FixedLayoutWaybillForm::wireHandlers()
 {
-    const struct {
-        const char *control;
-        std::function<void()> run;
-    } clicks[] = {
-        {spec_.itemPickerButton, [this] { pickItemName(); }},
-        {spec_.webEntryButton, [this] { openWebEntry(); }},
-        {spec_.printButton, [this] { printWaybill(); }},
-        {spec_.exitButton, [this] { close(); }},
-        {spec_.copyMobileButton, [this] { copyMobileToPhone(); }},
-        {spec_.capitals.button, [this] { convertDeclaredValue(); }},
-        {spec_.roles.siteLabel, [this] { openCarrierSite(); }},
-        {spec_.senderBlock.flag ? spec_.senderOnOption : nullptr, [this] { setSenderBlock(true); }},
-        {spec_.senderBlock.flag ? spec_.senderOffOption : nullptr, [this] { setSenderBlock(false); }},
-        {spec_.signature.signature ? spec_.signatureOnOption : nullptr, [this] { setSignature(true); }},
-        {spec_.signature.signature ? spec_.signatureOffOption : nullptr, [this] { setSignature(false); }},
-    };
-    for (const auto &c : clicks)
-        if (c.control)
-            onClick(name(c.control), c.run);
+    wireSharedControls();
+    if (spec_.capitals.button)
+        onClick(name(spec_.capitals.button), [this] { convertDeclaredValue(); });
     useTicks(spec_.ticks, spec_.optionGroups);
     if (spec_.codAmount.button)
         onClick(name(spec_.codAmount.button), [this] { confirmCodAmount(); });
@@ -97,9 +88,7 @@ void FixedLayoutWaybillForm::wireHandlers()
     for (const EnterStep &l : spec_.enterChain)
         setEnterChain({name(l.from), name(l.to)});
 
-    // Pickers that this build does not have leave their buttons disabled.
-    enableWhereBuilt(spec_.itemPickerButton, kPickerItemName);
-    enableWhereBuilt(spec_.webEntryButton, kWebEntry);
+    // The customer add window, where this build has it.
     enableWhereBuilt(spec_.addCustomerButton, kCustomerAdd);
 }
 
@@ -132,13 +121,7 @@ void FixedLayoutWaybillForm::deriveRecipientLines()
 
 void FixedLayoutWaybillForm::splitRecipientAddress()
 {
-    const CarrierRoles &r = spec_.roles;
-    if (!r.recipientAddressLine2)
-        return;
-    const SplitAddress split = splitAddress(text(name(r.recipientAddress)));
-    setText(name(r.recipientAddress), split.firstLine);
-    setText(name(r.recipientAddressLine2), split.secondLine);
-    box(name(r.recipientAddressLine2))->setVisible(split.secondLineShown);
+    splitRecipientAddressBy(splitAddress);
 }
 
 // Every path that makes a customer the recipient runs the whole selection: the
@@ -148,7 +131,7 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
     fillFromRecords();
     splitRecipientAddress();
     if (spec_.senderBlock.flag)
-        sender_.apply(spec_.phoneSeparator, spec_.originOnApply);
+        senderSwitch().apply(spec_.phoneSeparator, spec_.originOnApply);
     deriveRecipientLines();
     if (why == CustomerLookup::Reason::Row && !spec_.rowPhoneSeparator.isEmpty()) {
         const CarrierRoles &r = spec_.roles;
@@ -174,7 +157,7 @@ void FixedLayoutWaybillForm::activateAfterList()
     // The sender's lines, as far as the sender switch lets them print.
     joinLine(r.originCopy, r.senderProvince, r.senderCity);
     if (spec_.senderBlock.flag) {
-        sender_.rederive(spec_.phoneSeparator);
+        senderSwitch().rederive(spec_.phoneSeparator);
     } else {
         composeLine(r.senderPhone, r.senderAreaCode, r.senderNumber);
         joinLine(r.origin, r.senderProvince, r.senderCity);
@@ -186,8 +169,8 @@ void FixedLayoutWaybillForm::activateAfterList()
     if (r.shipDate)
         setText(name(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
-    signature_.refresh();
-    writeSignatureTime(signature_.isOn());
+    signatureSwitch().refresh();
+    writeDateParts(spec_.signatureTime, signatureSwitch().isOn());
     runTickSteps(spec_.activationTicks);
 }
 
@@ -197,33 +180,6 @@ void FixedLayoutWaybillForm::activateLast()
         setText(name(hint), printableHeightCm(platform().printer()));
     if (spec_.afterActivation)
         spec_.afterActivation(*this);
-}
-
-// ---- switches ----
-
-void FixedLayoutWaybillForm::setSenderBlock(bool on)
-{
-    sender_.set(on, spec_.phoneSeparator);
-}
-
-void FixedLayoutWaybillForm::setSignature(bool on)
-{
-    signature_.set(on);
-    writeSignatureTime(on);
-}
-
-void FixedLayoutWaybillForm::writeSignatureTime(bool on)
-{
-    const QDateTime now = platform().clock().now();
-    const int parts[] = {now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
-    for (int i = 0; i < 4; ++i)
-        if (const char *box = spec_.signatureTime[i])
-            setText(name(box), on ? QString::number(parts[i]) : QString());
-}
-
-void FixedLayoutWaybillForm::copyMobileToPhone()
-{
-    setText(name(spec_.roles.recipientPhone), text(name(spec_.roles.recipientMobile)));
 }
 
 // ---- the declared value ----

@@ -1,8 +1,6 @@
 #pragma once
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/fixedlayoutspec.h"
-#include "waybill/core/senderswitch.h"
-#include "waybill/core/signatureswitch.h"
 
 namespace mq {
 
@@ -19,13 +17,6 @@ public:
     FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent = nullptr);
 
     const FixedLayoutSpec &spec() const { return spec_; }
-    SenderSwitch &senderSwitch() { return sender_; }
-    SignatureSwitch &signatureSwitch() { return signature_; }
-
-    // The switches.
-    void setSenderBlock(bool on);
-    void setSignature(bool on);
-    void copyMobileToPhone();
 
     // "确定": the declared value into the five capital cells, or a refusal.
     void convertDeclaredValue();
@@ -37,7 +28,7 @@ public:
     void openCustomerAdd();
 
     // The print button: the guard (where the window has one), every field, the page end.
-    void printWaybill();
+    void printWaybill() override;
 
     // The steps of making a recipient, for windows' extras.
     void fillFromRecords();
@@ -55,11 +46,8 @@ private:
     void wireHandlers();
     void composeLine(const char *line, const char *areaCode, const char *number);
     void joinLine(const char *line, const char *first, const char *second);
-    void writeSignatureTime(bool on);
 
     const FixedLayoutSpec &spec_;
-    SenderSwitch sender_;
-    SignatureSwitch signature_;
     QString codConfirmed_; // the typed amount at the last "确定"
 };
 

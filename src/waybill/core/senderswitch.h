@@ -1,6 +1,6 @@
 #pragma once
 #include "waybill/core/customerlookup.h"
-#include "waybill/core/waybillspec.h"
+#include "waybill/core/carrierspec.h"
 #include <QString>
 #include <span>
 

@@ -1,5 +1,4 @@
 #include "waybill/core/waybillform.h"
-#include "app/appsettings.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -29,9 +28,6 @@ constexpr const char *kSettingsPage = WaybillForm::settingsPage;
 // tab lead to buttons of the waybill tab, which then comes to the front.
 const EnterStep kEnterSteps[] = {{"Text15", "Command3"}, {"Text40", "Command3"}, {"Text41", "Command2"}};
 
-const QString kPickerItemName = QStringLiteral("njxz");
-const QString kWebEntry = QStringLiteral("tqwy");
-
 LookupSpec resolvedLookup(const WaybillSpec &spec)
 {
     if (spec.lookup)
@@ -60,9 +56,22 @@ QString name(const char *control)
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.formName, spec.caption, 12000, 9000, resolvedLookup(spec),
                     {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
-      spec_(spec), senderBlockSpec_(senderBlockSpec(spec)), sender_(*this, senderBlockSpec_),
-      signature_(*this, spec.signature)
+      spec_(spec)
 {
+    const WaybillButtons &b = spec.buttons;
+    useParts({.roles = spec.roles,
+              .senderBlock = senderBlockSpec(spec),
+              .senderSeparator = QStringLiteral("--"),
+              .signature = spec.signature,
+              .controls = {.itemPicker = b.itemPicker,
+                           .webEntry = b.webEntry,
+                           .print = b.print,
+                           .exit = b.exit,
+                           .copyMobile = spec.copyMobileButton ? b.copyMobile : nullptr,
+                           .senderOn = "Option1",
+                           .senderOff = "Option2",
+                           .signatureOn = "Option3",
+                           .signatureOff = "Option4"}});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.formName, spec.fontBlocks);
     buildControls();
     wireHandlers();
@@ -99,10 +108,6 @@ void WaybillForm::buildControls()
     addLayoutControls(c, kPage, kSettingsPage);
 
     build(c, QStringLiteral("宋体"), 9);
-    if (spec_.senderSwitch)
-        setText(QStringLiteral("Text49"), QStringLiteral("1"));
-    if (spec_.roles.siteLabel)
-        setText(name(spec_.roles.siteLabel), AppSettings(platform()).carrierSiteCaption(name(spec_.formName)));
     if (spec_.tab.empty())
         if (auto *title = qobject_cast<QLabel *>(control(QStringLiteral("Label1"))))
             title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -115,27 +120,9 @@ void WaybillForm::buildControls()
 
 void WaybillForm::wireHandlers()
 {
-    const WaybillButtons &b = spec_.buttons;
-    const SignatureSpec &sig = spec_.signature;
-    const struct {
-        const char *control;
-        std::function<void()> run;
-    } clicks[] = {
-        {b.itemPicker, [this] { pickItemName(); }},
-        {b.webEntry, [this] { openWebEntry(); }},
-        {b.print, [this] { printWaybill(); }},
-        {b.exit, [this] { close(); }},
-        {spec_.copyMobileButton ? b.copyMobile : nullptr, [this] { copyMobileToPhone(); }},
-        {b.handEntry, [this] { enterRecipientByHand(); }},
-        {spec_.roles.siteLabel, [this] { openCarrierSite(); }},
-        {spec_.senderSwitch ? "Option1" : nullptr, [this] { setSenderBlock(true); }},
-        {spec_.senderSwitch ? "Option2" : nullptr, [this] { setSenderBlock(false); }},
-        {sig.signature ? "Option3" : nullptr, [this] { setSignature(true); }},
-        {sig.signature ? "Option4" : nullptr, [this] { setSignature(false); }},
-    };
-    for (const auto &c : clicks)
-        if (c.control)
-            onClick(name(c.control), c.run);
+    wireSharedControls();
+    if (const char *handEntry = spec_.buttons.handEntry)
+        onClick(name(handEntry), [this] { enterRecipientByHand(); });
     // The SMS tick: its mark, or its blank once unticked.
     ticks_.assign(spec_.ticks.begin(), spec_.ticks.end());
     if (spec_.showsMobiles && spec_.roles.smsTick) {
@@ -151,10 +138,6 @@ void WaybillForm::wireHandlers()
                                                                       : spec_.enterChain;
     for (const EnterStep &s : chain)
         setEnterChain({name(s.from), name(s.to)});
-
-    // Pickers that this build does not have leave their buttons disabled.
-    enableWhereBuilt(b.itemPicker, kPickerItemName);
-    enableWhereBuilt(b.webEntry, kWebEntry);
 }
 
 // ---- records into boxes ----
@@ -176,17 +159,6 @@ SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
 void WaybillForm::splitRecipientAddress()
 {
     splitRecipientAddressBy(spec_.splitAddress);
-}
-
-void WaybillForm::splitRecipientAddressBy(SplitAddress (*splitAddress)(const QString &))
-{
-    const CarrierRoles &r = spec_.roles;
-    if (!r.recipientAddressLine2 || !splitAddress)
-        return;
-    const SplitAddress split = splitAddress(text(name(r.recipientAddress)));
-    setText(name(r.recipientAddress), split.firstLine);
-    setText(name(r.recipientAddressLine2), split.secondLine);
-    box(name(r.recipientAddressLine2))->setVisible(split.secondLineShown);
 }
 
 void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
@@ -228,10 +200,10 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
         handEntry_ = false;
     fill(spec_.fill, !handEntry_);
     if (spec_.senderSwitch)
-        sender_.apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
+        senderSwitch().apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
                       OriginOnApply::Keep);
     else if (spec_.senderPhoneOnFill)
-        composePhoneLine(*this, senderBlockSpec_.phone, QStringLiteral("-"));
+        composePhoneLine(*this, senderSwitch().spec().phone, QStringLiteral("-"));
     if (handEntry_)
         return;
     if (why == CustomerLookup::Reason::Row && spec_.rowSplitAddress)
@@ -243,20 +215,6 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 
 // ---- activation ----
 
-void WaybillForm::writeDate()
-{
-    const CarrierRoles &r = spec_.roles;
-    const QDateTime now = platform().clock().now();
-    const struct {
-        const char *box;
-        int value;
-    } parts[] = {{r.year, now.date().year()}, {r.month, now.date().month()}, {r.day, now.date().day()},
-                 {r.hour, now.time().hour()}};
-    for (const auto &p : parts)
-        if (p.box)
-            setText(name(p.box), QString::number(p.value));
-}
-
 void WaybillForm::activateAfterList()
 {
     const CarrierRoles &r = spec_.roles;
@@ -266,16 +224,16 @@ void WaybillForm::activateAfterList()
     // The switches stay as the user set them.
     if (a.senderPhone) {
         if (spec_.senderSwitch)
-            sender_.rederive(QStringLiteral("-"));
+            senderSwitch().rederive(QStringLiteral("-"));
         else
-            composePhoneLine(*this, senderBlockSpec_.phone, QStringLiteral("-"));
+            composePhoneLine(*this, senderSwitch().spec().phone, QStringLiteral("-"));
     }
     if (a.recipientPhone && !handEntry_)
         composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},
                          spec_.phoneSeparators.activation);
     if (a.dates)
-        writeDate();
-    signature_.refresh();
+        writeDateParts({r.year, r.month, r.day, r.hour});
+    signatureSwitch().refresh();
 }
 
 void WaybillForm::activateLast()
@@ -287,22 +245,6 @@ void WaybillForm::activateLast()
 }
 
 // ---- switches and the window's own buttons ----
-
-void WaybillForm::setSenderBlock(bool on)
-{
-    sender_.set(on, QStringLiteral("--"));
-}
-
-void WaybillForm::setSignature(bool on)
-{
-    signature_.set(on);
-}
-
-void WaybillForm::copyMobileToPhone()
-{
-    const CarrierRoles &r = spec_.roles;
-    setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
-}
 
 void WaybillForm::enterRecipientByHand()
 {

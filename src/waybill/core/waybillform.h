@@ -1,7 +1,5 @@
 #pragma once
 #include "waybill/core/carrierwindow.h"
-#include "waybill/core/senderswitch.h"
-#include "waybill/core/signatureswitch.h"
 #include "waybill/core/waybillspec.h"
 #include <vector>
 
@@ -23,15 +21,12 @@ public:
 
     const WaybillSpec &spec() const { return spec_; }
 
-    // The switches and the window's own buttons.
-    void setSenderBlock(bool on);
-    void setSignature(bool on);
-    void copyMobileToPhone();
+    // The window's own buttons.
     void enterRecipientByHand();
     bool recipientTypedByHand() const { return handEntry_; }
     void clearBoxes(const ClearButton &clear);
 
-    void printWaybill();
+    void printWaybill() override;
 
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
@@ -45,14 +40,9 @@ private:
     void wireHandlers();
     void fillFromRecords();
     void splitRecipientAddress();
-    void splitRecipientAddressBy(SplitAddress (*splitAddress)(const QString &));
     void deriveRecipientLines(const QString &phoneSeparator);
-    void writeDate();
 
     const WaybillSpec &spec_;
-    const SenderBlockSpec senderBlockSpec_;
-    SenderSwitch sender_;
-    SignatureSwitch signature_;
     // The spec's ticks and the SMS tick, with the SMS tick's steps.
     std::vector<TickStep> smsTicked_, smsUnticked_;
     std::vector<TickHandler> ticks_;

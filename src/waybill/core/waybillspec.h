@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/controlspec.h"
+#include "waybill/core/carrierspec.h"
 #include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
 #include "waybill/core/layoutspec.h"
@@ -13,53 +14,6 @@
 namespace mq {
 
 struct SplitAddress;
-
-// Which view a fill takes a field from.
-enum class Source { Sender, Customer, Adjustment };
-
-// One copy of the fill: a field of the current row into a box.
-struct FillEntry {
-    Source source;
-    const char *field;
-    const char *box;
-};
-
-// One printed item: the text of a box at a constant position moved by the values
-// of two layout keys (held in the key's holder box while the window is open; a
-// box name such as "Text32" is its own holder, for windows that keep their
-// offsets in named hidden boxes).
-struct PrintField {
-    const char *box;
-    const char *xKey; // nullptr: no offset
-    double x;         // twips
-    const char *yKey;
-    double y;
-    double size; // points
-    // A spacing box whose value moves the item `steps` times to the right (the
-    // k-th post-code digit steps k - 1 times); nullptr: none.
-    const char *spacing = nullptr;
-    int steps = 0;
-};
-
-// A group of printed fields that print in one font size, kept under a layout key
-// of KeyKind::Size (its holder box holds the size text; the key's editor is the
-// block's size combo). `name` names the block in the refusal of an unusable size.
-struct FontBlock {
-    const char *key;   // "text72"
-    QString name;      // "寄件人"
-    std::span<const char *const> members; // the printed boxes of the block
-};
-
-// A box restored from its copy when the sender block is switched on.
-struct BoxCopy {
-    const char *box;
-    const char *copy;
-};
-
-// Where Enter moves the focus.
-struct EnterStep {
-    const char *from, *to;
-};
 
 // The window's buttons by what they do; nullptr: the window has no such button.
 struct WaybillButtons {

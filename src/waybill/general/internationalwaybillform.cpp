@@ -1,5 +1,4 @@
 #include "waybill/general/internationalwaybillform.h"
-#include "app/appsettings.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
 #include <QPalette>
@@ -110,8 +109,7 @@ void InternationalWaybillForm::buildControls()
     setPalette(white);
 
     if (spec_.site == SiteLabel::Address)
-        setText(QStringLiteral("Label12"),
-                AppSettings(platform()).carrierSiteCaption(QString::fromLatin1(spec_.formName)));
+        showSiteCaption("Label12");
 }
 
 // ---- records into boxes ----

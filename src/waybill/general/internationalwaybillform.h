@@ -18,7 +18,7 @@ public:
 
     const InternationalSpec &spec() const { return spec_; }
 
-    void printWaybill();
+    void printWaybill() override;
 
     // The lookup the four carrier windows share: the English picker, the last
     // sender row, "--" phone lines, activation refilling, the focus on "打印(&P)"

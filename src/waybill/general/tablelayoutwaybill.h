@@ -24,7 +24,7 @@ public:
     void fillFromRecords();
 
     // "打印(&P)" and "打印(不打印邮编)": one page on 15000 x 10000 twips, one job.
-    void printWaybill();
+    void printWaybill() override;
     void printWaybillWithoutPostCodes();
 
 protected:
