@@ -111,8 +111,9 @@ QString orientationCaption(bool across)
 fivetolm::fivetolm(Platform &platform, QWidget *parent)
     : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(),
                     {.database = DbFile::Second, .adjustment = true}, parent),
-      sender_(*this, kSenderBlock), settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
+      settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
 {
+    useParts({.senderBlock = kSenderBlock}); // the own-company switch
     buildControls();
     wireHandlers();
 
@@ -260,7 +261,7 @@ void fivetolm::setOrientationChoice(bool across)
 
 void fivetolm::setOwnCompany(bool on)
 {
-    sender_.set(on, QString());
+    setSenderBlock(on);
     setText(QStringLiteral("Text74"), text(QStringLiteral("Text32")));
 }
 
@@ -273,7 +274,7 @@ void fivetolm::loadEnvelopeFields()
 
 void fivetolm::applyOwnCompanyFlag()
 {
-    sender_.apply(QString(), OriginOnApply::Keep);
+    senderSwitch().apply(QString(), OriginOnApply::Keep);
 }
 
 void fivetolm::makeRecipient(CustomerLookup::Reason)

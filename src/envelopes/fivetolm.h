@@ -4,7 +4,6 @@
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
-#include "waybill/core/senderswitch.h"
 #include <QByteArray>
 #include <deque>
 
@@ -54,7 +53,6 @@ private:
     QString settingsCheck(const char **field) const;
     void focusButton(EnvelopeKind kind);
 
-    SenderSwitch sender_;
     LayoutFile settings_;
     OffsetEditor editor_;
     std::deque<QByteArray> names_;
