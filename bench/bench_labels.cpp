@@ -27,16 +27,26 @@ QString labelFolder(QTemporaryDir &dir)
     return dir.path();
 }
 
+// The real printer layer as it was before label lines were fitted: no text is
+// measured, every line is taken to fit as it stands. Only here, to show what
+// fitting costs.
+class PrinterWithoutFitting : public mq::QtPrinter {
+public:
+    using QtPrinter::QtPrinter;
+    double textWidth(const QFont &, const QString &) const override { return 0; }
+};
+
 // Presses one button of the label window again and again; every press runs through
 // all customers and ends back on the first.
+template <class PrinterKind = mq::QtPrinter>
 void pressLabelButton(benchmark::State &state, const char *button)
 {
     QTemporaryDir dir;
     const QString folder = labelFolder(dir);
     {
-        auto printer = std::make_unique<mq::QtPrinter>(dir.filePath(QStringLiteral("out")));
+        auto printer = std::make_unique<PrinterKind>(dir.filePath(QStringLiteral("out")));
         printer->setForcePdf(true);
-        mq::QtPrinter *pdf = printer.get();
+        const mq::QtPrinter *pdf = printer.get();
         mq::Platform platform(folder, std::move(printer), std::make_unique<mq::ScriptedDialogs>(),
                               std::make_unique<mq::ScriptedModalRunner>(), std::make_unique<mq::RecordingShell>(),
                               std::make_unique<mq::ScriptedPaperForms>(), std::make_unique<mq::FixedClock>());
@@ -67,5 +77,12 @@ void BM_LabelPrintWithCutLines3000(benchmark::State &state)
     pressLabelButton(state, "Command2");
 }
 BENCHMARK(BM_LabelPrintWithCutLines3000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same print without fitting: the difference is what fitting costs.
+void BM_LabelPrintWithCutLines3000WithoutFitting(benchmark::State &state)
+{
+    pressLabelButton<PrinterWithoutFitting>(state, "Command2");
+}
+BENCHMARK(BM_LabelPrintWithCutLines3000WithoutFitting)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/textrules.h"
 #include "ui/formwindow.h"
 #include "waybill/core/printfield.h"
+#include "waybill/core/printrunready.h"
 #include <algorithm>
 
 namespace mq {

@@ -1,10 +1,7 @@
 #include "labels/labelfit.h"
 #include "platform/numberrule.h"
-#include "platform/pdfpagewriter.h"
-#include "platform/twips.h"
-#include <QFontMetricsF>
-#include <QPdfWriter>
-#include <QTextBoundaryFinder>
+#include "platform/printer.h"
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +22,7 @@ double nextSmaller(double points)
     return std::ceil(points * 2 - 1e-9) / 2 - 0.5;
 }
 
-// Blanks at the end of a wrapped line take no room on paper.
+// Blanks at the end of a line take no room on paper.
 QString withoutTrailingBlanks(const QString &s)
 {
     qsizetype n = s.size();
@@ -34,79 +31,11 @@ QString withoutTrailingBlanks(const QString &s)
     return s.left(n);
 }
 
-// The pieces of `text` between the boundaries of `type` (line-break opportunities
-// or whole characters, never half of a surrogate pair).
-QStringList piecesBetween(QTextBoundaryFinder::BoundaryType type, const QString &text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(type, text);
-    qsizetype from = 0;
-    while (finder.toNextBoundary() >= 0) {
-        const qsizetype to = finder.position();
-        if (to > from)
-            out << text.mid(from, to - from);
-        from = to;
-    }
-    if (from < text.size())
-        out << text.mid(from);
-    return out;
-}
-
 } // namespace
-
-LabelFit::LabelFit() : device_(std::make_unique<QPdfWriter>(QString()))
-{
-    device_->setResolution(PdfPageWriter::kResolution);
-}
-
-LabelFit::~LabelFit() = default;
-
-double LabelFit::width(const QFont &font, const QString &text) const
-{
-    return QFontMetricsF(font, device_.get()).horizontalAdvance(text) * kTwipsPerInch / PdfPageWriter::kResolution;
-}
-
-double LabelFit::lineHeight(const QFont &font) const
-{
-    return QFontMetricsF(font, device_.get()).height() * kTwipsPerInch / PdfPageWriter::kResolution;
-}
 
 bool LabelFit::fitsAcross(const QFont &font, const QString &text, double room) const
 {
-    return width(font, withoutTrailingBlanks(text)) <= room;
-}
-
-QStringList LabelFit::wrap(const QString &text, const QFont &font, double room) const
-{
-    QStringList lines;
-    QString line;
-    auto add = [&](const QString &piece) {
-        if (fitsAcross(font, line + piece, room)) {
-            line += piece;
-            return true;
-        }
-        return false;
-    };
-    auto endLine = [&] {
-        if (!line.isEmpty())
-            lines << line;
-        line.clear();
-    };
-    for (const QString &word : piecesBetween(QTextBoundaryFinder::Line, text)) {
-        if (add(word))
-            continue;
-        endLine();
-        if (add(word))
-            continue;
-        // A word wider than the room breaks between its characters.
-        for (const QString &c : piecesBetween(QTextBoundaryFinder::Grapheme, word))
-            if (!add(c)) {
-                endLine();
-                line = c; // a character wider than the room still stands alone
-            }
-    }
-    endLine();
-    return lines;
+    return printer_.textWidth(font, withoutTrailingBlanks(text)) <= room;
 }
 
 LabelFit::Fit LabelFit::fit(const QString &text, const QFont &font, const labelsheet::Room &room) const
@@ -114,7 +43,7 @@ LabelFit::Fit LabelFit::fit(const QString &text, const QFont &font, const labels
     const double chosen = font.pointSizeF();
     auto oneLine = [&](double points) {
         const QFont f = sized(font, points);
-        return fitsAcross(f, text, room.width) && (!room.lowerEdge || lineHeight(f) <= room.height);
+        return fitsAcross(f, text, room.width) && (!room.lowerEdge || printer_.lineHeight(f) <= room.height);
     };
     if (text.isEmpty() || oneLine(chosen))
         return {chosen, {{text, 0}}};
@@ -129,8 +58,8 @@ LabelFit::Fit LabelFit::fit(const QString &text, const QFont &font, const labels
     const double least = std::min(fontPoints.low, smallest);
     for (double points = smallest;; points = std::max(nextSmaller(points), least)) {
         const QFont f = sized(font, points);
-        const QStringList lines = wrap(text, f, room.width);
-        const double step = lineHeight(f);
+        const QStringList lines = printer_.wrapLines(f, text, room.width);
+        const double step = printer_.lineHeight(f);
         if (lines.size() * step <= room.height || points <= least) {
             Fit fit{points, {}};
             for (qsizetype i = 0; i < lines.size(); ++i)

@@ -42,8 +42,6 @@ LabelRun::LabelRun(FormWindow &window, LabelGrid &grid, View &customers, std::fu
 {
 }
 
-LabelRun::~LabelRun() = default;
-
 bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
 {
     if (!customers_.hasCurrent())
@@ -51,8 +49,6 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
     Printer &printer = window_.platform().printer();
     x0_ = origin.x;
     y0_ = roundHalfEven(origin.y);
-    if (!fit_)
-        fit_ = std::make_unique<LabelFit>();
     const View::Bookmark start = customers_.bookmark();
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
@@ -100,10 +96,12 @@ LabelRun::FittedLabel LabelRun::fitLabel(int label) const
     FittedLabel fitted;
     fitted.face = window_.text(QStringLiteral("Combo2"));
     const double size = usableFontSize(window_.text(QStringLiteral("Combo1"))).value_or(defaultFontSize);
-    fitted.font = Printer::fontFor(fitted.face, size, window_.platform().printer().fontBold());
+    const Printer &printer = window_.platform().printer();
+    fitted.font = Printer::fontFor(fitted.face, size, printer.fontBold());
+    const LabelFit fit(printer);
     for (labelsheet::Line line : labelsheet::kLines)
         fitted.lines[static_cast<std::size_t>(line)] =
-            fit_->fit(grid_.text(label, line), fitted.font, roomOnPage(label, line));
+            fit.fit(grid_.text(label, line), fitted.font, roomOnPage(label, line));
     return fitted;
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 #include <span>
 
 namespace mq {
@@ -22,7 +21,7 @@ class View;
 // empties the labels left over, goes back to the first customer and says so;
 // when the sheet count runs out first it returns silently, standing on the next
 // customer, so that the next run goes on from there. A line too wide for its
-// label is fitted into it (LabelFit), the same way on every printer; the grid
+// label is fitted into it (LabelFit), measured by the printer it prints on; the grid
 // shows each label as it is fitted, so the preview shows what the print puts on
 // paper. The preview pauses after each full sheet that more customers follow;
 // "取消" there ends it, back on the customer it started from.
@@ -50,7 +49,6 @@ public:
     static const Kind kPrintWithCutLines;
 
     LabelRun(FormWindow &window, LabelGrid &grid, View &customers, std::function<void()> showCurrentCustomer);
-    ~LabelRun();
 
     // True when at least one label was written (and, for a print, printed). A print
     // adds `origin` (the print adjustment, twips) to every position; the preview
@@ -76,7 +74,6 @@ private:
     View &customers_;
     std::function<void()> showCurrentCustomer_;
     double x0_ = 0, y0_ = 0;
-    std::unique_ptr<LabelFit> fit_; // made by the first run
 };
 
 } // namespace mq

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "waybill/core/fontblock.h"
 #include "waybill/core/printfield.h"
+#include "waybill/core/printrunready.h"
 #include "waybill/core/printableheight.h"
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,12 +1,16 @@
 #include "printer.h"
 #include "fontalias.h"
+#include "fontmeasure.h"
+#include "pdfpagewriter.h"
+#include "textrules.h"
 #include "twips.h"
-#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <unordered_map>
 
 namespace mq {
-
-Printer::~Printer() = default;
 
 void Printer::setOrientation(Orientation o)
 {
@@ -154,35 +158,86 @@ bool haveFontDatabase()
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
-// Measured on a large pixel size so that no screen resolution enters; the result
-// is in twips of `font`'s point size.
-constexpr int kEm = 1000;
+// Fonts whose metrics a printer keeps; past that it starts afresh.
+constexpr std::size_t kKeptFonts = 256;
 
-QFontMetricsF bigMetrics(const QFont &font)
-{
-    QFont big(font);
-    big.setPixelSize(kEm);
-    return QFontMetricsF(big);
-}
+struct FontHash {
+    std::size_t operator()(const QFont &f) const noexcept { return qHash(f); }
+};
 
 } // namespace
+
+struct Printer::Measures {
+    // The device pages are drawn on, at its resolution: every printer measures
+    // alike, so a decision taken on text is the same whichever printer prints.
+    QPdfWriter device{QString()};
+    std::unordered_map<QFont, std::unique_ptr<FontMeasure>, FontHash> byFont;
+    QFont lastFont;
+    FontMeasure *last = nullptr; // of lastFont: lines in a row are mostly in one font
+};
+
+Printer::Printer() = default;
+Printer::~Printer() = default;
+
+FontMeasure &Printer::measure(const QFont &font) const
+{
+    if (!measures_) {
+        measures_ = std::make_shared<Measures>();
+        measures_->device.setResolution(PdfPageWriter::kResolution);
+    }
+    Measures &m = *measures_;
+    if (m.last && font == m.lastFont)
+        return *m.last;
+    auto it = m.byFont.find(font);
+    if (it == m.byFont.end()) {
+        if (m.byFont.size() >= kKeptFonts)
+            m.byFont.clear();
+        it = m.byFont.emplace(font, std::make_unique<FontMeasure>(font, &m.device, kTwipsPerInch,
+                                                                  PdfPageWriter::kResolution))
+                 .first;
+    }
+    m.lastFont = font;
+    m.last = it->second.get();
+    return *m.last;
+}
 
 double Printer::lineHeight(const QFont &font) const
 {
     if (!haveFontDatabase())
         return font.pointSizeF() * 1.2 * kTwipsPerPoint;
-    return bigMetrics(font).height() / kEm * font.pointSizeF() * kTwipsPerPoint;
+    return measure(font).lineHeight();
+}
+
+double Printer::textWidth(const QFont &font, const QString &text) const
+{
+    if (!haveFontDatabase())
+        return font.pointSizeF() * kTwipsPerPoint * charLength(text);
+    return measure(font).width(text);
 }
 
 QRectF Printer::inkBox(const QFont &font, const QString &text) const
 {
-    const double twipsPerEm = font.pointSizeF() * kTwipsPerPoint;
     if (!haveFontDatabase())
-        return {0, 0, twipsPerEm * text.size(), lineHeight(font)};
-    const QFontMetricsF metrics = bigMetrics(font);
-    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    return {ink.x() / kEm * twipsPerEm, ink.y() / kEm * twipsPerEm, ink.width() / kEm * twipsPerEm,
-            ink.height() / kEm * twipsPerEm};
+        return {0, 0, textWidth(font, text), lineHeight(font)};
+    return measure(font).inkBox(text);
+}
+
+QStringList Printer::wrapLines(const QFont &font, const QString &text, double widthTwips) const
+{
+    if (haveFontDatabase())
+        return measure(font).wrap(text, widthTwips);
+    // As many whole characters as the width holds, at least one, a line.
+    const qsizetype across = std::max<qsizetype>(1, qsizetype(widthTwips / (font.pointSizeF() * kTwipsPerPoint)));
+    QStringList lines;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0, count = 0;
+    while (graphemes.toNextBoundary() > 0)
+        if (++count == across || graphemes.position() == text.size()) {
+            lines << text.mid(from, graphemes.position() - from);
+            from = graphemes.position();
+            count = 0;
+        }
+    return lines;
 }
 
 } // namespace mq

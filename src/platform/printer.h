@@ -3,9 +3,13 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace mq {
+
+class FontMeasure;
 
 enum class Orientation { Portrait = 1, Landscape = 2 };
 
@@ -23,6 +27,7 @@ enum class Orientation { Portrait = 1, Landscape = 2 };
 // state and the job rules, so every implementation behaves alike.
 class Printer {
 public:
+    Printer();
     virtual ~Printer();
 
     void setCurrentX(double twips) { x_ = twips; }
@@ -73,14 +78,24 @@ public:
     QFont resolvedFont() const;
     static QFont fontFor(const QString &name, double points, bool bold);
 
-    // Height of one printed line in twips in `font` as this printer draws it. The
-    // default measures at the screen's resolution on a large size, or takes 1.2
-    // times the size where no font database is available (a program without a GUI).
+    // Text as it is drawn on paper, in twips: laid out on the device the real
+    // printer draws its pages on (PDF at its resolution), whichever printer this
+    // is, so that no screen resolution enters. Everything that measures printed
+    // text asks here, so a check, a preview and the page agree. Each font's
+    // metrics are made once and kept.
+    // Height of one printed line in `font`. Where no font database is available (a
+    // program without a GUI): 1.2 times the size.
     virtual double lineHeight(const QFont &font) const;
-    // The box the ink of `text` covers when printed as one line in `font` at (0, 0),
-    // in twips, measured like lineHeight() (without a font database: one line
-    // height down and the size times the characters across).
+    // Advance width of `text` printed as one line in `font` (without a font
+    // database: the size times the characters).
+    virtual double textWidth(const QFont &font, const QString &text) const;
+    // The box the ink of `text` covers when printed as one line in `font` at (0, 0)
+    // (without a font database: one line height down and textWidth() across).
     virtual QRectF inkBox(const QFont &font, const QString &text) const;
+    // The lines `text` breaks into in `font` where each may be `widthTwips` wide: at
+    // line-break opportunities, a word wider than that between its graphemes; blanks
+    // at a line's end take no room and stay with their line.
+    QStringList wrapLines(const QFont &font, const QString &text, double widthTwips) const;
     // The area positions print in: from the origin of positions (0, 0) to this
     // size, in twips. The default is the whole page.
     virtual QSizeF printableSize() const { return {width(), height()}; }
@@ -89,6 +104,11 @@ public:
     // system refused, output that went to a file). Called on the GUI thread, never
     // in the middle of a print.
     void setNoticeHandler(std::function<void(const QString &text)> handler) { notice_ = std::move(handler); }
+
+    // The caption of the window that prints now, handed down by that window: the
+    // title its jobs and pages carry. Empty: no window prints (the program's name).
+    void setJobTitle(const QString &title) { jobTitle_ = title; }
+    const QString &jobTitle() const { return jobTitle_; }
 
 protected:
     virtual void beginJob() = 0;
@@ -105,6 +125,9 @@ protected:
     void notify(const QString &text) const;
 
 private:
+    struct Measures;
+    FontMeasure &measure(const QFont &font) const;
+
     void ensureOutput();
     void endJob();
     void putBackPageSetup();
@@ -120,6 +143,8 @@ private:
     bool pagePending_ = false;
     int page_ = 0;
     std::function<void(const QString &)> notice_;
+    QString jobTitle_;
+    mutable std::shared_ptr<Measures> measures_; // a copy of a printer measures alike
 };
 
 } // namespace mq

@@ -5,15 +5,13 @@
 #include "pendingfile.h"
 #include "profilefile.h"
 #include "twips.h"
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QDir>
-#include <QFontMetricsF>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 
 namespace mq {
 
@@ -221,30 +219,6 @@ double QtPrinter::scaleHeight() const
     return printableSize().height();
 }
 
-QPaintDevice *QtPrinter::metricsDevice() const
-{
-    if (!metrics_) {
-        metrics_ = std::make_unique<QPdfWriter>(QString());
-        metrics_->setResolution(PdfPageWriter::kResolution);
-    }
-    return metrics_.get();
-}
-
-double QtPrinter::lineHeight(const QFont &font) const
-{
-    const QFontMetricsF metrics(font, metricsDevice());
-    return metrics.height() * kTwipsPerInch / PdfPageWriter::kResolution;
-}
-
-QRectF QtPrinter::inkBox(const QFont &font, const QString &text) const
-{
-    // The baseline lies one ascent below the position, as the page writer draws.
-    const QFontMetricsF metrics(font, metricsDevice());
-    const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    constexpr double k = kTwipsPerInch / PdfPageWriter::kResolution;
-    return {ink.x() * k, ink.y() * k, ink.width() * k, ink.height() * k};
-}
-
 QSizeF QtPrinter::printableSize() const
 {
     if (toPdf())
@@ -255,14 +229,9 @@ QSizeF QtPrinter::printableSize() const
 
 // ---- jobs and pages ----
 
-QString QtPrinter::windowTitleNow() const
+QString QtPrinter::titleNow() const
 {
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w)
-        w = QApplication::activeWindow();
-    if (w && !w->windowTitle().isEmpty())
-        return w->windowTitle();
-    return QStringLiteral("穆桥快递打印");
+    return jobTitle().isEmpty() ? QStringLiteral("穆桥快递打印") : jobTitle();
 }
 
 void QtPrinter::beginJob()
@@ -286,7 +255,7 @@ void QtPrinter::beginJob()
                              orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
     jobLostTold_ = false;
-    if (!writer_->open(lastPdf_, layout, QPointF(), windowTitleNow()))
+    if (!writer_->open(lastPdf_, layout, QPointF(), titleNow()))
         tellPdfLost();
     if (!forcePdf_)
         tellPdfFolderOnce();
@@ -314,7 +283,7 @@ void QtPrinter::openPage()
     const QPageLayout layout(exactPoints(paperAsSetPt()),
                              orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
-    if (!writer_->open(file, layout, QPointF(m.left(), m.top()), windowTitleNow()))
+    if (!writer_->open(file, layout, QPointF(m.left(), m.top()), titleNow()))
         tellPageLost(file);
 }
 
@@ -331,7 +300,7 @@ void QtPrinter::submitPage()
     s.printer = printerName_; // else the default printer when the page is handed over
     s.shownName = printerStatus().name; // the printer of this moment, as last heard of
     s.file = file;
-    s.title = windowTitleNow();
+    s.title = titleNow();
     s.pageSizePt = QSizeF(width(), height()) / kTwipsPerPoint;
     s.media = defaultMediaAsDrawn();
     queue_->submit(s);

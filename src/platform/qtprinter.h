@@ -8,7 +8,6 @@
 #include <memory>
 
 class QPrinter;
-class QPdfWriter;
 class QTemporaryDir;
 
 namespace mq {
@@ -18,8 +17,8 @@ class PdfPageWriter;
 // The real printer. Every page is drawn into a PDF file by one renderer.
 // - With a system printer, each finished page is a print job of its own, handed
 //   to the print system at once, off the GUI thread, titled with the caption of
-//   the window that printed it, to the chosen printer or else to the default one
-//   of that moment. A page the window does not size is the printer's own default
+//   the window that printed it (jobTitle()), to the chosen printer or else to the
+//   default one of that moment. A page the window does not size is the printer's own default
 //   paper (A4 where it does not say), the origin the top left of the area the
 //   printer can print on; the job asks for the paper as drawn, never turned. A
 //   page the print system refuses or cannot take goes to a PDF file in
@@ -35,9 +34,6 @@ public:
 
     double scaleHeight() const override;
     QString deviceName() const override;
-    // Measured on the device pages are drawn on, so a check and the page agree.
-    double lineHeight(const QFont &font) const override;
-    QRectF inkBox(const QFont &font, const QString &text) const override;
     // PDF: the whole page; a printer: the page less the margins of its paper.
     QSizeF printableSize() const override;
 
@@ -87,8 +83,7 @@ private:
     void tellPdfFolderOnce();
     void tellPdfLost();
     void tellPageLost(const QString &file);
-    QString windowTitleNow() const;
-    QPaintDevice *metricsDevice() const;
+    QString titleNow() const;
 
     QString folder_;
     QString printerName_;
@@ -97,7 +92,6 @@ private:
     std::unique_ptr<PdfPageWriter> writer_;
     std::unique_ptr<QTemporaryDir> spool_;
     std::unique_ptr<QPrinter> dialogPrinter_;
-    mutable std::unique_ptr<QPdfWriter> metrics_;
     QPageSize dialogPaper_;
     QMarginsF dialogMarginsPt_;
     bool jobToPdf_ = false;

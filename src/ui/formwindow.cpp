@@ -77,8 +77,17 @@ void FormWindow::notePrinted()
 
 void FormWindow::done(int result)
 {
-    platform_.printer().windowClosed(printedJob_);
+    asPrintingWindow([this] { platform_.printer().windowClosed(printedJob_); });
     QDialog::done(result);
+}
+
+void FormWindow::asPrintingWindow(const std::function<void()> &step)
+{
+    Printer &printer = platform_.printer(); // the step may close and delete the window
+    const QString before = printer.jobTitle();
+    printer.setJobTitle(windowTitle());
+    step();
+    printer.setJobTitle(before);
 }
 
 void FormWindow::onChange(const QString &box, std::function<void()> hook)
@@ -153,6 +162,8 @@ void FormWindow::moveAlongEnterChain(const QString &from)
 
 void FormWindow::onClick(const QString &name, std::function<void()> handler)
 {
+    // Whatever a control sets off prints under this window's caption.
+    handler = [this, step = std::move(handler)] { asPrintingWindow(step); };
     QWidget *w = control(name);
     if (auto *o = qobject_cast<QRadioButton *>(w)) {
         connect(o, &QAbstractButton::toggled, this, [handler](bool on) {

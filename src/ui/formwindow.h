@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/boxvalues.h"
 #include "ui/controlspec.h"
 #include "ui/formbuilder.h"
 #include "ui/lockedlook.h" // the look of a locked box, for the editors of every window
@@ -21,9 +22,11 @@ enum class MsgResult;
 // - activate() is the window's activation step: run after it is first shown and
 //   after each modal child it opened has closed (never on the window system's
 //   activate event).
+// - What its controls set off (onClick) and its closing run with its caption as
+//   the printer's job title, so whatever it prints carries that title.
 // - Enter in a text box moves along the Enter chain or does nothing; buttons are
 //   never default buttons, Esc does not close the window.
-class FormWindow : public QDialog {
+class FormWindow : public QDialog, public BoxValues {
     Q_OBJECT
 public:
     FormWindow(Platform &platform, const char *formName, const QString &caption, int clientWidthTwips,
@@ -35,7 +38,7 @@ public:
     QLineEdit *box(const QString &name) const { return builder_.box(name); }
     QPushButton *button(const QString &name) const { return builder_.button(name); }
     QAbstractButton *toggle(const QString &name) const { return builder_.toggle(name); }
-    QString text(const QString &name) const;
+    QString text(const QString &name) const override;
     void setText(const QString &name, const QString &value);
 
     // A box's change hook: run by writeBox(), also when the text written is the same.
@@ -73,6 +76,9 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Runs `step` with this window's caption as the printer's job title, then gives
+    // the title back (to the window that opened this one modally, or to none).
+    void asPrintingWindow(const std::function<void()> &step);
     void scheduleActivate();
     void moveAlongEnterChain(const QString &from);
     void bringPageForward(QWidget *w);

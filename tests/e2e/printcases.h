@@ -29,6 +29,7 @@ inline bool askedToPrintAnyway(const ScriptedDialogs &dialogs)
 
 struct PrintCase {
     const char *name;
+    const char *form; // the window that prints
     void (*print)(Platform &);
 };
 
@@ -45,17 +46,17 @@ inline void printEnvelope(Platform &p, const char *orientationOption)
 }
 
 inline const PrintCase kPaperSettingWindows[] = {
-    {"DHL", [](Platform &p) { pressAndClose(p, "dhl", "Command3"); }},
-    {"TNT", [](Platform &p) { pressAndClose(p, "tnt", "Command3"); }},
-    {"FedEx", [](Platform &p) { pressAndClose(p, "fedex", "Command3"); }},
-    {"UPS", [](Platform &p) { pressAndClose(p, "ups", "Command3"); }},
-    {"通用快递(国内)", [](Platform &p) { pressAndClose(p, "tytolmgn", "Command3"); }},
-    {"通用快递(国际)", [](Platform &p) { pressAndClose(p, "tytolmgj", "Command3"); }},
-    {"中铁快运", [](Platform &p) { pressAndClose(p, "ztky", "Command3"); }},
-    {"长宇物流", [](Platform &p) { pressAndClose(p, "cywl", "Command3"); }},
-    {"信封 横向打印", [](Platform &p) { printEnvelope(p, "Option3"); }},
-    {"信封 纵向打印", [](Platform &p) { printEnvelope(p, "Option4"); }},
-    {"标签 有剪切线", [](Platform &p) { pressAndClose(p, "bqdy", "Command2"); }},
+    {"DHL", "dhl", [](Platform &p) { pressAndClose(p, "dhl", "Command3"); }},
+    {"TNT", "tnt", [](Platform &p) { pressAndClose(p, "tnt", "Command3"); }},
+    {"FedEx", "fedex", [](Platform &p) { pressAndClose(p, "fedex", "Command3"); }},
+    {"UPS", "ups", [](Platform &p) { pressAndClose(p, "ups", "Command3"); }},
+    {"通用快递(国内)", "tytolmgn", [](Platform &p) { pressAndClose(p, "tytolmgn", "Command3"); }},
+    {"通用快递(国际)", "tytolmgj", [](Platform &p) { pressAndClose(p, "tytolmgj", "Command3"); }},
+    {"中铁快运", "ztky", [](Platform &p) { pressAndClose(p, "ztky", "Command3"); }},
+    {"长宇物流", "cywl", [](Platform &p) { pressAndClose(p, "cywl", "Command3"); }},
+    {"信封 横向打印", "fivetolm", [](Platform &p) { printEnvelope(p, "Option3"); }},
+    {"信封 纵向打印", "fivetolm", [](Platform &p) { printEnvelope(p, "Option4"); }},
+    {"标签 有剪切线", "bqdy", [](Platform &p) { pressAndClose(p, "bqdy", "Command2"); }},
 };
 
 } // namespace mq::test

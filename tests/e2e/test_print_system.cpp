@@ -191,8 +191,9 @@ private slots:
     }
 
     // No window leaves its paper to the next: after each window that prints on a
-    // page of its own, the STO waybill is drawn on the printer's default paper
-    // (Letter here) and its job asks for that paper by the printer's name for it.
+    // page of its own (titled with its caption), the STO waybill is drawn on the
+    // printer's default paper (Letter here) and its job asks for that paper by the
+    // printer's name for it.
     void theNextWindowPrintsOnThePrintersPaper_data()
     {
         QTest::addColumn<int>("window");
@@ -208,10 +209,12 @@ private slots:
         p.system().setStatus(
             {true, "信纸打印机", {}, QSizeF(612, 792), QMarginsF(), {}, "na_letter_8.5x11in"});
         printAnyway(p.scripted());
+        const QString caption = openWindow(p, kPaperSettingWindows[window].form)->windowTitle();
         kPaperSettingWindows[window].print(p);
         QTRY_VERIFY(!p.system().taken().isEmpty());
         const Submission own = p.system().taken().last();
         QVERIFY(own.media.isEmpty()); // its own page, asked for as drawn
+        QCOMPARE(own.title, caption); // handed down by the window that printed
         QVERIFY(!p.printer().hasOwnPageSetup());
 
         const int before = int(p.system().taken().size());

@@ -203,6 +203,31 @@ private slots:
         QCOMPARE(s.calculators, 1);
     }
 
+    // Without a font database (a program without a GUI) text is measured by its
+    // size: one line is 1.2 times it, each character as wide as it, a line break
+    // after as many whole characters as the width holds.
+    void withoutAFontDatabaseTextIsMeasuredByItsSize()
+    {
+        const QFont f = Printer::fontFor(QStringLiteral("宋体"), 10, false);
+        QCOMPARE(p.lineHeight(f), 240.0);
+        const QString text = QStringLiteral("中文ab") + QString::fromUcs4(U"\U00020BB7");
+        QCOMPARE(p.textWidth(f, text), 1000.0);
+        QCOMPARE(p.inkBox(f, text), QRectF(0, 0, 1000, 240));
+        QCOMPARE(p.wrapLines(f, text, 450), (QStringList{"中文", "ab", QString::fromUcs4(U"\U00020BB7")}));
+        QCOMPARE(p.wrapLines(f, QStringLiteral("abc"), 100), (QStringList{"a", "b", "c"}));
+    }
+
+    // The title a window hands down is kept until it is changed; none is empty.
+    void jobTitleIsWhatTheWindowHandedDown()
+    {
+        QVERIFY(p.jobTitle().isEmpty());
+        p.setJobTitle(QStringLiteral("申通快递"));
+        p.print(QStringLiteral("a"));
+        p.endDoc();
+        QCOMPARE(p.jobTitle(), QString("申通快递"));
+        QCOMPARE(p.records.first().title, QString("申通快递"));
+    }
+
     void testPlatformFolder()
     {
         QString folder;

@@ -6,6 +6,7 @@
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
 #include <QCheckBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +250,37 @@ private slots:
         QTRY_COMPARE(w->events, (QStringList{"after openModal", "activate"}));
         QCOMPARE(childName, QString("child"));
         QCOMPARE(p->modalScript().opened, QStringList{"child"});
+    }
+
+    // What a window's controls set off, and its closing, prints under its caption;
+    // a window it opened prints under its own, and the title goes back after each.
+    void aWindowHandsItsCaptionToThePrinter()
+    {
+        showWindow();
+        TestWindow child(*p, w.get());
+        child.setWindowTitle(QStringLiteral("子窗口"));
+        QStringList titles;
+        child.onClick("Command2", [&] { titles << p->printer().jobTitle(); });
+        w->onClick("Option2", [&] {
+            titles << p->printer().jobTitle();
+            child.button("Command2")->click();
+            titles << p->printer().jobTitle();
+            // A page of its own, printed on: the job ends when the window closes.
+            p->printer().setPageSize(8000, 6000);
+            p->printer().print(QStringLiteral("信封"));
+            w->notePrinted();
+        });
+        w->toggle("Option2")->click();
+        QCOMPARE(titles, (QStringList{"测试窗口", "子窗口", "测试窗口"}));
+        QVERIFY(p->printer().jobTitle().isEmpty());
+        QVERIFY(w->close());
+        const QList<PrintRecord> &records = p->recorder().records;
+        const auto end = std::find_if(records.cbegin(), records.cend(),
+                                      [](const PrintRecord &r) { return r.kind == PrintRecord::JobEnd; });
+        QVERIFY(end != records.cend());
+        QCOMPARE(end->title, QString("测试窗口"));
+        QCOMPARE(p->recorder().findText(QStringLiteral("信封"))->title, QString("测试窗口"));
+        QVERIFY(p->printer().jobTitle().isEmpty());
     }
 
     void messageGoesThroughThePlatform()

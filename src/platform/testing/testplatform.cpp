@@ -12,6 +12,7 @@ PrintRecord RecordingPrinter::record(PrintRecord::Kind kind) const
     r.kind = kind;
     r.job = job_;
     r.page = page_;
+    r.title = jobTitle();
     return r;
 }
 

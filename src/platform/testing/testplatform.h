@@ -30,6 +30,7 @@ struct PrintRecord {
     QString text;
     int job = 0;  // 1-based
     int page = 0; // 1-based within its job
+    QString title; // the job title handed down when it was recorded
 };
 
 // Records a JobStart (with page 1) and a PageStart for every page, a PageSetup

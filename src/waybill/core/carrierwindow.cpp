@@ -17,6 +17,7 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/insuredamount.h"
 #include "waybill/core/printfield.h"
+#include "waybill/core/printrunready.h"
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <utility>

@@ -1,5 +1,5 @@
 #include "waybill/core/fontblock.h"
-#include "ui/formwindow.h"
+#include "ui/boxvalues.h"
 #include "waybill/core/fontsize.h"
 
 namespace mq {
@@ -13,12 +13,12 @@ const FontBlock *fontBlockOf(std::span<const FontBlock> blocks, const char *box)
     return nullptr;
 }
 
-double fontBlockSize(const FormWindow &window, const FontBlock &block)
+double fontBlockSize(const BoxValues &window, const FontBlock &block)
 {
     return fontSizeOrDefault(window.text(holderBox(block.key)));
 }
 
-double printedFontSize(const FormWindow &window, std::span<const FontBlock> blocks, const PrintField &field)
+double printedFontSize(const BoxValues &window, std::span<const FontBlock> blocks, const PrintField &field)
 {
     const FontBlock *block = fontBlockOf(blocks, field.box);
     return block ? fontBlockSize(window, *block) : field.size;

@@ -1,10 +1,9 @@
 #include "waybill/core/printfield.h"
-#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/textrules.h"
 #include "platform/twips.h"
 #include "waybill/core/fontblock.h"
-#include "ui/formwindow.h"
+#include "ui/boxvalues.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,25 +11,25 @@ namespace mq {
 
 namespace {
 
-double keyValue(const FormWindow &window, const char *key)
+double keyValue(const BoxValues &window, const char *key)
 {
     return key ? leadingNumber(window.text(holderBox(key))) : 0.0;
 }
 
-double boxValue(const FormWindow &window, const char *box)
+double boxValue(const BoxValues &window, const char *box)
 {
     return box ? leadingNumber(window.text(QString::fromLatin1(box))) : 0.0;
 }
 
 } // namespace
 
-PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY)
+PrintPosition printPosition(const BoxValues &window, const PrintField &field, double overallX, double overallY)
 {
     return {overallX + field.x + keyValue(window, field.xKey) + field.steps * boxValue(window, field.spacing),
             keyValue(window, field.yKey) + (roundHalfEven(overallY) + field.y)};
 }
 
-std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const PrintField> table,
+std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const PrintField> table,
                                     const char *overallXBox, const char *overallYBox,
                                     std::span<const FontBlock> blocks)
 {
@@ -59,7 +58,7 @@ void printPlaced(Printer &printer, std::span<const PlacedText> placed)
     }
 }
 
-void printFields(Printer &printer, const FormWindow &window, std::span<const PrintField> table,
+void printFields(Printer &printer, const BoxValues &window, std::span<const PrintField> table,
                  const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks)
 {
     printPlaced(printer, placeFields(window, table, overallXBox, overallYBox, blocks));
@@ -100,6 +99,8 @@ QString millimetres(double twips)
     return writtenNumber(std::round(mm * 10) / 10);
 }
 
+} // namespace
+
 QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off)
 {
     constexpr int kNamedAtMost = 8;
@@ -118,23 +119,7 @@ QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &of
         .arg(millimetres(area.width()), millimetres(area.height()), items);
 }
 
-} // namespace
-
-bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
-                   const QString &nothing)
-{
-    if (std::none_of(placed.begin(), placed.end(), [](const PlacedText &t) { return hasInk(t.text); })) {
-        window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-        return false;
-    }
-    const std::vector<PlacedText> off = offPage(printer, placed);
-    if (off.empty())
-        return true;
-    return window.message({offPageMessage(printer, off), QStringLiteral("打印"), MsgIcon::Exclamation,
-                           MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
-}
-
-PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY,
+PrintPosition printPosition(const BoxValues &window, const PrintField &field, double overallX, double overallY,
                             OverallRounding rounding)
 {
     if (rounding == OverallRounding::HalfEven)
@@ -143,7 +128,7 @@ PrintPosition printPosition(const FormWindow &window, const PrintField &field, d
     return {at.x, at.y + overallY};
 }
 
-std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const FontedPrintField> table,
+std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const FontedPrintField> table,
                                     const char *overallXBox, const char *overallYBox, OverallRounding rounding)
 {
     const double ox = boxValue(window, overallXBox);
@@ -160,7 +145,7 @@ std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const Fo
     return placed;
 }
 
-void printFields(Printer &printer, const FormWindow &window, std::span<const FontedPrintField> table,
+void printFields(Printer &printer, const BoxValues &window, std::span<const FontedPrintField> table,
                  const char *overallXBox, const char *overallYBox, OverallRounding rounding)
 {
     printPlaced(printer, placeFields(window, table, overallXBox, overallYBox, rounding));

@@ -6,7 +6,7 @@
 
 namespace mq {
 
-class FormWindow;
+class BoxValues;
 class Printer;
 
 // Where a printed item lands: X = overall X + constant X + its X key's value
@@ -17,7 +17,7 @@ struct PrintPosition {
     double x;
     double y;
 };
-PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY);
+PrintPosition printPosition(const BoxValues &window, const PrintField &field, double overallX, double overallY);
 
 // One item of a print run as it will land: the box it comes from, its text, its
 // final position and its font. Computed before anything is printed, so that a run
@@ -34,7 +34,7 @@ struct PlacedText {
 // Every item of a print table at its position. The overall offset boxes are read
 // once, by the leading-number rule. The size is its font block's where it belongs
 // to one, else its own.
-std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const PrintField> table,
+std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const PrintField> table,
                                     const char *overallXBox, const char *overallYBox,
                                     std::span<const FontBlock> blocks = {});
 
@@ -43,7 +43,7 @@ std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const Pr
 void printPlaced(Printer &printer, std::span<const PlacedText> placed);
 
 // Prints every item of a print table (placeFields, then printPlaced).
-void printFields(Printer &printer, const FormWindow &window, std::span<const PrintField> table,
+void printFields(Printer &printer, const BoxValues &window, std::span<const PrintField> table,
                  const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks = {});
 
 // The message of a run that would put nothing on the page.
@@ -57,13 +57,9 @@ bool hasInk(const QString &text);
 // measures it) must lie inside it.
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
 
-// The check before a run prints, used by every print path:
-// - nothing with ink: says `nothing` ("信息提示") and answers false;
-// - items off the page: names them and asks "仍要打印吗？" (Yes/No, default No);
-//   answers whether the user chose Yes.
-// Otherwise true, without a word.
-bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
-                   const QString &nothing = kNothingToPrint);
+// The question of a run with items off the page: each named with its text and
+// where it starts, the printable area's size, ending "仍要打印吗？".
+QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off);
 
 // How a print table adds the overall vertical offset.
 enum class OverallRounding {
@@ -72,7 +68,7 @@ enum class OverallRounding {
 };
 
 // Where a printed item lands with the overall vertical offset added as `rounding` says.
-PrintPosition printPosition(const FormWindow &window, const PrintField &field, double overallX, double overallY,
+PrintPosition printPosition(const BoxValues &window, const PrintField &field, double overallX, double overallY,
                             OverallRounding rounding);
 
 // The face and size of a printed item, from boxes: the face box's text (nullptr:
@@ -92,12 +88,12 @@ struct FontedPrintField {
 // Every item at its position, in its face and size. The overall offset boxes are
 // read once, by the leading-number rule; the vertical one is added as `rounding`
 // says.
-std::vector<PlacedText> placeFields(const FormWindow &window, std::span<const FontedPrintField> table,
+std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const FontedPrintField> table,
                                     const char *overallXBox, const char *overallYBox, OverallRounding rounding);
 
 // Prints every item as one line at its position, in its face and size
 // (placeFields, then printPlaced). No page is started or ended.
-void printFields(Printer &printer, const FormWindow &window, std::span<const FontedPrintField> table,
+void printFields(Printer &printer, const BoxValues &window, std::span<const FontedPrintField> table,
                  const char *overallXBox, const char *overallYBox, OverallRounding rounding);
 
 } // namespace mq

@@ -1,0 +1,22 @@
+#include "waybill/core/printrunready.h"
+#include "platform/dialogs.h"
+#include "ui/formwindow.h"
+#include <algorithm>
+
+namespace mq {
+
+bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+                   const QString &nothing)
+{
+    if (std::none_of(placed.begin(), placed.end(), [](const PlacedText &t) { return hasInk(t.text); })) {
+        window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        return false;
+    }
+    const std::vector<PlacedText> off = offPage(printer, placed);
+    if (off.empty())
+        return true;
+    return window.message({offPageMessage(printer, off), QStringLiteral("打印"), MsgIcon::Exclamation,
+                           MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
+}
+
+} // namespace mq
