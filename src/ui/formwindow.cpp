@@ -105,9 +105,13 @@ void FormWindow::writeBox(const QString &box, const QString &value)
 void FormWindow::setText(const QString &name, const QString &value)
 {
     QWidget *w = control(name);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(value);
-    else if (auto *l = qobject_cast<QLabel *>(w)) {
+        // A box the user is not typing in shows its text from the start, also where
+        // the text is longer than the box.
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
         l->setText(value);
         builder_.fitCaption(l); // a caption written later is not cut either
     } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {

@@ -167,6 +167,25 @@ private slots:
         QVERIFY(!w->box("Nothing"));
     }
 
+    // A filled box shows the beginning of its text, however long, while the user is
+    // not typing in it; in the box being typed in the cursor stays at the end.
+    void aFilledBoxShowsItsTextFromTheStart()
+    {
+        showWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QString longText = QStringLiteral("示例公司（请在【本司设置】中填写本公司的名称、地址和电话）");
+        w->box("Text2")->setFocus();
+        QTRY_VERIFY(w->box("Text2")->hasFocus());
+        w->setText("Text1", longText);
+        QCOMPARE(w->box("Text1")->cursorPosition(), 0);
+        const QRect cursor = w->box("Text1")->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(cursor.left() < w->box("Text1")->width() / 2);
+        w->setText("Text2", longText);
+        QCOMPARE(w->box("Text2")->cursorPosition(), longText.size());
+        QCOMPARE(w->text("Text1"), longText);
+    }
+
     void enterMovesAlongTheChain_data()
     {
         QTest::addColumn<QString>("from");
