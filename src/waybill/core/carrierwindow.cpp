@@ -214,6 +214,12 @@ void CarrierWindow::setSignature(bool on)
     writeDateParts(parts_.signatureTime, on);
 }
 
+void CarrierWindow::refreshSignature()
+{
+    signature_.refresh();
+    writeDateParts(parts_.signatureTime, signature_.isOn());
+}
+
 void CarrierWindow::copyMobileToPhone()
 {
     const CarrierRoles &r = parts_.roles;

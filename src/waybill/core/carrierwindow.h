@@ -101,6 +101,8 @@ public:
     // "不打印签名" fill or empty the signature and the date parts switched with it.
     void setSenderBlock(bool on);
     void setSignature(bool on);
+    // The activation's step: the signature and its date parts as the switch stands.
+    void refreshSignature();
     SenderSwitch &senderSwitch() { return sender_; }
     SignatureSwitch &signatureSwitch() { return signature_; }
     // "电话处填手机(&T)": the recipient's mobile into the phone line (or the box

@@ -169,8 +169,7 @@ void FixedLayoutWaybillForm::activateAfterList()
     if (r.shipDate)
         setText(name(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
-    signatureSwitch().refresh();
-    writeDateParts(spec_.signatureTime, signatureSwitch().isOn());
+    refreshSignature();
     runTickSteps(spec_.activationTicks);
 }
 

@@ -233,7 +233,7 @@ void WaybillForm::activateAfterList()
                          spec_.phoneSeparators.activation);
     if (a.dates)
         writeDateParts({r.year, r.month, r.day, r.hour});
-    signatureSwitch().refresh();
+    refreshSignature();
 }
 
 void WaybillForm::activateLast()
