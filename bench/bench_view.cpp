@@ -10,7 +10,7 @@
 #include "benchdata.h"
 #include "records/database.h"
 #include "records/view.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "program/programwindows.h"
 #include "app/startupcheck.h"
 #include "app/zbd.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "platform/platform.h"
 #include "platform/terminationsignals.h"
 #include "platform/programfolder.h"

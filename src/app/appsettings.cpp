@@ -1,7 +1,7 @@
 #include "app/appsettings.h"
 #include "platform/platform.h"
 #include "platform/profilefile.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 namespace mq {
 

@@ -1,10 +1,10 @@
 #include "app/dyjsz.h"
 #include "platform/dialogs.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/textrules.h"
-#include "platform/twips.h"
+#include "printing/printer.h"
+#include "printing/textrules.h"
+#include "printing/twips.h"
 #include "ui/controls.h"
 #include <QPointF>
 #include <cmath>
@@ -44,17 +44,22 @@ constexpr double kTestFontSize = 20;
 
 QString dyjsz::twipsToShownMillimetres(const QString &storedTwips)
 {
-    return writtenNumber(std::floor(leadingNumber(storedTwips) / kTwipsPerMillimetre));
+    return wholeMillimetres(heldNumber(storedTwips));
 }
 
 QString dyjsz::millimetresToStoredTwips(const QString &typed)
 {
-    return writtenNumber(Twips::fromMillimetres(typedNumber(typed, offsetMillimetres).value_or(0)).value());
+    return millimetresToStoredTwips(typedNumber(typed, offsetMillimetres).value_or(0));
 }
 
-QPointF dyjsz::testLetterPosition(const QString &storedX, const QString &storedY)
+QString dyjsz::millimetresToStoredTwips(double millimetres)
 {
-    return {leadingNumber(storedX) + kTestX, roundHalfEven(leadingNumber(storedY)) + kTestY};
+    return writtenNumber(Twips::fromMillimetres(millimetres).value());
+}
+
+QPointF dyjsz::testLetterPosition(double storedX, double storedY)
+{
+    return {storedX + kTestX, roundHalfEven(storedY) + kTestY};
 }
 
 dyjsz::dyjsz(Platform &platform, QWidget *parent)
@@ -94,17 +99,23 @@ void dyjsz::showStored()
 
 void dyjsz::save()
 {
-    // Each box must hold millimetres within range; a refused one keeps the row as stored.
-    for (const auto &[box, caption] : {std::pair{"Text4", "打印内容左右移动"}, std::pair{"Text5", "打印內容上下移动"}}) {
-        if (!typedNumber(text(QString::fromLatin1(box)), offsetMillimetres)) {
+    // Each box must hold millimetres within range; a refused one keeps the row as
+    // stored. Each is read once: what is stored and then shown comes from that.
+    const std::pair<const char *, const char *> boxes[] = {{"Text4", "打印内容左右移动"}, {"Text5", "打印內容上下移动"}};
+    double millimetres[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const auto &[box, caption] = boxes[i];
+        const std::optional<double> typed = typedNumber(text(QString::fromLatin1(box)), offsetMillimetres);
+        if (!typed) {
             message({numberRefusal(QString::fromUtf8(caption), offsetMillimetres), QStringLiteral("信息提示"),
                      MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
             control(QString::fromLatin1(box))->setFocus(Qt::OtherFocusReason);
             return;
         }
+        millimetres[i] = *typed;
     }
-    const QString x = millimetresToStoredTwips(text(QStringLiteral("Text4")));
-    const QString y = millimetresToStoredTwips(text(QStringLiteral("Text5")));
+    const QString x = millimetresToStoredTwips(millimetres[0]);
+    const QString y = millimetresToStoredTwips(millimetres[1]);
     if (!view_.hasCurrent()) {
         // A database without its adjustment row gets it back.
         view_.addNew();
@@ -118,10 +129,9 @@ void dyjsz::save()
     }
     editor_->setEditing(false);
     readRow();
-    // The boxes show the millimetres now stored, read as the number rule reads them.
-    for (const char *box : {"Text4", "Text5"})
-        setText(QString::fromLatin1(box),
-                writtenNumber(typedNumber(text(QString::fromLatin1(box)), offsetMillimetres).value_or(0)));
+    // The boxes show the millimetres now stored, as the number rule read them.
+    for (int i = 0; i < 2; ++i)
+        setText(QString::fromLatin1(boxes[i].first), writtenNumber(millimetres[i]));
 }
 
 void dyjsz::cancel()
@@ -134,7 +144,7 @@ void dyjsz::cancel()
 void dyjsz::testPrint()
 {
     // Unsaved typing does not move the letter: the stored offsets do.
-    const QPointF at = testLetterPosition(text(QStringLiteral("Text1")), text(QStringLiteral("Text2")));
+    const QPointF at = testLetterPosition(number(QStringLiteral("Text1")), number(QStringLiteral("Text2")));
     Printer &p = platform().printer();
     p.setCurrentX(at.x());
     p.setCurrentY(at.y());

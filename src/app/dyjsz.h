@@ -16,10 +16,12 @@ public:
 
     // Twips as stored -> whole millimetres shown (rounded down).
     static QString twipsToShownMillimetres(const QString &storedTwips);
-    // Millimetres typed -> twips stored (fraction kept).
+    // Millimetres typed (by the number rule; refused: 0) or read -> twips stored
+    // (fraction kept).
     static QString millimetresToStoredTwips(const QString &typed);
-    // Where the test letter lands for the stored offsets, in twips.
-    static QPointF testLetterPosition(const QString &storedX, const QString &storedY);
+    static QString millimetresToStoredTwips(double millimetres);
+    // Where the test letter lands for the stored offsets (twips), in twips.
+    static QPointF testLetterPosition(double storedX, double storedY);
 
 private:
     void readRow();

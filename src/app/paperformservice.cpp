@@ -2,7 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/paperforms.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 #include <QStringList>
 
 namespace mq {

@@ -1,6 +1,6 @@
 #include "app/recordchecks.h"
 #include "platform/dialogs.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "customers/initialssearch.h"
 #include "customers/recordsearch.h"
 #include "platform/dialogs.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "customers/recordsearch.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
 #include <QComboBox>

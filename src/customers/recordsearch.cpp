@@ -1,7 +1,7 @@
 #include "customers/recordsearch.h"
 #include "records/tableset.h"
 #include "records/view.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 namespace mq {
 

@@ -3,7 +3,7 @@
 #include "customers/biffpieces.h"
 #include "customers/biffrecords.h"
 #include "customers/compoundfile.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 #include <QDate>
 #include <QSet>

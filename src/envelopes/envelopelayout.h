@@ -1,6 +1,6 @@
 #pragma once
 #include "envelopes/envelopekind.h"
-#include "waybill/core/printfield.h"
+#include "printing/printfield.h"
 #include <array>
 
 namespace mq {

@@ -1,6 +1,6 @@
 #pragma once
 #include "envelopes/envelopelayout.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 
 namespace mq {
 

@@ -1,5 +1,5 @@
 #include "envelopes/enveloperuntally.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 namespace mq {
 

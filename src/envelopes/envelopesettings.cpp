@@ -1,6 +1,5 @@
 #include "envelopes/envelopesettings.h"
 #include "envelopes/fivetolmcontrols.h"
-#include "platform/textrules.h"
 #include "ui/formwindow.h"
 #include <QDir>
 
@@ -47,7 +46,7 @@ StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &windo
     report.values << file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize)
                   << file.replaceUnusable(window, kOwnCompany, kEnvelopeFontSize);
     const QString orientation = QStringLiteral("Text73");
-    const double code = leadingNumber(window.text(orientation));
+    const double code = window.number(orientation);
     if (code != 1 && code != 2)
         window.setText(orientation, QStringLiteral("1"));
     return report;

@@ -6,12 +6,12 @@
 #include "envelopes/fivetolmcontrols.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "records/database.h"
 #include "records/secondfile.h"
 #include "ui/datagrid.h"
 #include "waybill/core/fillboxes.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <QDir>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -110,7 +110,7 @@ QString orientationCaption(bool across)
 
 fivetolm::fivetolm(Platform &platform, QWidget *parent)
     : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(),
-                    {.database = DbFile::Second, .adjustment = true}, parent),
+                    {.database = DbFile::Second, .adjustment = true, .readAgainOnActivation = false}, parent),
       settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
 {
     useParts({.senderBlock = kSenderBlock}); // the own-company switch
@@ -210,16 +210,13 @@ void fivetolm::saveEnvelopeSettings()
     for (const LayoutKey &k : envelopeEditorKeys())
         if (k.kind == KeyKind::Offset && text(name(k.editor)).isEmpty())
             setText(name(k.editor), QStringLiteral("0"));
-    const QStringList held = editor_.storeIntoHolders();
-    if (!settings_.writeFrom(*this, envelopeSettingsWriteOrder())) {
-        // The print goes on with what is stored; the editors stay open for a retry.
-        editor_.putBack(held);
+    const auto write = [this] { return settings_.writeFrom(*this, envelopeSettingsWriteOrder()); };
+    const auto tellUnsaved = [this] {
         message({settings_.unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
-        return;
-    }
-    editor_.show();
-    setEditorsLocked(true);
+    };
+    if (storeAndWrite(editor_, write, tellUnsaved))
+        setEditorsLocked(true);
 }
 
 void fivetolm::listFonts()
@@ -283,7 +280,7 @@ void fivetolm::makeRecipient(CustomerLookup::Reason)
     applyOwnCompanyFlag();
 }
 
-void fivetolm::activate()
+void fivetolm::activateBeforeList()
 {
     if (!openError_.isEmpty()) {
         const QString said = std::exchange(openError_, QString());
@@ -291,7 +288,6 @@ void fivetolm::activate()
     }
     applyOwnCompanyFlag();
     setEditorsLocked(true);
-    tellLoadProblems();
 }
 
 // ---- printing ----

@@ -18,10 +18,6 @@ class fivetolm : public CarrierWindow {
 public:
     explicit fivetolm(Platform &platform, QWidget *parent = nullptr);
 
-    // The activation step: the sender block as the flag says, the settings editors
-    // locked. The list stays as it stands.
-    void activate() override;
-
     // The current customer, the sender and the print adjustment into the boxes.
     void loadEnvelopeFields();
     // The nine printed sender boxes from their copies while Text32 is not 0, else empty.
@@ -43,6 +39,9 @@ public:
 
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
+    // The activation's step (the records and the list stay as they stand): the
+    // sender block as the flag says, the settings editors locked.
+    void activateBeforeList() override;
 
 private:
     void buildControls();

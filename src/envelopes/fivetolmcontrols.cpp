@@ -1,6 +1,6 @@
 #include "envelopes/fivetolmcontrols.h"
 #include "ui/controls.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 
 namespace mq {
 

@@ -1,10 +1,10 @@
 #include "labels/bqdy.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "records/secondfile.h"
 #include "ui/controls.h"
 #include "waybill/core/fillboxes.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "labels/labelfit.h"
-#include "platform/numberrule.h"
-#include "platform/printer.h"
+#include "printing/numberrule.h"
+#include "printing/printer.h"
 #include <QStringList>
 #include <algorithm>
 #include <cmath>

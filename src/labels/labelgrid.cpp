@@ -1,6 +1,6 @@
 #include "labels/labelgrid.h"
 #include "labels/fittedlineview.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
 #include <array>

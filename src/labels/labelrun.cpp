@@ -2,11 +2,11 @@
 #include "labels/labelfit.h"
 #include "labels/labelgrid.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/twips.h"
+#include "printing/printer.h"
+#include "printing/twips.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <algorithm>
 #include <cmath>
 

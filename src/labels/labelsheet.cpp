@@ -1,6 +1,6 @@
 #include "labels/labelsheet.h"
-#include "platform/numberrule.h"
-#include "platform/twips.h"
+#include "printing/numberrule.h"
+#include "printing/twips.h"
 #include <QPageSize>
 #include <QSizeF>
 

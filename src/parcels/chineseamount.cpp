@@ -1,6 +1,6 @@
 #include "parcels/chineseamount.h"
-#include "platform/numberrule.h"
-#include "platform/textrules.h"
+#include "printing/numberrule.h"
+#include "printing/textrules.h"
 #include <optional>
 
 namespace mq {

@@ -3,7 +3,7 @@
 #include "app/calculator.h"
 #include "parcels/chineseamount.h"
 #include "platform/dialogs.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 #include "records/secondfile.h"

@@ -1,12 +1,12 @@
 #include "parcels/pldy.h"
 #include "platform/dialogs.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
-#include "platform/textrules.h"
+#include "printing/printer.h"
+#include "printing/textrules.h"
 #include "ui/controls.h"
-#include "waybill/core/fontblock.h"
-#include "waybill/core/printfield.h"
+#include "printing/fontblock.h"
+#include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
 #include "waybill/core/printableheight.h"
 #include <QLineEdit>
@@ -124,23 +124,24 @@ const WaybillSpec &pldy::waybill()
 {
     static const std::vector<ControlSpec> kTab = printTab();
     static const WaybillSpec spec = [] {
-        WaybillSpec s{};
-        s.formName = "pldy";
-        s.caption = QStringLiteral("批量打印");
+        WaybillSpec s{.carrier = {.formName = "pldy",
+                                  .caption = QStringLiteral("批量打印"),
+                                  // The print button is this window's own (printBatchCopies).
+                                  .controls = {.itemPicker = nullptr, .print = nullptr, .exit = "Command6"}}};
         s.usesPrintAdjustment = false;
         s.showsMobiles = false;
-        s.fill = kFill;
-        s.print = kPrint;
+        s.carrier.fill = kFill;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
-        s.overallX = nullptr;
-        s.overallY = nullptr;
+        s.carrier.overallX = nullptr;
+        s.carrier.overallY = nullptr;
         s.layout.senderRows = {QStringLiteral("公司名称"), QStringLiteral("地址"), QStringLiteral("电话")};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
         // Only the recipient's phone line is joined (from its area code and number);
         // the window has no other role.
-        s.roles = {.senderAreaCode = nullptr,
+        s.carrier.roles = {.senderAreaCode = nullptr,
                    .senderNumber = nullptr,
                    .senderPhone = nullptr,
                    .senderProvince = nullptr,
@@ -153,25 +154,17 @@ const WaybillSpec &pldy::waybill()
                    .recipientCity = nullptr,
                    .destination = nullptr,
                    .itemName = nullptr};
-        // The print button is this window's own (printBatchCopies).
-        s.buttons = {.itemPicker = nullptr,
-                     .webEntry = nullptr,
-                     .print = nullptr,
-                     .exit = "Command6",
-                     .copyMobile = nullptr,
-                     .handEntry = nullptr};
         s.layout.unlock = "Command4";
         s.layout.save = "Command3";
         s.lookup = batchLookup();
         s.senderSwitch = false;
-        s.signature = {};
         // The phone line joins with "--" after a search by name that found, "-" on
         // every other path.
         s.phoneSeparators = {.search = QStringLiteral("--"),
                              .activation = QStringLiteral("-"),
                              .initialsSearch = QStringLiteral("-")};
         s.activation = {.origin = false, .dates = false, .senderPhone = false, .recipientPhone = true};
-        s.enterChain = kEnter;
+        s.carrier.enterChain = kEnter;
         s.fontBlocks = kBlocks;
         s.layout.senderSide = {QString(), QStringLiteral("左右"), QStringLiteral("上下"), QStringLiteral("字号"), QString()};
         s.layout.recipientSide = {QString(), QString(), QString(), QString(), QString()};
@@ -285,7 +278,7 @@ void pldy::printBatchCopies()
     }
     // A copy with nothing on it, or with lines off the page, is told before the question.
     Printer &p = platform().printer();
-    const std::vector<PlacedText> copy = placeFields(*this, waybill().print, nullptr, nullptr, waybill().fontBlocks);
+    const std::vector<PlacedText> copy = placeFields(*this, waybill().carrier.print, nullptr, nullptr, waybill().fontBlocks);
     if (!printRunReady(*this, p, copy, kNothingOnTheCopy)) {
         button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;

@@ -1,6 +1,6 @@
 #include "pdfpagewriter.h"
 #include "pendingfile.h"
-#include "twips.h"
+#include "printing/twips.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>

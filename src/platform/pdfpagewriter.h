@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/twips.h"
 #include <QPageLayout>
 #include <QPointF>
 #include <QString>
@@ -42,7 +43,7 @@ public:
     QString errorString() const { return error_; }
 
     // The resolution pages are drawn at, in dots per inch.
-    static constexpr int kResolution = 1200;
+    static constexpr int kResolution = kPdfResolution;
 
 private:
     double device(double twips) const;

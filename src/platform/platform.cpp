@@ -6,7 +6,7 @@
 #include "modalrunner.h"
 #include "paperforms.h"
 #include "pendingfile.h"
-#include "printer.h"
+#include "printing/printer.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "qtpaperforms.h"

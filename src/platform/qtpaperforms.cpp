@@ -1,8 +1,8 @@
 #include "qtpaperforms.h"
-#include "printer.h"
+#include "printing/printer.h"
 #include "profilefile.h"
-#include "textrules.h"
-#include "twips.h"
+#include "printing/textrules.h"
+#include "printing/twips.h"
 #include <QDir>
 #include <QPageSize>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "pdfpagewriter.h"
 #include "pendingfile.h"
 #include "profilefile.h"
-#include "twips.h"
+#include "printing/twips.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

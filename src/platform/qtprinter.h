@@ -1,5 +1,5 @@
 #pragma once
-#include "printer.h"
+#include "printing/printer.h"
 #include "printqueue.h"
 #include <QMarginsF>
 #include <QPageSize>

@@ -1,5 +1,5 @@
 #include "platform/storedvaluereport.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ui/formbuilder.h"
-#include "platform/fontalias.h"
-#include "platform/twips.h"
+#include "printing/fontalias.h"
+#include "printing/twips.h"
 #include "ui/datagrid.h"
 #include <QCheckBox>
 #include <QComboBox>

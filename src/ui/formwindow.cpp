@@ -1,5 +1,5 @@
 #include "ui/formwindow.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 #include "platform/dialogs.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"

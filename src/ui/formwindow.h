@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/boxvalues.h"
+#include "printing/boxvalues.h"
 #include "ui/controlspec.h"
 #include "ui/formbuilder.h"
 #include "ui/lockedlook.h" // the look of a locked box, for the editors of every window

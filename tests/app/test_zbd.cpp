@@ -3,7 +3,7 @@
 #include "app/appwindows.h"
 #include "records/database.h"
 #include "app/zbd.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "platform/profilefile.h"
 #include "platform/testing/testplatform.h"
 #include "ui/windowregistry.h"

@@ -6,7 +6,7 @@
 // on, and the window works with its defaults.
 #include "envelopes/envelopefixture.h"
 #include "envelopes/envelopesettings.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "platform/qtdialogs.h"
 #include "records/database.h"
 #include "records/databasefiles.h"

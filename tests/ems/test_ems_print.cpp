@@ -74,7 +74,7 @@ private slots:
         openFilled(form);
         const QHash<QString, PrintRecord> at = printByBox();
         const PrintField *field = nullptr;
-        for (const PrintField &f : waybillSpec(*w).print)
+        for (const PrintField &f : waybillSpec(*w).carrier.print)
             if (box == QLatin1String(f.box))
                 field = &f;
         QVERIFY(field && at.contains(box));

@@ -1,7 +1,7 @@
 #include "envelopes/envelopefixture.h"
 #include "envelopes/envelopesettings.h"
-#include "platform/textrules.h"
-#include "waybill/core/fontsize.h"
+#include "printing/textrules.h"
+#include "printing/fontsize.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>

@@ -37,7 +37,7 @@ private slots:
         const PrintedAt first = paperTable(form).front();
         w->setText(first.box, QStringLiteral("  带空格 %_\\ "));
         p->recorder().clear();
-        click(*w, fixedSpec(*w).printButton);
+        click(*w, fixedSpec(*w).carrier.controls.print);
         const PrintRecord *r = p->recorder().findText(QStringLiteral("  带空格 %_\\ "));
         QVERIFY(r);
         QCOMPARE(r->x, first.x);
@@ -51,7 +51,7 @@ private slots:
         QFETCH(QString, form);
         open(form);
         QSet<QString> seen;
-        for (const PrintField &f : fixedSpec(*w).print) {
+        for (const PrintField &f : fixedSpec(*w).carrier.print) {
             QVERIFY2(!seen.contains(f.box), f.box);
             seen.insert(f.box);
             QVERIFY2(w->box(f.box), f.box);
@@ -88,8 +88,8 @@ private slots:
         QFETCH(QString, form);
         open(form);
         p->recorder().clear();
-        click(*w, fixedSpec(*w).printButton);
-        click(*w, fixedSpec(*w).printButton);
+        click(*w, fixedSpec(*w).carrier.controls.print);
+        click(*w, fixedSpec(*w).carrier.controls.print);
         int jobs = 0, pages = 0;
         for (const PrintRecord &rec : p->recorder().records) {
             QVERIFY(rec.kind != PrintRecord::PageSetup && rec.kind != PrintRecord::JobEnd);

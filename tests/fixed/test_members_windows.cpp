@@ -1,5 +1,5 @@
 #include "fixedfixture.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "app/zbd.h"
 #include "platform/dialogs.h"
 
@@ -570,7 +570,7 @@ private slots:
         p->recorder().printableHeight = 7201;
         open(form);
         if (hint.isEmpty()) {
-            QVERIFY(!fixedSpec(*w).roles.heightHint);
+            QVERIFY(!fixedSpec(*w).carrier.roles.heightHint);
             for (QLabel *l : w->findChildren<QLabel *>())
                 QVERIFY2(!l->text().contains("面单高度"), qPrintable(l->text()));
             return;

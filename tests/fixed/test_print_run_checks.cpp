@@ -1,5 +1,5 @@
 #include "fixedfixture.h"
-#include "waybill/core/printfield.h"
+#include "printing/printfield.h"
 #include <QPointF>
 
 using namespace mq;

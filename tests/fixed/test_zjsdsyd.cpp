@@ -1,6 +1,6 @@
 #include "fixedfixture.h"
 #include "customers/khsz1.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
@@ -116,7 +116,7 @@ private slots:
         if (withKeys)
             QVERIFY(writeFile(iniPath(), QStringList{"[Myapp]"} + lines));
         open("zjsdsyd");
-        QCOMPARE(qsizetype(fixedSpec(*w).print.size()), qsizetype(std::size(kPaper)));
+        QCOMPARE(qsizetype(fixedSpec(*w).carrier.print.size()), qsizetype(std::size(kPaper)));
         // The paper's places moved by the keys; the adjustment on top.
         PrintTable table;
         for (const KeyedItem &e : kPaper)

@@ -1,6 +1,6 @@
 #include "labelfixture.h"
 #include "labels/fittedlineview.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "support/pdfplatform.h"
 #include "support/pdftext.h"
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "labelfixture.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include <QComboBox>
 
 using namespace mq;

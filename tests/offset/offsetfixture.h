@@ -22,11 +22,11 @@ inline void fillOffsetWaybill(TestPlatform &p, FormWindow &w)
     enter(w, QStringLiteral("Text15"), QStringLiteral("文件"));
     if (w.box(QStringLiteral("Text86")))
         enter(w, QStringLiteral("Text86"), QStringLiteral("2"));
-    if (w.box(QStringLiteral("Text48")) && waybillSpec(w).roles.recipientAddressLine2)
+    if (w.box(QStringLiteral("Text48")) && waybillSpec(w).carrier.roles.recipientAddressLine2)
         enter(w, QStringLiteral("Text48"), QStringLiteral("二楼"));
     if (w.control(QStringLiteral("Check8")))
         click(w, QStringLiteral("Check8"));
-    if (w.button(QStringLiteral("Command6")) && waybillSpec(w).copyMobileButton)
+    if (w.button(QStringLiteral("Command6")) && waybillSpec(w).carrier.controls.copyMobile)
         click(w, QStringLiteral("Command6"));
     p.recorder().clear();
 }

@@ -33,10 +33,10 @@ private slots:
         QFETCH(QString, form);
         QFETCH(int, fields);
         openFilled(form);
-        QCOMPARE(int(waybillSpec(*w).print.size()), fields);
+        QCOMPARE(int(waybillSpec(*w).carrier.print.size()), fields);
         const QHash<QString, PrintRecord> at = printByBox();
         QCOMPARE(p->recorder().texts().size(), fields);
-        for (const PrintField &f : waybillSpec(*w).print) {
+        for (const PrintField &f : waybillSpec(*w).carrier.print) {
             const QString box = QString::fromLatin1(f.box);
             QVERIFY2(at.contains(box), f.box);
             QCOMPARE(at[box].text, w->text(box));
@@ -69,8 +69,8 @@ private slots:
         }();
         QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"text1=85.5", "text31=28.5"}));
         const QHash<QString, PrintRecord> at = printByBox();
-        QCOMPARE(at.size(), waybillSpec(*w).print.size());
-        for (const PrintField &f : waybillSpec(*w).print) {
+        QCOMPARE(at.size(), waybillSpec(*w).carrier.print.size());
+        for (const PrintField &f : waybillSpec(*w).carrier.print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + 85.5, f.box);
             QVERIFY2(r.y == f.y + 28, f.box); // a half goes to the even neighbour
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(seedAdjustment(p->programFolder(), "28.5", "29.5"));
         openFilled(form);
         const QHash<QString, PrintRecord> at = printByBox();
-        for (const PrintField &f : waybillSpec(*w).print) {
+        for (const PrintField &f : waybillSpec(*w).carrier.print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + (moves ? 28.5 : 0), f.box);
             QVERIFY2(r.y == f.y + (moves ? 30 : 0), f.box);

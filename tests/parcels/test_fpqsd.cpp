@@ -1,5 +1,5 @@
 #include "parcelfixture.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 
 using namespace mq;
 using namespace mq::test;

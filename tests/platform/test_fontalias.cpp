@@ -1,5 +1,5 @@
-#include "platform/fontalias.h"
-#include "platform/printer.h"
+#include "printing/fontalias.h"
+#include "printing/printer.h"
 #include "platform/testing/testplatform.h"
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/textrules.h"
-#include "platform/twips.h"
+#include "printing/textrules.h"
+#include "printing/twips.h"
 #include <QTest>
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "records/recordsfixture.h"
 
 using namespace mq;

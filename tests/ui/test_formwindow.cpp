@@ -1,6 +1,6 @@
 #include "records/database.h"
 #include "records/view.h"
-#include "platform/fontalias.h"
+#include "printing/fontalias.h"
 #include "platform/testing/testplatform.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"

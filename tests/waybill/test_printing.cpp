@@ -78,7 +78,7 @@ private slots:
         openFilled(form);
         click(*w, "Command3");
         const QHash<QString, PrintRecord> before = printedByBox(p->recorder(), *w);
-        QCOMPARE(before.size(), waybillSpec(*w).print.size());
+        QCOMPARE(before.size(), waybillSpec(*w).carrier.print.size());
 
         saveOffset(editorOf(*w, key), millimetres);
         p->recorder().clear();
@@ -135,8 +135,8 @@ private slots:
         openFilled(form);
         click(*w, "Command3");
         const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
-        QCOMPARE(at.size(), waybillSpec(*w).print.size());
-        for (const PrintField &f : waybillSpec(*w).print) {
+        QCOMPARE(at.size(), waybillSpec(*w).carrier.print.size());
+        for (const PrintField &f : waybillSpec(*w).carrier.print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + dx, f.box);
             QVERIFY2(r.y == f.y + dy, f.box);
@@ -178,7 +178,7 @@ private slots:
         click(*w, "Command3");
         const QHash<QString, PrintRecord> at = printedByBox(p->recorder(), *w);
         QCOMPARE(at.size(), 16);
-        for (const PrintField &f : waybillSpec(*w).print) {
+        for (const PrintField &f : waybillSpec(*w).carrier.print) {
             const PrintRecord &r = at[QString::fromLatin1(f.box)];
             QVERIFY2(r.x == f.x + 57, f.box);
             QVERIFY2(r.y == f.y - 57, f.box);
@@ -207,7 +207,7 @@ private slots:
         }
         QCOMPARE(pageStarts, 2);
         const QList<PrintRecord> texts = p->recorder().texts();
-        const qsizetype n = waybillSpec(*w).print.size();
+        const qsizetype n = waybillSpec(*w).carrier.print.size();
         QCOMPARE(texts.size(), 2 * n);
         for (qsizetype i = 0; i < n; ++i) {
             QCOMPARE(texts[i].page, 1);

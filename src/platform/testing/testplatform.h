@@ -4,7 +4,8 @@
 #include "platform/modalrunner.h"
 #include "platform/paperforms.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
+#include "printing/testing/recordingprinter.h"
 #include "platform/shell.h"
 #include <QList>
 #include <functional>
@@ -18,54 +19,6 @@
 class QDialog;
 
 namespace mq {
-
-// ---- printer that records every call ----
-struct PrintRecord {
-    enum Kind { Text, Line, JobStart, PageStart, JobEnd, PageSetup };
-    Kind kind = Text;
-    double x = 0, y = 0, x2 = 0, y2 = 0; // twips
-    QString fontName;
-    double fontSize = 0;
-    bool bold = false;
-    QString text;
-    int job = 0;  // 1-based
-    int page = 0; // 1-based within its job
-    QString title; // the job title handed down when it was recorded
-};
-
-// Records a JobStart (with page 1) and a PageStart for every page, a PageSetup
-// (x = page width, y = page height in twips, text "1" portrait or "2" landscape)
-// whenever the page size or orientation changes, each Text with the position, the
-// requested font name, size and bold, each Line, and a JobEnd.
-class RecordingPrinter : public Printer {
-public:
-    double scaleHeight() const override { return printableHeight; }
-    QString deviceName() const override { return name; }
-
-    QList<PrintRecord> records;
-    QString name = QStringLiteral("Test Printer");
-    double printableHeight = 15840;
-    double pageWidthDefault = 11906, pageHeightDefault = 16838;
-
-    QList<PrintRecord> texts() const;          // only the Text records
-    const PrintRecord *findText(const QString &text) const;
-    int jobCount() const;
-    void clear() { records.clear(); }
-
-protected:
-    void beginJob() override;
-    void beginPage() override;
-    void drawText(double x, double y, const QFont &font, const QString &text) override;
-    void drawLine(double x1, double y1, double x2, double y2) override;
-    void finishJob() override;
-    void pageSetupChanged() override;
-    double defaultPageWidth() const override { return pageWidthDefault; }
-    double defaultPageHeight() const override { return pageHeightDefault; }
-
-private:
-    PrintRecord record(PrintRecord::Kind kind) const;
-    int job_ = 0, page_ = 0;
-};
 
 // ---- dialogs answered from a script ----
 struct ShownMessage {

@@ -1,6 +1,6 @@
 #include "waybill/blocks/blockfamily.h"
 #include "waybill/core/splitaddress.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/controls.h"
 
 namespace mq::blocks {
@@ -29,11 +29,9 @@ LookupSpec lookup(const QString &callerTag)
     return l;
 }
 
-WaybillButtons buttons(bool webEntry)
+CarrierControls buttons(bool webEntry)
 {
-    return {.itemPicker = "Command6",
-            .webEntry = webEntry ? "Command11" : nullptr,
-            .copyMobile = "Command1"};
+    return {.itemPicker = "Command6", .webEntry = webEntry ? "Command11" : nullptr};
 }
 
 // The long form of the split: beyond 21 characters.
@@ -49,18 +47,16 @@ SplitAddress splitLong(const QString &address)
 
 WaybillSpec spec(const char *formName, const QString &caption, bool webEntry)
 {
-    WaybillSpec s{};
-    s.formName = formName;
-    s.caption = caption;
+    WaybillSpec s{.carrier = {.formName = formName,
+                              .caption = caption,
+                              .controls = buttons(webEntry)}};
     s.callerTag = caption;
     s.layout.recipientUpDown = true;
     s.recipientStepAtLoad = true;
-    s.buttons = buttons(webEntry);
     s.layout.unlock = "Command9";
     s.layout.save = "Command10";
     s.lookup = lookup(caption);
     s.senderSwitch = false;
-    s.signature = {};
     s.activation = {.origin = false, .dates = false, .senderPhone = true, .recipientPhone = true};
     s.senderPhoneOnFill = true;
     s.splitAddress = splitLong;

@@ -87,15 +87,15 @@ const WaybillSpec &bsky::waybill()
 {
     static const WaybillSpec spec = [] {
         WaybillSpec s = blocks::spec("bsky", QStringLiteral("百世快运"), true);
-        s.fill = kFill;
-        s.print = kPrint;
+        s.carrier.fill = kFill;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "托寄物内容"};
         s.layout.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话"};
         s.extraHidden = kHidden;
         s.tab = kTab;
-        s.roles = blocks::roles("Text66", "Text65", false);
-        s.enterChain = kEnter;
+        s.carrier.roles = blocks::roles("Text66", "Text65", false);
+        s.carrier.enterChain = kEnter;
         s.fontBlocks = kBlocks;
         s.layout.zeroWhenEmpty = blocks::zeroWhenEmpty(false); // no "数量" box
         return s;

@@ -108,17 +108,17 @@ const WaybillSpec &kjkd::waybill()
 {
     static const WaybillSpec spec = [] {
         WaybillSpec s = blocks::spec("kjkd", QStringLiteral("快捷快递"), false);
-        s.copyMobileButton = true;
-        s.fill = kFill;
-        s.print = kPrint;
+        s.carrier.controls.copyMobile = "Command1";
+        s.carrier.fill = kFill;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"公司名称", "地址", "区号", "联系电话", "寄件人", "签收短信通知", "寄付", "到付", "托寄物内容", "数量"};
         s.layout.recipientRows = {"公司名称", "地址", "地址二", "区号", "电话", "收件人"};
         s.extraHidden = kHidden;
         s.tab = kTab;
-        s.roles = blocks::roles(nullptr, nullptr, true);
-        s.enterChain = kEnter;
-        s.ticks = kTicks;
+        s.carrier.roles = blocks::roles(nullptr, nullptr, true);
+        s.carrier.enterChain = kEnter;
+        s.carrier.ticks = kTicks;
         s.fontBlocks = kBlocks;
         return s;
     }();

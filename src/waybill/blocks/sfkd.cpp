@@ -53,16 +53,16 @@ const WaybillSpec &sfkd::waybill()
 {
     static const WaybillSpec spec = [] {
         WaybillSpec s = blocks::spec("sfkd", QStringLiteral("顺丰速运"), true);
-        s.fill = kFill;
-        s.print = kPrint;
+        s.carrier.fill = kFill;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"寄件公司", "联络人", "地址", "联系电话", "签收短信通知", "托寄物内容", "数量"};
         s.layout.recipientRows = {"收件公司", "地址", "地址二", "固定电话", "移动电话", "月结帐号"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral(" 顺丰速运打印|顺丰速运打印设置");
-        s.roles = blocks::roles("Text66", "Text65", true);
-        s.enterChain = kEnter;
+        s.carrier.roles = blocks::roles("Text66", "Text65", true);
+        s.carrier.enterChain = kEnter;
         s.fontBlocks = kBlocks;
         s.keyOnActivation = {"Text57", "text64", QStringLiteral("text64")};
         s.layout.contentHead = QStringLiteral("内容");

@@ -1,5 +1,5 @@
 #include "waybill/core/capitaldigits.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include <cmath>
 #include <limits>
 

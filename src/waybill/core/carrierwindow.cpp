@@ -4,19 +4,19 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 #include "platform/shell.h"
-#include "platform/twips.h"
+#include "printing/twips.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include "waybill/core/fillboxes.h"
-#include "waybill/core/fontblock.h"
+#include "printing/fontblock.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/insuredamount.h"
-#include "waybill/core/printfield.h"
+#include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -47,6 +47,7 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
                       ? std::make_unique<View>(platform.programFolder(), records.database, QStringLiteral("dytj"))
                       : nullptr),
       lookupSpec_(std::move(lookup)),
+      readAgainOnActivation_(records.readAgainOnActivation),
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       pickerTag_(lookupSpec_.callerTag)
 {
@@ -78,13 +79,17 @@ void CarrierWindow::focusControl(const char *control)
 
 void CarrierWindow::activate()
 {
-    lookup_.placeSender(senders_);
-    if (adjustment_)
-        adjustment_->refresh();
+    if (readAgainOnActivation_) {
+        lookup_.placeSender(senders_);
+        if (adjustment_)
+            adjustment_->refresh();
+    }
     activateBeforeList();
-    lookup_.activate();
+    if (readAgainOnActivation_)
+        lookup_.activate();
     activateAfterList();
-    focusControl(lookupSpec_.searchBox);
+    if (readAgainOnActivation_)
+        focusControl(lookupSpec_.searchBox);
     if (editor_)
         editor_->setLocked(true);
     activateLast();
@@ -370,29 +375,44 @@ void CarrierWindow::unlockOffsets()
 void CarrierWindow::saveOffsets()
 {
     // A box that holds what its key cannot take is refused: nothing is stored or
-    // written, and the editor stays open on that box.
-    const OffsetEditor::Refusal refusal = editor_->refused();
-    if (refusal.key) {
+    // written, and the editor stays open on that box. Each box is read once.
+    const OffsetEditor::Typed typed = editor_->read();
+    if (const OffsetEditor::Refusal &refusal = typed.refusal; refusal.key) {
         message({refusal.message, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         focusControl(refusal.key->editor);
         return;
     }
-    // The holders go back as they were when the file cannot be written: the print
-    // goes on with what is stored, and the editor stays open for another try.
-    const QStringList held = editor_->storeIntoHolders();
-    if (!layout_->writeFrom(*this)) {
-        editor_->putBack(held);
+    const auto tellUnsaved = [this] {
         if (layout_->notText())
             message({layout_->errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation, MsgButtons::Ok,
                      MsgResult::Ok});
         else
             message({layout_->unsavedMessage(QStringLiteral("打印位置")), windowTitle(), MsgIcon::Exclamation,
                      MsgButtons::Ok, MsgResult::Ok});
-        return;
+    };
+    if (storeAndWrite(*editor_, typed, [this] { return layout_->writeFrom(*this); }, tellUnsaved))
+        editor_->setLocked(true);
+}
+
+bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const std::function<bool()> &write,
+                                  const std::function<void()> &tellUnsaved)
+{
+    return storeAndWrite(editor, editor.read(), write, tellUnsaved);
+}
+
+bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
+                                  const std::function<bool()> &write, const std::function<void()> &tellUnsaved)
+{
+    // The holders go back as they were when the file cannot be written: the print
+    // goes on with what is stored, and the editor stays open for another try.
+    const QStringList held = editor.storeIntoHolders(typed);
+    if (!write()) {
+        editor.putBack(held);
+        tellUnsaved();
+        return false;
     }
-    // Every box shows what was stored.
-    editor_->show();
-    editor_->setLocked(true);
+    editor.show(typed); // every box shows what was stored
+    return true;
 }
 
 // ---- printing ----

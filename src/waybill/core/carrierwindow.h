@@ -3,8 +3,9 @@
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "waybill/core/customerlookup.h"
+#include "waybill/core/offseteditor.h"
 #include "waybill/core/carrierroles.h"
-#include "waybill/core/pagepolicy.h"
+#include "printing/pagepolicy.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/splitaddress.h"
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -21,7 +23,6 @@
 namespace mq {
 
 class LayoutFile;
-class OffsetEditor;
 
 // Where a carrier window's records come from: the sender rows `bssz` and the print
 // adjustment `dytj` of the main database, or of the second one for the windows
@@ -29,24 +30,15 @@ class OffsetEditor;
 struct CarrierRecords {
     DbFile database = DbFile::Main;
     bool adjustment = true; // false: the window reads no print adjustment
-};
-
-// The controls every kind of carrier window wires the same way; nullptr: the
-// window has no such control.
-struct CarrierControls {
-    const char *itemPicker = nullptr;   // "…": the item-name picker
-    const char *webEntry = nullptr;     // "网页录入(&L)"
-    const char *print = nullptr;        // printWaybill()
-    const char *exit = nullptr;         // closes the window
-    const char *copyMobile = nullptr;   // "电话处填手机(&T)"
-    const char *senderOn = nullptr;     // "打印本司信息"
-    const char *senderOff = nullptr;    // "不打印本司信息"
-    const char *signatureOn = nullptr;  // "打印签名"
-    const char *signatureOff = nullptr; // "不打印签名"
+    // Each activation reads the sender row and the adjustment again, re-runs the
+    // list and puts the focus into the search box; false: the window keeps what it
+    // loaded and where the focus is (the envelope window).
+    bool readAgainOnActivation = true;
 };
 
 // What a kind of carrier window tells the base about one carrier: the roles of its
-// boxes, its switches and its shared controls.
+// boxes, its switches and its shared controls (from its CarrierSpec, and the sender
+// block as the kind keeps it).
 struct CarrierParts {
     CarrierRoles roles;         // the site label, the recipient's address and mobile lines
     SenderBlockSpec senderBlock; // flag nullptr: no sender switch
@@ -79,7 +71,8 @@ public:
     // The activation step, after the first show and after each picker closes: the
     // sender row and the adjustment read again, the kind's steps before the list,
     // the list re-run, the kind's steps, the focus into the search box, the offset
-    // editor locked, the kind's last steps.
+    // editor locked, the kind's last steps, then what the window could not use told
+    // (CarrierRecords::readAgainOnActivation false: the kind's steps only).
     void activate() override;
 
     // The lookup paths (the grid, "查找(&F)", "简码查找(&J)", "刷新(&R)", "选择(&S)").
@@ -124,6 +117,16 @@ public:
     // editor stays open for another try.
     void unlockOffsets();
     void saveOffsets();
+    // The end of every save of an offset editor: each editor into its holder and the
+    // file written by `write`; a failed write puts the holders back and is told by
+    // `tellUnsaved`, the editor staying open for another try; else every box shows
+    // what was stored. True when the file was written.
+    bool storeAndWrite(OffsetEditor &editor, const std::function<bool()> &write,
+                       const std::function<void()> &tellUnsaved);
+    // The same with the editor boxes as already read (OffsetEditor::read()), so that
+    // a save reads each box once.
+    bool storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed, const std::function<bool()> &write,
+                       const std::function<void()> &tellUnsaved);
 
     // The grid's column widths of every carrier window but the general-purpose ones, in twips.
     static constexpr int kGridColumns[] = {1995, 1515, 1515};
@@ -214,6 +217,7 @@ private:
     SenderSwitch sender_{*this, parts_.senderBlock};
     SignatureSwitch signature_{*this, parts_.signature};
     const LookupSpec lookupSpec_;
+    const bool readAgainOnActivation_;
     CustomerLookup lookup_;
     QString pickerTag_;
     const char *amountBox_ = nullptr; // printAsAmount

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include <QString>
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "waybill/core/customerlookup.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
 #include "ui/pickerhost.h"

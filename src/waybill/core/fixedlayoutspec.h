@@ -2,7 +2,7 @@
 #include "ui/controlspec.h"
 #include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
-#include "waybill/core/pagepolicy.h"
+#include "printing/pagepolicy.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/ticks.h"
@@ -61,9 +61,9 @@ enum class DeriveLines {
 
 // Everything that makes one fixed-layout carrier window: its controls, its roles,
 // its tables and what sets it apart. A window keeps its FixedLayoutSpec in a static.
+// (What every carrier says is its CarrierSpec.)
 struct FixedLayoutSpec {
-    const char *formName;   // "htky"
-    QString caption;        // "汇通快运"
+    CarrierSpec carrier;
     int width = 12000;      // client area, twips
     int height = 8400;
     // The window's controls: labels, shown and hidden boxes, buttons, check boxes,
@@ -74,27 +74,11 @@ struct FixedLayoutSpec {
     // caller tag. Its recipientPhone is not used (the roles' phone lines are).
     LookupSpec lookup;
 
-    CarrierRoles roles;
-    const char *overallX = "Text1";  // horizontal offset in twips, added to every X
-    const char *overallY = "Text31"; // vertical offset in twips, rounded, added to every Y
-    std::span<const FillEntry> fill; // records into boxes, in this order
     SenderBlockSpec senderBlock;     // flag nullptr: no sender switch
     OriginOnApply originOnApply = OriginOnApply::Restore;
-    const char *senderOnOption = "Option1";   // "打印本司信息"; nullptr: none
-    const char *senderOffOption = "Option2";  // "不打印本司信息"
-    SignatureSpec signature;                  // signature nullptr: no signature
-    const char *signatureOnOption = "Option3"; // "打印签名"; nullptr: no switch
-    const char *signatureOffOption = "Option4";
 
-    // Buttons beyond the lookup's ("…", "网页录入(&L)", print, exit, copy mobile).
-    const char *itemPickerButton = "Command8";
-    const char *webEntryButton = nullptr;
-    const char *printButton = "Command3";
-    const char *exitButton = "Command7";
-    const char *copyMobileButton = nullptr; // copies recipientMobile into recipientPhone
 
     CapitalBoxes capitals;
-    std::span<const TickHandler> ticks;
     std::span<const OptionGroup> optionGroups;
     TickSteps activationTicks; // the default ticks, written at every activation
 
@@ -103,9 +87,7 @@ struct FixedLayoutSpec {
     // print adjustment into their boxes again; false: they keep what the load or the
     // last selection wrote.
     bool activationFillsSender = false;
-    std::span<const EnterStep> enterChain; // beyond the search box's (LookupSpec::enterTarget)
 
-    std::span<const PrintField> print; // constant positions; no keys, no spacing
     InsuredGuard insured;
     PagePolicy page; // a new page in the open job, by default
 

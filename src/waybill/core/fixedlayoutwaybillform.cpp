@@ -30,25 +30,18 @@ QString name(const char *control)
 } // namespace
 
 FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent)
-    : CarrierWindow(platform, spec.formName, spec.caption, spec.width, spec.height, spec.lookup, {}, parent),
+    : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, spec.width, spec.height, spec.lookup, {}, parent),
       spec_(spec)
 {
-    useParts({.roles = spec.roles,
+    const CarrierSpec &c = spec.carrier;
+    useParts({.roles = c.roles,
               .senderBlock = spec.senderBlock,
               .senderSeparator = spec.phoneSeparator,
-              .signature = spec.signature,
+              .signature = c.signature,
               .signatureTime = spec.signatureTime,
-              .controls = {.itemPicker = spec.itemPickerButton,
-                           .webEntry = spec.webEntryButton,
-                           .print = spec.printButton,
-                           .exit = spec.exitButton,
-                           .copyMobile = spec.copyMobileButton,
-                           .senderOn = spec.senderOnOption,
-                           .senderOff = spec.senderOffOption,
-                           .signatureOn = spec.signatureOnOption,
-                           .signatureOff = spec.signatureOffOption}});
+              .controls = c.controls});
     if (spec.layout)
-        useLayout(*spec.layout, spec.formName);
+        useLayout(*spec.layout, spec.carrier.formName);
     printAsAmount(spec.insured.amountBox);
     buildControls();
     wireHandlers();
@@ -80,12 +73,12 @@ void FixedLayoutWaybillForm::wireHandlers()
     wireSharedControls();
     if (spec_.capitals.button)
         onClick(name(spec_.capitals.button), [this] { convertDeclaredValue(); });
-    useTicks(spec_.ticks, spec_.optionGroups);
+    useTicks(spec_.carrier.ticks, spec_.optionGroups);
     if (spec_.codAmount.button)
         onClick(name(spec_.codAmount.button), [this] { confirmCodAmount(); });
     if (spec_.addCustomerButton)
         onClick(name(spec_.addCustomerButton), [this] { openCustomerAdd(); });
-    for (const EnterStep &l : spec_.enterChain)
+    for (const EnterStep &l : spec_.carrier.enterChain)
         setEnterChain({name(l.from), name(l.to)});
 
     // The customer add window, where this build has it.
@@ -96,7 +89,7 @@ void FixedLayoutWaybillForm::wireHandlers()
 
 void FixedLayoutWaybillForm::fillFromRecords()
 {
-    fill(spec_.fill);
+    fill(spec_.carrier.fill);
 }
 
 void FixedLayoutWaybillForm::composeLine(const char *line, const char *areaCode, const char *number)
@@ -113,7 +106,7 @@ void FixedLayoutWaybillForm::joinLine(const char *line, const char *first, const
 
 void FixedLayoutWaybillForm::deriveRecipientLines()
 {
-    const CarrierRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.carrier.roles;
     joinLine(r.destination, r.recipientProvince, r.recipientCity);
     composeLine(r.recipientPhone, r.recipientAreaCode, r.recipientNumber);
     composeLine(r.recipientFax, r.recipientAreaCode, r.recipientFaxNumber);
@@ -134,7 +127,7 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
         senderSwitch().apply(spec_.phoneSeparator, spec_.originOnApply);
     deriveRecipientLines();
     if (why == CustomerLookup::Reason::Row && !spec_.rowPhoneSeparator.isEmpty()) {
-        const CarrierRoles &r = spec_.roles;
+        const CarrierRoles &r = spec_.carrier.roles;
         if (r.recipientPhone)
             composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},
                              spec_.rowPhoneSeparator);
@@ -148,12 +141,12 @@ void FixedLayoutWaybillForm::makeRecipient(CustomerLookup::Reason why)
 void FixedLayoutWaybillForm::activateBeforeList()
 {
     if (spec_.activationFillsSender)
-        fill(spec_.fill, false);
+        fill(spec_.carrier.fill, false);
 }
 
 void FixedLayoutWaybillForm::activateAfterList()
 {
-    const CarrierRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.carrier.roles;
     // The sender's lines, as far as the sender switch lets them print.
     joinLine(r.originCopy, r.senderProvince, r.senderCity);
     if (spec_.senderBlock.flag) {
@@ -175,7 +168,7 @@ void FixedLayoutWaybillForm::activateAfterList()
 
 void FixedLayoutWaybillForm::activateLast()
 {
-    if (const char *hint = spec_.roles.heightHint)
+    if (const char *hint = spec_.carrier.roles.heightHint)
         setText(name(hint), printableHeightCm(platform().printer()));
     if (spec_.afterActivation)
         spec_.afterActivation(*this);
@@ -238,7 +231,7 @@ void FixedLayoutWaybillForm::printWaybill()
     const CodAmountBoxes &cod = spec_.codAmount;
     if (cod.button && text(name(cod.amount)) != codConfirmed_ && !confirmCodAmount())
         return;
-    printPage(spec_.print, spec_.overallX, spec_.overallY, {}, spec_.page);
+    printPage(spec_.carrier.print, spec_.carrier.overallX, spec_.carrier.overallY, {}, spec_.page);
 }
 
 } // namespace mq

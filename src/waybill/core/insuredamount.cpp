@@ -1,7 +1,7 @@
 #include "waybill/core/insuredamount.h"
 #include "platform/dialogs.h"
-#include "platform/numberrule.h"
-#include "platform/textrules.h"
+#include "printing/numberrule.h"
+#include "printing/textrules.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
 

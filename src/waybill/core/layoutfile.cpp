@@ -1,9 +1,9 @@
 #include "waybill/core/layoutfile.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/profilefile.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/formwindow.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <QDir>
 #include <QFileInfo>
 #include <vector>
@@ -24,13 +24,6 @@ StoredValueReport loaded(ProfileFile &file)
 }
 
 } // namespace
-
-QString holderBox(const char *key)
-{
-    QString k = QString::fromLatin1(key);
-    k[0] = k[0].toUpper();
-    return k;
-}
 
 LayoutFile::LayoutFile(QString path, std::span<const LayoutKey> keys) : path_(std::move(path)), keys_(keys) {}
 

@@ -1,11 +1,11 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/editorboxname.h"
-#include "platform/numberrule.h"
-#include "platform/textrules.h"
-#include "platform/twips.h"
+#include "printing/numberrule.h"
+#include "printing/textrules.h"
+#include "printing/twips.h"
 #include "ui/controls.h"
 #include "ui/formwindow.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <QComboBox>
 #include <algorithm>
 #include <QLineEdit>
@@ -162,12 +162,28 @@ void OffsetEditor::prepare()
 
 void OffsetEditor::show()
 {
-    for (const LayoutKey &k : spec_.keys) {
+    showHeld({});
+}
+
+void OffsetEditor::show(const Typed &typed)
+{
+    showHeld(typed.numbers);
+}
+
+void OffsetEditor::showHeld(std::span<const std::optional<double>> twips)
+{
+    for (std::size_t i = 0; i < spec_.keys.size(); ++i) {
+        const LayoutKey &k = spec_.keys[i];
         if (!k.editor || k.kind == KeyKind::WriteOnly)
             continue;
-        const QString held = window_.text(holderBox(k.key));
-        window_.setText(name(k.editor),
-                        inMillimetres(k) ? writtenNumber(Twips(leadingNumber(held)).toMillimetres()) : held);
+        const QString holder = holderBox(k.key);
+        if (!inMillimetres(k)) {
+            window_.setText(name(k.editor), window_.text(holder));
+            continue;
+        }
+        // The twips as the holder holds them: in their written form.
+        const double held = i < twips.size() && twips[i] ? writtenValue(*twips[i]) : window_.number(holder);
+        window_.setText(name(k.editor), writtenNumber(Twips(held).toMillimetres()));
     }
 }
 
@@ -222,33 +238,47 @@ void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
 
 OffsetEditor::Refusal OffsetEditor::refused() const
 {
-    for (const LayoutKey &k : spec_.keys) {
+    return read().refusal;
+}
+
+OffsetEditor::Typed OffsetEditor::read() const
+{
+    Typed typed;
+    typed.numbers.resize(spec_.keys.size());
+    for (std::size_t i = 0; i < spec_.keys.size(); ++i) {
+        const LayoutKey &k = spec_.keys[i];
         if (!k.editor)
             continue;
-        const QString typed = window_.text(name(k.editor));
+        const QString text = window_.text(name(k.editor));
+        Refusal refusal;
         switch (k.kind) {
         case KeyKind::Offset:
-            if (!typedNumber(typed, offsetMillimetres))
-                return {&k, numberRefusal(boxName(k), offsetMillimetres)};
+            if (const std::optional<double> mm = typedNumber(text, offsetMillimetres))
+                typed.numbers[i] = Twips::fromMillimetres(*mm).value();
+            else
+                refusal = {&k, numberRefusal(boxName(k), offsetMillimetres)};
             break;
         case KeyKind::Size:
-            if (!typedNumber(typed, fontPoints))
-                return {&k, numberRefusal(boxName(k), fontPoints)};
+            typed.numbers[i] = typedNumber(text, fontPoints);
+            if (!typed.numbers[i])
+                refusal = {&k, numberRefusal(boxName(k), fontPoints)};
             break;
         case KeyKind::Text:
-            if (charLength(typed) > kLongestText)
-                return {&k, QStringLiteral("“%1”的内容不能超过%2个字符").arg(boxName(k)).arg(kLongestText)};
+            if (charLength(text) > kLongestText)
+                refusal = {&k, QStringLiteral("“%1”的内容不能超过%2个字符").arg(boxName(k)).arg(kLongestText)};
             break;
         case KeyKind::Carried:
         case KeyKind::WriteOnly:
         case KeyKind::Switch:
             break;
         }
+        if (refusal.key && !typed.refusal.key)
+            typed.refusal = refusal;
     }
-    return {};
+    return typed;
 }
 
-QStringList OffsetEditor::storeIntoHolders()
+QStringList OffsetEditor::storeIntoHolders(const Typed &typed)
 {
     QStringList before;
     for (const LayoutKey &k : spec_.keys)
@@ -256,15 +286,18 @@ QStringList OffsetEditor::storeIntoHolders()
     for (const char *box : spec_.zeroWhenEmpty)
         if (window_.text(name(box)).isEmpty())
             window_.setText(name(box), QStringLiteral("0"));
-    for (const LayoutKey &k : spec_.keys) {
+    for (std::size_t i = 0; i < spec_.keys.size(); ++i) {
+        const LayoutKey &k = spec_.keys[i];
         if (!k.editor)
             continue;
-        const QString typed = window_.text(name(k.editor));
-        QString held = typed;
+        const std::optional<double> number = i < typed.numbers.size() ? typed.numbers[i] : std::nullopt;
+        QString held;
         if (inMillimetres(k))
-            held = writtenNumber(Twips::fromMillimetres(typedNumber(typed, offsetMillimetres).value_or(0)).value());
+            held = writtenNumber(number.value_or(0));
         else if (k.kind == KeyKind::Size)
-            held = writtenNumber(typedNumber(typed, fontPoints).value_or(defaultFontSize));
+            held = writtenNumber(number.value_or(defaultFontSize));
+        else
+            held = window_.text(name(k.editor));
         window_.setText(holderBox(k.key), held);
     }
     return before;

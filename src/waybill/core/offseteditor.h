@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace mq {
@@ -42,12 +43,25 @@ public:
         QString message;
     };
     Refusal refused() const;
-    // Every holder from its editor: millimetres * 57, sizes as read by the number
-    // rule, texts as typed. Call only when refused() found nothing; show() then
-    // puts what was stored back into the boxes. Returns what every key's holder
-    // held before, for putBack() when the file cannot be written.
-    QStringList storeIntoHolders();
+    // The editor boxes as typed, each offset and size box read once by the number
+    // rule: the first refusal, and per key of the spec the number its holder is to
+    // hold (an offset in twips, a size in points; nullopt for a key that holds
+    // text or has no editor, and for a refused box).
+    struct Typed {
+        Refusal refusal;
+        std::vector<std::optional<double>> numbers;
+    };
+    Typed read() const;
+    // Every holder from its editor: offsets and sizes as `typed` read them (twips
+    // and points, in their written form), texts as typed. Call only when
+    // typed.refusal found nothing; show(typed) then puts what was stored back into
+    // the boxes. Returns what every key's holder held before, for putBack() when
+    // the file cannot be written.
+    QStringList storeIntoHolders(const Typed &typed);
     void putBack(const QStringList &held);
+    // After storeIntoHolders(typed): every editor shows what its holder now holds,
+    // the offsets from the twips `typed` read rather than from the holders' text.
+    void show(const Typed &typed);
     // The box's name in messages: its row and its column ("收件人地址 左右"); a
     // size combo by its block ("其他项目 字号").
     QString boxName(const LayoutKey &key) const;
@@ -55,6 +69,10 @@ public:
     void nameBoxes(QList<UnusableValue> &values) const;
 
 private:
+    // Every editor from its holder; an offset with a number in `twips` (by key) is
+    // shown from that number.
+    void showHeld(std::span<const std::optional<double>> twips);
+
     FormWindow &window_;
     const LayoutSpec &spec_;
     std::span<const FontBlock> blocks_;

@@ -1,5 +1,5 @@
 #include "waybill/core/printableheight.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 
 namespace mq {
 

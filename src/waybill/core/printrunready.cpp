@@ -1,14 +1,13 @@
 #include "waybill/core/printrunready.h"
 #include "platform/dialogs.h"
 #include "ui/formwindow.h"
-#include <algorithm>
 
 namespace mq {
 
 bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
                    const QString &nothing)
 {
-    if (std::none_of(placed.begin(), placed.end(), [](const PlacedText &t) { return hasInk(t.text); })) {
+    if (nothingToPrint(placed)) {
         window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
-#include "waybill/core/printfield.h"
+#include "printing/printfield.h"
+#include "printing/runcheck.h"
 #include <span>
 
 namespace mq {

@@ -1,5 +1,4 @@
 #include "waybill/core/senderswitch.h"
-#include "platform/textrules.h"
 #include "ui/formwindow.h"
 
 namespace mq {
@@ -15,7 +14,7 @@ QString name(const char *box)
 
 bool SenderSwitch::isOn() const
 {
-    return !spec_.flag || leadingNumber(window_.text(name(spec_.flag))) != 0;
+    return !spec_.flag || window_.number(name(spec_.flag)) != 0;
 }
 
 void SenderSwitch::write(bool on, const QString &phoneSeparator, bool origin)

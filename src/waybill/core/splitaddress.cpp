@@ -1,5 +1,5 @@
 #include "waybill/core/splitaddress.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 
 namespace mq {
 

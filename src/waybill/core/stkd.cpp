@@ -35,17 +35,22 @@ const char *const kHidden[] = {"Text52", "Text86", "Text1", "Text31"};
 const WaybillSpec &stkd::waybill()
 {
     static const WaybillSpec spec{
-        .formName = "stkd",
-        .caption = QStringLiteral("申通快递"),
+        .carrier =
+            {
+                .formName = "stkd",
+                .caption = QStringLiteral("申通快递"),
+                .roles = stoFamilyRoles(),
+                .fill = kFill,
+                .signature = kStoFamilySignature,
+                .controls = {.webEntry = "Command2"},
+                .print = kPrint,
+            },
         .callerTag = QStringLiteral("申通快递"),
         .title = QStringLiteral("申通快递详情单"),
         .refreshPhoneSeparator = QStringLiteral("--"),
-        .fill = kFill,
         .senderBlock = kSenderBlock,
-        .print = kPrint,
         .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
-        .extraHidden = kHidden,
-    };
+        .extraHidden = kHidden};
     return spec;
 }
 

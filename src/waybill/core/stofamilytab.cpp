@@ -85,7 +85,7 @@ std::vector<ControlSpec> stoFamilyTab(const WaybillSpec &spec)
         c.push_back(in(kPage, {Kind::CheckBox, "Check8", QStringLiteral("MSG签收短信通知"), 4180, row(4), 1900, 315}));
         c.push_back(in(kPage, box("Text24", 9440, row(4), 2200)));
     }
-    if (spec.copyMobileButton)
+    if (spec.carrier.controls.copyMobile)
         c.push_back(in(kPage, button("Command6", QStringLiteral("电话处填手机(&T)"), 9900, row(5), 1935, 495)));
     for (const char *name : kCommonHidden)
         c.push_back(in(kPage, hiddenBox(name)));

@@ -9,7 +9,7 @@ namespace mq {
 // title, the web-address label, the search row, the grid, the switches, the
 // sender and recipient rows, the item, signature and date rows, and the hidden
 // boxes every window of the family has. The mobiles and the SMS tick appear where
-// spec.showsMobiles, "电话处填手机(&T)" where spec.copyMobileButton. A window whose
+// spec.showsMobiles, "电话处填手机(&T)" where spec.carrier.controls.copyMobile. A window whose
 // tab is this one with a few more controls may build its WaybillSpec::tab from it.
 std::vector<ControlSpec> stoFamilyTab(const WaybillSpec &spec);
 

@@ -2,14 +2,14 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "printing/printer.h"
 #include "platform/shell.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
 #include "waybill/core/splitaddress.h"
 #include "waybill/core/fillboxes.h"
-#include "waybill/core/fontblock.h"
+#include "printing/fontblock.h"
 #include "waybill/core/stofamilytab.h"
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,25 +54,17 @@ QString name(const char *control)
 } // namespace
 
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
-    : CarrierWindow(platform, spec.formName, spec.caption, 12000, 9000, resolvedLookup(spec),
+    : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, 12000, 9000, resolvedLookup(spec),
                     {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
       spec_(spec)
 {
-    const WaybillButtons &b = spec.buttons;
-    useParts({.roles = spec.roles,
+    const CarrierSpec &c = spec.carrier;
+    useParts({.roles = c.roles,
               .senderBlock = senderBlockSpec(spec),
               .senderSeparator = QStringLiteral("--"),
-              .signature = spec.signature,
-              .controls = {.itemPicker = b.itemPicker,
-                           .webEntry = b.webEntry,
-                           .print = b.print,
-                           .exit = b.exit,
-                           .copyMobile = spec.copyMobileButton ? b.copyMobile : nullptr,
-                           .senderOn = "Option1",
-                           .senderOff = "Option2",
-                           .signatureOn = "Option3",
-                           .signatureOff = "Option4"}});
-    useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.formName, spec.fontBlocks);
+              .signature = c.signature,
+              .controls = c.controls});
+    useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
     buildControls();
     wireHandlers();
 
@@ -92,7 +84,7 @@ void WaybillForm::buildControls()
     using ctl::in;
     using ctl::hiddenBox;
     const QString tabs = spec_.tabCaptions.isEmpty()
-                             ? spec_.caption + QStringLiteral("打印|") + spec_.caption + QStringLiteral("打印设置")
+                             ? spec_.carrier.caption + QStringLiteral("打印|") + spec_.carrier.caption + QStringLiteral("打印设置")
                              : spec_.tabCaptions;
     std::vector<ControlSpec> c = {{Kind::Tabs, "SSTab1", tabs, 0, 0, 12000, 9000}};
     auto hidden = [&](const char *box) { c.push_back(in(kPage, hiddenBox(box))); };
@@ -121,21 +113,21 @@ void WaybillForm::buildControls()
 void WaybillForm::wireHandlers()
 {
     wireSharedControls();
-    if (const char *handEntry = spec_.buttons.handEntry)
+    if (const char *handEntry = spec_.handEntryButton)
         onClick(name(handEntry), [this] { enterRecipientByHand(); });
     // The SMS tick: its mark, or its blank once unticked.
-    ticks_.assign(spec_.ticks.begin(), spec_.ticks.end());
-    if (spec_.showsMobiles && spec_.roles.smsTick) {
-        smsTicked_ = {{TickOp::Mark, spec_.roles.smsMark, kTickMark}};
-        smsUnticked_ = {{TickOp::Uncheck, spec_.roles.smsTick}, {TickOp::Mark, spec_.roles.smsMark, kTickBlank}};
-        ticks_.push_back({spec_.roles.smsTick, smsTicked_, smsUnticked_});
+    ticks_.assign(spec_.carrier.ticks.begin(), spec_.carrier.ticks.end());
+    if (spec_.showsMobiles && spec_.carrier.roles.smsTick) {
+        smsTicked_ = {{TickOp::Mark, spec_.carrier.roles.smsMark, kTickMark}};
+        smsUnticked_ = {{TickOp::Uncheck, spec_.carrier.roles.smsTick}, {TickOp::Mark, spec_.carrier.roles.smsMark, kTickBlank}};
+        ticks_.push_back({spec_.carrier.roles.smsTick, smsTicked_, smsUnticked_});
     }
     useTicks(ticks_);
     for (const ClearButton &c : spec_.clearButtons)
         onClick(name(c.button), [this, &c] { clearBoxes(c); });
 
-    const std::span<const EnterStep> chain = spec_.enterChain.empty() ? std::span<const EnterStep>(kEnterSteps)
-                                                                      : spec_.enterChain;
+    const std::span<const EnterStep> chain = spec_.carrier.enterChain.empty() ? std::span<const EnterStep>(kEnterSteps)
+                                                                      : spec_.carrier.enterChain;
     for (const EnterStep &s : chain)
         setEnterChain({name(s.from), name(s.to)});
 }
@@ -144,12 +136,12 @@ void WaybillForm::wireHandlers()
 
 void WaybillForm::fillFromRecords()
 {
-    fill(spec_.fill);
+    fill(spec_.carrier.fill);
 }
 
 SenderBlockSpec WaybillForm::senderBlockSpec(const WaybillSpec &spec)
 {
-    const CarrierRoles &r = spec.roles;
+    const CarrierRoles &r = spec.carrier.roles;
     return {.flag = spec.senderSwitch ? "Text49" : nullptr,
             .copies = spec.senderBlock,
             .phone = {r.senderPhone, r.senderAreaCode, r.senderNumber},
@@ -163,7 +155,7 @@ void WaybillForm::splitRecipientAddress()
 
 void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 {
-    const CarrierRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.carrier.roles;
     if (r.destination)
         setText(name(r.destination), text(name(r.recipientProvince)) + text(name(r.recipientCity)));
     composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber}, phoneSeparator);
@@ -198,7 +190,7 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 {
     if (why != CustomerLookup::Reason::Activation)
         handEntry_ = false;
-    fill(spec_.fill, !handEntry_);
+    fill(spec_.carrier.fill, !handEntry_);
     if (spec_.senderSwitch)
         senderSwitch().apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
                       OriginOnApply::Keep);
@@ -217,7 +209,7 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
 
 void WaybillForm::activateAfterList()
 {
-    const CarrierRoles &r = spec_.roles;
+    const CarrierRoles &r = spec_.carrier.roles;
     const ActivationSteps &a = spec_.activation;
     if (a.origin && r.originCopy)
         setText(name(r.originCopy), text(name(r.senderProvince)) + text(name(r.senderCity)));
@@ -250,7 +242,7 @@ void WaybillForm::enterRecipientByHand()
 {
     for (const char *box : spec_.handEntryClears)
         setText(name(box), QString());
-    if (const char *line2 = spec_.roles.recipientAddressLine2)
+    if (const char *line2 = spec_.carrier.roles.recipientAddressLine2)
         box(name(line2))->setVisible(true);
     handEntry_ = true;
 }
@@ -266,7 +258,7 @@ void WaybillForm::clearBoxes(const ClearButton &clear)
 
 void WaybillForm::printWaybill()
 {
-    printPage(spec_.print, spec_.overallX, spec_.overallY, spec_.fontBlocks, pageInOpenJob());
+    printPage(spec_.carrier.print, spec_.carrier.overallX, spec_.carrier.overallY, spec_.fontBlocks, pageInOpenJob());
 }
 
 } // namespace mq

@@ -3,7 +3,7 @@
 #include "waybill/core/carrierspec.h"
 #include "waybill/core/carrierroles.h"
 #include "waybill/core/customerlookup.h"
-#include "waybill/core/layoutspec.h"
+#include "printing/layoutspec.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/ticks.h"
 #include <QString>
@@ -14,16 +14,6 @@
 namespace mq {
 
 struct SplitAddress;
-
-// The window's buttons by what they do; nullptr: the window has no such button.
-struct WaybillButtons {
-    const char *itemPicker = "Command8"; // "…"
-    const char *webEntry = "Command2";   // "网页录入(&L)"
-    const char *print = "Command3";
-    const char *exit = "Command7";
-    const char *copyMobile = "Command6"; // only where WaybillSpec::copyMobileButton
-    const char *handEntry = nullptr;     // "临时录入"
-};
 
 // The recipient phone line's separator by the path that made the customer the
 // recipient (the refresh's is WaybillSpec::refreshPhoneSeparator).
@@ -55,21 +45,17 @@ struct ClearButton {
     const char *focus = nullptr;
 };
 
-// Everything that makes one carrier window of the waybill behaviour.
+// Everything that makes one carrier window of the waybill behaviour: what every
+// carrier says (CarrierSpec; the STO family's roles, signature and controls are
+// stoFamilyRoles(), kStoFamilySignature and kStoFamilyControls) and what this kind adds.
 struct WaybillSpec {
-    const char *formName;    // "stkd"
-    QString caption;         // "申通快递"
+    CarrierSpec carrier;
     QString callerTag;       // the tag written into the pickers
     QString title;           // "申通快递详情单"
     bool usesPrintAdjustment = true;
     bool showsMobiles = true;       // sender and recipient mobile on the form, SMS tick
-    bool copyMobileButton = false;  // "电话处填手机(&T)"
     QString refreshPhoneSeparator = QStringLiteral("-"); // recipient phone line after "刷新(&R)"
-    std::span<const FillEntry> fill;
     std::span<const BoxCopy> senderBlock;
-    std::span<const PrintField> print;
-    const char *overallX = "Text1"; // box holding the overall horizontal offset
-    const char *overallY = "Text31";
     LayoutSpec layout; // the per-field offsets: keys, editor rows and sides
     std::span<const char *const> extraHidden; // hidden boxes beyond the common ones
 
@@ -82,18 +68,13 @@ struct WaybillSpec {
     bool recipientStepAtLoad = false; // the load splits the address and joins the phone ("-")
     QString tabCaptions; // "EMS打印|EMS打印设置"; empty: caption + "打印|" + caption + "打印设置"
     std::span<const char *const> readOnly; // boxes made read-only after the build
-    CarrierRoles roles = stoFamilyRoles();
-    WaybillButtons buttons;
+    const char *handEntryButton = nullptr; // "临时录入"
     // The lookup (search box, buttons, prompts, focus, refresh, activation, tag);
     // nullopt: the STO family's lookup with callerTag.
     std::optional<LookupSpec> lookup;
     bool senderSwitch = true; // "打印本司信息" / "不打印本司信息" over senderBlock
-    SignatureSpec signature{"Text17", "Text11", nullptr, nullptr};
     PhoneSeparators phoneSeparators;
     ActivationSteps activation;
-    // Enter steps beyond the search box's (LookupSpec::enterTarget); empty: the STO family's.
-    std::span<const EnterStep> enterChain;
-    std::span<const TickHandler> ticks;
     std::span<const FontBlock> fontBlocks; // every printed member of a block prints at its size
     // "临时录入": these boxes are emptied and the second address line is shown; the
     // recipient so typed survives activations until a customer is chosen again.

@@ -48,24 +48,28 @@ const char *const kHidden[] = {"Text24"};
 const WaybillSpec &ytsd::waybill()
 {
     static const WaybillSpec spec{
-        .formName = "ytsd",
-        .caption = QStringLiteral("圆通速递"),
+        .carrier =
+            {
+                .formName = "ytsd",
+                .caption = QStringLiteral("圆通速递"),
+                .roles = stoFamilyRoles(),
+                .fill = kFill,
+                .signature = kStoFamilySignature,
+                .controls = {.webEntry = "Command2", .copyMobile = "Command6"},
+                .print = kPrint,
+                .overallX = "Text82",
+                .overallY = "Text83",
+            },
         .callerTag = QStringLiteral("圆通速递"),
         .title = QStringLiteral("圆通速递物流"),
         .usesPrintAdjustment = false,
         .showsMobiles = false,
-        .copyMobileButton = true,
-        .fill = kFill,
         .senderBlock = kSenderBlock,
-        .print = kPrint,
-        .overallX = "Text82",
-        .overallY = "Text83",
         .layout = {.keys = kKeys,
                    .senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "整体", "内件名", "寄件人", "时间"},
                    .recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"},
                    .recipientUpDown = true},
-        .extraHidden = kHidden,
-    };
+        .extraHidden = kHidden};
     return spec;
 }
 

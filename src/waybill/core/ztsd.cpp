@@ -39,16 +39,21 @@ const char *const kHidden[] = {"Text52", "Text1", "Text31"};
 const WaybillSpec &ztsd::waybill()
 {
     static const WaybillSpec spec{
-        .formName = "ztsd",
-        .caption = QStringLiteral("中通速递"),
+        .carrier =
+            {
+                .formName = "ztsd",
+                .caption = QStringLiteral("中通速递"),
+                .roles = stoFamilyRoles(),
+                .fill = kFill,
+                .signature = kStoFamilySignature,
+                .controls = {.webEntry = "Command2"},
+                .print = kPrint,
+            },
         .callerTag = QStringLiteral("中通速递"),
         .title = QStringLiteral("中通速递详情单"),
-        .fill = kFill,
         .senderBlock = kSenderBlock,
-        .print = kPrint,
         .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
-        .extraHidden = kHidden,
-    };
+        .extraHidden = kHidden};
     return spec;
 }
 

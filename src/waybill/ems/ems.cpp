@@ -93,17 +93,16 @@ const WaybillSpec &ems::waybill()
         WaybillSpec s = emsFamilySpec("ems", QStringLiteral("中国邮政特快专递"), QStringLiteral("ems"));
         s.title = QStringLiteral("国内邮政特快专递邮件详情单");
         s.usesPrintAdjustment = false;
-        s.fill = fill;
-        s.print = print;
+        s.carrier.fill = fill;
+        s.carrier.print = print;
         s.layout.keys = emsKeys();
         s.layout.senderRows = emsSenderRows();
         s.layout.recipientRows = emsRecipientRows();
         s.tab = tab;
         s.tabCaptions = QStringLiteral("EMS打印|EMS打印设置");
         s.recipientStepAtLoad = true;
-        s.roles.recipientAddressLine2 = "Text44";
-        s.buttons = {.itemPicker = "Command8", .webEntry = "Command6", .print = "Command3", .exit = "Command7",
-                     .copyMobile = nullptr, .handEntry = nullptr};
+        s.carrier.roles.recipientAddressLine2 = "Text44";
+        s.carrier.controls = {.webEntry = "Command6"};
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");

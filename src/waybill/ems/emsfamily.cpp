@@ -61,16 +61,18 @@ LookupSpec emsLookup(const QString &callerTag, RefreshMode refresh, bool activat
 
 WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QString &callerTag)
 {
-    WaybillSpec s{.formName = formName, .caption = caption, .callerTag = callerTag};
+    WaybillSpec s{.carrier = {.formName = formName,
+                              .caption = caption,
+                              .roles = emsRoles(nullptr),
+                              .signature = {.signature = "Text32", .signatureCopy = "Text4"},
+                              .enterChain = kEnterChain},
+                  .callerTag = callerTag};
     s.title = caption;
     s.showsMobiles = false;
     s.layout.recipientUpDown = true;
-    s.roles = emsRoles(nullptr);
     s.lookup = emsLookup(callerTag, RefreshMode::EmptyAndRefill);
     s.senderSwitch = false;
-    s.signature = {.signature = "Text32", .signatureCopy = "Text4", .date = nullptr, .dateCopy = nullptr};
     s.activation = {.origin = false, .dates = false, .senderPhone = true, .recipientPhone = false};
-    s.enterChain = kEnterChain;
     s.layout.recipientSide.heading = QStringLiteral("收  件  人");
     return s;
 }

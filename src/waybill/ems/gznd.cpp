@@ -113,26 +113,25 @@ const WaybillSpec &gznd::waybill()
     static const std::vector<ControlSpec> tab = tabTable();
     static const WaybillSpec spec = [] {
         WaybillSpec s = emsFamilySpec("gznd", QStringLiteral("港中能达"), QStringLiteral("港中能达"));
-        s.copyMobileButton = true;
-        s.fill = fill;
-        s.print = kPrint;
+        s.carrier.fill = fill;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
-        s.overallX = "Text76";
-        s.overallY = "Text77";
+        s.carrier.overallX = "Text76";
+        s.carrier.overallY = "Text77";
         s.layout.senderRows = {"联系人", "电话", "寄件公司", "地址", "件数", "货品名称", "保价金额", "签名", "现付", "月结", "到付"};
         s.layout.recipientRows = {"联系人", "电话", "收件公司", "地址", "地址二"};
         s.tab = tab;
         s.recipientStepAtLoad = true;
-        s.roles.recipientAddressLine2 = "Text44";
-        s.buttons = {.itemPicker = "Command8", .webEntry = nullptr, .print = "Command3", .exit = "Command7",
-                     .copyMobile = "Command1", .handEntry = "Command10"};
+        s.carrier.roles.recipientAddressLine2 = "Text44";
+        s.carrier.controls = {.webEntry = nullptr, .copyMobile = "Command1"};
+        s.handEntryButton = "Command10";
         s.layout.unlock = "Command11";
         s.layout.save = "Command6";
         // Activation fills the sender, the recipient and the adjustment again;
         // "刷新(&R)" lists every customer and fills nothing.
         s.lookup = emsLookup(s.callerTag, RefreshMode::EmptySearchBox, true);
-        s.enterChain = kEnterChain;
-        s.ticks = kTicks;
+        s.carrier.enterChain = kEnterChain;
+        s.carrier.ticks = kTicks;
         s.fontBlocks = kBlocks;
         s.handEntryClears = kHandEntryClears;
         s.splitAddress = &splitAddress;

@@ -52,15 +52,13 @@ const WaybillSpec &sekd::waybill()
     static const WaybillSpec spec = [] {
         WaybillSpec s = emsFamilySpec("sekd", QStringLiteral("速尔快递"), QStringLiteral("速尔快递"));
         s.usesPrintAdjustment = false;
-        s.copyMobileButton = true;
-        s.fill = fill;
-        s.print = kPrint;
+        s.carrier.fill = fill;
+        s.carrier.print = kPrint;
         s.layout.keys = sekdKeys();
         s.layout.senderRows = sekdSenderRows();
         s.layout.recipientRows = sekdRecipientRows();
         s.tab = tab;
-        s.buttons = {.itemPicker = "Command8", .webEntry = nullptr, .print = "Command3", .exit = "Command7",
-                     .copyMobile = "Command1", .handEntry = nullptr};
+        s.carrier.controls = {.webEntry = nullptr, .copyMobile = "Command1"};
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");

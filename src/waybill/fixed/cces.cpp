@@ -136,31 +136,32 @@ void afterRecipient(FixedLayoutWaybillForm &w, CustomerLookup::Reason why)
 const FixedLayoutSpec &cces::waybill()
 {
     static const FixedLayoutSpec spec{
-        .formName = "cces",
-        .caption = QStringLiteral("希伊艾斯"),
+        .carrier =
+            {
+                .formName = "cces",
+                .caption = QStringLiteral("希伊艾斯"),
+                .roles = {.origin = "Text26",
+                          .originCopy = "Text33",
+                          .recipientAddressLine2 = "Text27",
+                          .recipientMobile = "Text19",
+                          .itemName = "Text16",
+                          .heightHint = "Label27",
+                          .siteLabel = "Label12"},
+                .fill = kFill,
+                .signature = {"Text17", "Text11"},
+                .controls = {.itemPicker = "Command6", .copyMobile = "Command2"},
+                .ticks = kTicks,
+                .print = kPrint,
+            },
         .width = 11880,
         .height = 8400,
         .controls = kControls,
         .lookup = ownLookup(),
-        .roles = {.origin = "Text26",
-                  .originCopy = "Text33",
-                  .recipientAddressLine2 = "Text27",
-                  .recipientMobile = "Text19",
-                  .itemName = "Text16",
-                  .heightHint = "Label27",
-                  .siteLabel = "Label12"},
-        .fill = kFill,
         .senderBlock = {"Text24", kSenderCopies, {"Text9", "Text5", "Text22"}, {"Text26", "Text33"}},
         .originOnApply = OriginOnApply::EmptyWhenOff,
-        .signature = {"Text17", "Text11"},
-        .itemPickerButton = "Command6",
-        .copyMobileButton = "Command2",
-        .ticks = kTicks,
         .activationTicks = kActivationTicks,
         .deriveLines = DeriveLines::OnSelectionAndActivation,
-        .print = kPrint,
-        .afterRecipient = afterRecipient,
-    };
+        .afterRecipient = afterRecipient};
     return spec;
 }
 

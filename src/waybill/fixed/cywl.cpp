@@ -105,22 +105,22 @@ const FixedLayoutSpec &cywl::waybill()
         FixedLayoutSpec s = plainFixedSpec("cywl", QStringLiteral("长宇物流"), kControls,
                                            fixedLookup({"Text12", "Command8", "Command4", "Command2"},
                                                        QStringLiteral("长宇物流"), RefreshMode::Refill, nullptr));
-        s.roles.senderPhone = "Text28";
-        s.roles.recipientAddressLine2 = "Text16";
-        s.roles.recipientPhone = "Text29";
-        s.roles.recipientMobile = "Text15";
-        s.roles.recipientProvince = "Text36";
-        s.roles.recipientCity = "Text37";
-        s.roles.destination = "Text9";
-        s.roles.heightHint = "Label38";
-        s.roles.siteLabel = "Label12";
-        s.fill = kFill;
-        s.signature = {.signature = "Text21", .signatureCopy = "Text4"};
-        s.itemPickerButton = "Command1";
-        s.copyMobileButton = "Command6";
-        s.ticks = kTicks;
+        s.carrier.roles.senderPhone = "Text28";
+        s.carrier.roles.recipientAddressLine2 = "Text16";
+        s.carrier.roles.recipientPhone = "Text29";
+        s.carrier.roles.recipientMobile = "Text15";
+        s.carrier.roles.recipientProvince = "Text36";
+        s.carrier.roles.recipientCity = "Text37";
+        s.carrier.roles.destination = "Text9";
+        s.carrier.roles.heightHint = "Label38";
+        s.carrier.roles.siteLabel = "Label12";
+        s.carrier.fill = kFill;
+        s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
+        s.carrier.controls.itemPicker = "Command1";
+        s.carrier.controls.copyMobile = "Command6";
+        s.carrier.ticks = kTicks;
         s.activationTicks = kActivationTicks;
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         // Each waybill on the carrier's paper, as a job of its own.
         s.page = paperFormJob(QStringLiteral("长宇物流"));
         return s;

@@ -98,34 +98,36 @@ const FixedLayoutSpec &dtkd::waybill()
 {
     static const std::vector<ControlSpec> kControls = controls();
     static const FixedLayoutSpec spec{
-        .formName = "dtkd",
-        .caption = QStringLiteral("大田快递"),
+        .carrier =
+            {
+                .formName = "dtkd",
+                .caption = QStringLiteral("大田快递"),
+                .roles = {.senderPhone = "Text28",
+                          .senderProvince = "Text32",
+                          .senderCity = "Text33",
+                          .origin = "Text24",
+                          .recipientPhone = "Text29",
+                          .recipientProvince = "Text34",
+                          .recipientCity = "Text35",
+                          .destination = "Text27",
+                          .itemName = "Text26",
+                          .heightHint = "Label38",
+                          .siteLabel = "Label12"},
+                .fill = kFill,
+                .controls = {.itemPicker = "Command1",
+                             .senderOn = nullptr,
+                             .senderOff = nullptr,
+                             .signatureOn = nullptr,
+                             .signatureOff = nullptr},
+                .print = kPrint,
+            },
         .width = 11880,
         .height = 7320,
         .controls = kControls,
         // After a search with hits the focus stays on the pressed button.
         .lookup = fixedLookup({"Text21", "Command6", "Command4", "Command2"}, QStringLiteral("大田快递"),
                               RefreshMode::Refill, nullptr),
-        .roles = {.senderPhone = "Text28",
-                  .senderProvince = "Text32",
-                  .senderCity = "Text33",
-                  .origin = "Text24",
-                  .recipientPhone = "Text29",
-                  .recipientProvince = "Text34",
-                  .recipientCity = "Text35",
-                  .destination = "Text27",
-                  .itemName = "Text26",
-                  .heightHint = "Label38",
-                  .siteLabel = "Label12"},
-        .fill = kFill,
-        .senderOnOption = nullptr,
-        .senderOffOption = nullptr,
-        .signatureOnOption = nullptr,
-        .signatureOffOption = nullptr,
-        .itemPickerButton = "Command1",
-        .deriveLines = DeriveLines::OnSelectionAndActivation,
-        .print = kPrint,
-    };
+        .deriveLines = DeriveLines::OnSelectionAndActivation};
     return spec;
 }
 

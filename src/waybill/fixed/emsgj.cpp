@@ -128,33 +128,35 @@ const FixedLayoutSpec &emsgj::waybill()
 {
     static const std::vector<ControlSpec> kControls = controls();
     static const FixedLayoutSpec spec{
-        .formName = "emsgj",
-        .caption = QStringLiteral("国际邮政特快专递"),
+        .carrier =
+            {
+                .formName = "emsgj",
+                .caption = QStringLiteral("国际邮政特快专递"),
+                .roles = {.senderPhone = "Text28",
+                          .senderProvince = nullptr,
+                          .senderCity = nullptr,
+                          .recipientPhone = "Text29",
+                          .recipientMobile = "Text24",
+                          .recipientProvince = nullptr,
+                          .recipientCity = nullptr,
+                          .destination = nullptr,
+                          .itemName = nullptr,
+                          .heightHint = "Label7"},
+                .fill = kFill,
+                .controls = {.itemPicker = nullptr,
+                             .copyMobile = "Command1",
+                             .senderOn = nullptr,
+                             .senderOff = nullptr,
+                             .signatureOn = nullptr,
+                             .signatureOff = nullptr},
+                .print = kPrint,
+            },
         .width = 11880,
         .height = 8490,
         .controls = kControls,
         .lookup = ownLookup(),
-        .roles = {.senderPhone = "Text28",
-                  .senderProvince = nullptr,
-                  .senderCity = nullptr,
-                  .recipientPhone = "Text29",
-                  .recipientMobile = "Text24",
-                  .recipientProvince = nullptr,
-                  .recipientCity = nullptr,
-                  .destination = nullptr,
-                  .itemName = nullptr,
-                  .heightHint = "Label7"},
-        .fill = kFill,
-        .senderOnOption = nullptr,
-        .senderOffOption = nullptr,
-        .signatureOnOption = nullptr,
-        .signatureOffOption = nullptr,
-        .itemPickerButton = nullptr,
-        .copyMobileButton = "Command1",
         .deriveLines = DeriveLines::OnSelectionAndActivation,
-        .activationFillsSender = true,
-        .print = kPrint,
-    };
+        .activationFillsSender = true};
     return spec;
 }
 

@@ -114,37 +114,39 @@ const FixedLayoutSpec &fkdwl::waybill()
 {
     static const std::vector<ControlSpec> kControls = controls();
     static const FixedLayoutSpec spec{
-        .formName = "fkdwl",
-        .caption = QStringLiteral("飞康达"),
+        .carrier =
+            {
+                .formName = "fkdwl",
+                .caption = QStringLiteral("飞康达"),
+                .roles = {
+                          .senderPhone = "Text28",
+                          .senderProvince = nullptr,
+                          .senderCity = nullptr,
+                          .recipientAddressLine2 = "Text27",
+                          .recipientPhone = "Text29",
+                          .recipientMobile = "Text24",
+                          .recipientProvince = nullptr,
+                          .recipientCity = nullptr,
+                          .destination = nullptr,
+                          .itemName = "Text26",
+                          .heightHint = "Label27"},
+                .fill = kFill,
+                .signature = {"Text32", "Text4"},
+                .controls = {.itemPicker = "Command8",
+                             .copyMobile = "Command1",
+                             .senderOn = nullptr,
+                             .senderOff = nullptr,
+                             .signatureOn = "Option3",
+                             .signatureOff = "Option4"},
+                .enterChain = kEnter,
+                .print = kPrint,
+            },
         .width = 11400,
         .height = 8160,
         .controls = kControls,
         .lookup = ownLookup(),
-        .roles = {
-                  .senderPhone = "Text28",
-                  .senderProvince = nullptr,
-                  .senderCity = nullptr,
-                  .recipientAddressLine2 = "Text27",
-                  .recipientPhone = "Text29",
-                  .recipientMobile = "Text24",
-                  .recipientProvince = nullptr,
-                  .recipientCity = nullptr,
-                  .destination = nullptr,
-                  .itemName = "Text26",
-                  .heightHint = "Label27"},
-        .fill = kFill,
-        .senderOnOption = nullptr,
-        .senderOffOption = nullptr,
-        .signature = {"Text32", "Text4"},
-        .signatureOnOption = "Option3",
-        .signatureOffOption = "Option4",
-        .itemPickerButton = "Command8",
-        .copyMobileButton = "Command1",
         .deriveLines = DeriveLines::OnSelectionAndActivation,
-        .enterChain = kEnter,
-        .print = kPrint,
-        .afterRecipient = afterRecipient,
-    };
+        .afterRecipient = afterRecipient};
     return spec;
 }
 

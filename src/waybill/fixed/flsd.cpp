@@ -72,20 +72,20 @@ const FixedLayoutSpec &flsd::waybill()
             "flsd", QStringLiteral("飞羚速递"), kControls,
             initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"}, QStringLiteral("飞羚速递"),
                                             RefreshMode::Refill, "Command3")));
-        s.roles.senderPhone = "Text28";
-        s.roles.senderFax = "Text9";
-        s.roles.senderFaxNumber = "Text10";
-        s.roles.recipientPhone = "Text29";
-        s.roles.recipientMobile = nullptr;
-        s.roles.recipientFax = "Text16";
-        s.roles.recipientFaxNumber = "Text13";
-        s.roles.shipDate = "Text11";
-        s.roles.heightHint = "Label38";
-        s.roles.siteLabel = "Label5";
-        s.fill = kFill;
-        s.signature = {.signature = "Text12", .signatureCopy = "Text4"};
-        s.itemPickerButton = "Command6";
-        s.print = kPrint;
+        s.carrier.roles.senderPhone = "Text28";
+        s.carrier.roles.senderFax = "Text9";
+        s.carrier.roles.senderFaxNumber = "Text10";
+        s.carrier.roles.recipientPhone = "Text29";
+        s.carrier.roles.recipientMobile = nullptr;
+        s.carrier.roles.recipientFax = "Text16";
+        s.carrier.roles.recipientFaxNumber = "Text13";
+        s.carrier.roles.shipDate = "Text11";
+        s.carrier.roles.heightHint = "Label38";
+        s.carrier.roles.siteLabel = "Label5";
+        s.carrier.fill = kFill;
+        s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};
+        s.carrier.controls.itemPicker = "Command6";
+        s.carrier.print = kPrint;
         // Phone and fax lines joined with one hyphen; a row chosen in the grid joins
         // the recipient's phone line with two.
         s.phoneSeparator = QStringLiteral("-");

@@ -119,33 +119,35 @@ const FixedLayoutSpec &htky::waybill()
 {
     static const std::vector<ControlSpec> kControls = controls();
     static const FixedLayoutSpec spec{
-        .formName = "htky",
-        .caption = QStringLiteral("汇通快运"),
+        .carrier =
+            {
+                .formName = "htky",
+                .caption = QStringLiteral("汇通快运"),
+                .roles = {.origin = "Text49",
+                          .originCopy = "Text33",
+                          .recipientAddressLine2 = "Text51",
+                          .recipientMobile = "Text24",
+                          .shipDate = "Text16",
+                          .heightHint = "Label38",
+                          .siteLabel = "Label12"},
+                .fill = kFill,
+                .signature = {.signature = "Text17", .signatureCopy = "Text11"},
+                .controls = {.webEntry = "Command9"},
+                .ticks = kTicks,
+                .enterChain = kEnterChain,
+                .print = kPrint,
+            },
         .width = 12000,
         .height = 7560,
         .controls = kControls,
         .lookup = fixedLookup({"Text26", "Command6", "Command1", "Command4"}, QStringLiteral("汇通快运"),
                               RefreshMode::Refill, "Text15"),
-        .roles = {.origin = "Text49",
-                  .originCopy = "Text33",
-                  .recipientAddressLine2 = "Text51",
-                  .recipientMobile = "Text24",
-                  .shipDate = "Text16",
-                  .heightHint = "Label38",
-                  .siteLabel = "Label12"},
-        .fill = kFill,
         .senderBlock = {.flag = "Text48",
                         .copies = kSenderCopies,
                         .phone = {"Text9", "Text5", "Text22"},
                         .origin = {"Text49", "Text33"}},
-        .signature = {.signature = "Text17", .signatureCopy = "Text11"},
-        .webEntryButton = "Command9",
         .capitals = declaredValueBoxes(),
-        .ticks = kTicks,
-        .activationTicks = kActivationTicks,
-        .enterChain = kEnterChain,
-        .print = kPrint,
-    };
+        .activationTicks = kActivationTicks};
     return spec;
 }
 

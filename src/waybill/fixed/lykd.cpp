@@ -69,17 +69,17 @@ const FixedLayoutSpec &lykd::waybill()
             "lykd", QStringLiteral("力扬快递"), kControls,
             initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"}, QStringLiteral("力扬快递"),
                                             RefreshMode::Refill, "Command3")));
-        s.roles.senderPhone = "Text28";
-        s.roles.recipientPhone = "Text29";
-        s.roles.recipientMobile = "Text16";
-        s.roles.shipDate = "Text11";
-        s.roles.heightHint = "Label38";
-        s.roles.siteLabel = "Label5";
-        s.fill = kFill;
+        s.carrier.roles.senderPhone = "Text28";
+        s.carrier.roles.recipientPhone = "Text29";
+        s.carrier.roles.recipientMobile = "Text16";
+        s.carrier.roles.shipDate = "Text11";
+        s.carrier.roles.heightHint = "Label38";
+        s.carrier.roles.siteLabel = "Label5";
+        s.carrier.fill = kFill;
         // Shown only: the print table has no place for it.
-        s.signature = {.signature = "Text12", .signatureCopy = "Text4"};
-        s.itemPickerButton = "Command6";
-        s.print = kPrint;
+        s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};
+        s.carrier.controls.itemPicker = "Command6";
+        s.carrier.print = kPrint;
         return s;
     }();
     return spec;

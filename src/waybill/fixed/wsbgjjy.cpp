@@ -92,19 +92,19 @@ const FixedLayoutSpec &wsbgjjy::waybill()
                                            initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"},
                                                                            QStringLiteral("伟仕博国际捷运"),
                                                                            RefreshMode::Refill, "Command3")));
-        s.roles.senderPhone = "Text28";
-        s.roles.recipientPhone = "Text29";
-        s.roles.recipientMobile = "Text16";
-        s.roles.shipDate = "Text11";
-        s.roles.heightHint = "Label38";
-        s.fill = kFill;
-        s.signature = {.signature = "Text12", .signatureCopy = "Text4"};
-        s.itemPickerButton = "Command6";
-        s.copyMobileButton = "Command4";
-        s.ticks = kTicks;
+        s.carrier.roles.senderPhone = "Text28";
+        s.carrier.roles.recipientPhone = "Text29";
+        s.carrier.roles.recipientMobile = "Text16";
+        s.carrier.roles.shipDate = "Text11";
+        s.carrier.roles.heightHint = "Label38";
+        s.carrier.fill = kFill;
+        s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};
+        s.carrier.controls.itemPicker = "Command6";
+        s.carrier.controls.copyMobile = "Command4";
+        s.carrier.ticks = kTicks;
         s.optionGroups = kGroups;
         s.activationTicks = kActivationTicks;
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         return s;
     }();
     return spec;

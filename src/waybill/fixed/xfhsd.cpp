@@ -124,35 +124,37 @@ const FixedLayoutSpec &xfhsd::waybill()
 {
     static const std::vector<ControlSpec> kControls = controls();
     static const FixedLayoutSpec spec{
-        .formName = "xfhsd",
-        .caption = QStringLiteral("鑫飞鸿速递"),
+        .carrier =
+            {
+                .formName = "xfhsd",
+                .caption = QStringLiteral("鑫飞鸿速递"),
+                .roles = {.origin = "Text51",
+                          .originCopy = "Text46",
+                          .recipientAddressLine2 = "Text52",
+                          .recipientMobile = "Text47",
+                          .shipDate = "Text16",
+                          .heightHint = "Label38",
+                          .siteLabel = "Label12"},
+                .fill = kFill,
+                .signature = {.signature = "Text17", .signatureCopy = "Text11", .date = "Text48", .dateCopy = "Text16"},
+                .controls = {.copyMobile = "Command6"},
+                .ticks = kTicks,
+                .enterChain = kEnterChain,
+                .print = kPrint,
+            },
         .width = 12000,
         .height = 7560,
         .controls = kControls,
         .lookup = fixedLookup({"Text26", "Command9", "Command1", "Command4"}, QStringLiteral("鑫飞鸿速递"),
                               RefreshMode::Refill, "Command3"),
-        .roles = {.origin = "Text51",
-                  .originCopy = "Text46",
-                  .recipientAddressLine2 = "Text52",
-                  .recipientMobile = "Text47",
-                  .shipDate = "Text16",
-                  .heightHint = "Label38",
-                  .siteLabel = "Label12"},
-        .fill = kFill,
         .senderBlock = {.flag = "Text50",
                         .copies = kSenderCopies,
                         .phone = {"Text9", "Text5", "Text22"},
                         .origin = {"Text51", "Text46"}},
-        .signature = {.signature = "Text17", .signatureCopy = "Text11", .date = "Text48", .dateCopy = "Text16"},
-        .copyMobileButton = "Command6",
         .capitals = declaredValueBoxes(),
-        .ticks = kTicks,
         .optionGroups = kGroups,
         .activationTicks = kActivationTicks,
-        .deriveLines = DeriveLines::OnSelectionAndActivation,
-        .enterChain = kEnterChain,
-        .print = kPrint,
-    };
+        .deriveLines = DeriveLines::OnSelectionAndActivation};
     return spec;
 }
 

@@ -76,16 +76,16 @@ const FixedLayoutSpec &yskd::waybill()
                                            fixedLookup({"Text18", "Command6", "Command1", "Command2"},
                                                        QStringLiteral("优速快递"), RefreshMode::EmptySearchBox,
                                                        "Command3"));
-        s.roles.senderPhone = "Text17";
-        s.roles.recipientAddressLine2 = "Text11";
-        s.roles.recipientPhone = "Text24";
-        s.roles.recipientMobile = "Text10";
-        s.roles.heightHint = "Label27";
-        s.roles.siteLabel = "Label12";
-        s.fill = kFill;
-        s.signature = {.signature = "Text21", .signatureCopy = "Text4"};
-        s.itemPickerButton = "Command4";
-        s.print = kPrint;
+        s.carrier.roles.senderPhone = "Text17";
+        s.carrier.roles.recipientAddressLine2 = "Text11";
+        s.carrier.roles.recipientPhone = "Text24";
+        s.carrier.roles.recipientMobile = "Text10";
+        s.carrier.roles.heightHint = "Label27";
+        s.carrier.roles.siteLabel = "Label12";
+        s.carrier.fill = kFill;
+        s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
+        s.carrier.controls.itemPicker = "Command4";
+        s.carrier.print = kPrint;
         return s;
     }();
     return spec;

@@ -65,10 +65,10 @@ const FixedLayoutSpec &zjs::waybill()
     static const FixedLayoutSpec spec = [] {
         FixedLayoutSpec s = zjsboxes::baseSpec("zjs", QStringLiteral("宅急送"), kControls);
         s.height = 7920;
-        s.ticks = kTicks;
+        s.carrier.ticks = kTicks;
         s.optionGroups = kGroups;
         s.activationTicks = kActivationTicks;
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         return s;
     }();
     return spec;

@@ -88,14 +88,14 @@ FixedLayoutSpec baseSpec(const char *formName, const QString &caption, ControlTa
     FixedLayoutSpec s = plainFixedSpec(
         formName, caption, controls,
         fixedLookup({"Text18", "Command6", "Command1", "Command2"}, caption, RefreshMode::EmptySearchBox, "Command3"));
-    s.roles.senderPhone = "Text17";
-    s.roles.recipientPhone = "Text24";
-    s.roles.recipientMobile = "Text10";
-    s.roles.heightHint = "Label38";
-    s.roles.siteLabel = "Label12";
-    s.fill = kFill;
-    s.signature = {.signature = "Text21", .signatureCopy = "Text4"};
-    s.itemPickerButton = "Command4";
+    s.carrier.roles.senderPhone = "Text17";
+    s.carrier.roles.recipientPhone = "Text24";
+    s.carrier.roles.recipientMobile = "Text10";
+    s.carrier.roles.heightHint = "Label38";
+    s.carrier.roles.siteLabel = "Label12";
+    s.carrier.fill = kFill;
+    s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
+    s.carrier.controls.itemPicker = "Command4";
     return s;
 }
 

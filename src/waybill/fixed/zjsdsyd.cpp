@@ -215,11 +215,11 @@ const FixedLayoutSpec &zjsdsyd::waybill()
         s.signatureTime[1] = "Text87";
         s.signatureTime[2] = "Text88";
         s.signatureTime[3] = "Text89";
-        s.ticks = kTicks;
+        s.carrier.ticks = kTicks;
         s.optionGroups = kGroups;
         s.activationTicks = kActivationTicks;
-        s.enterChain = kEnterChain;
-        s.print = kPrint;
+        s.carrier.enterChain = kEnterChain;
+        s.carrier.print = kPrint;
         s.codAmount = {"Command9", "Text15", "Text48"};
         s.addCustomerButton = "Command8";
         s.layout = &layoutSpec();

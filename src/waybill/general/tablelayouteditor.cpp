@@ -1,10 +1,10 @@
 #include "waybill/general/tablelayouteditor.h"
 #include "platform/dialogs.h"
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include "platform/platform.h"
-#include "platform/textrules.h"
+#include "printing/textrules.h"
 #include "records/database.h"
-#include "platform/twips.h"
+#include "printing/twips.h"
 #include "records/view.h"
 #include "ui/controls.h"
 #include "ui/formwindow.h"
@@ -34,12 +34,6 @@ const QString kUpDown = QStringLiteral("上下");
 int rowTop(int row)
 {
     return kFirstRowTop + row * kRowStep;
-}
-
-// Shown millimetres: the twips text by the leading-number rule, / 57, rounded down.
-QString millimetres(const QString &twips)
-{
-    return writtenNumber(std::floor(Twips(leadingNumber(twips)).toMillimetres()));
 }
 
 } // namespace
@@ -118,7 +112,7 @@ void TableLayoutEditor::show()
 {
     shown_.clear();
     for (const LayoutField &f : spec_.fields) {
-        shown_ << millimetres(window_.text(QString::fromLatin1(f.holder)));
+        shown_ << wholeMillimetres(window_.number(QString::fromLatin1(f.holder)));
         window_.setText(QString::fromLatin1(f.editor), shown_.last());
     }
     setLocked(true);
@@ -153,7 +147,7 @@ bool TableLayoutEditor::save()
         const LayoutField &f = spec_.fields[i];
         const QString typed = window_.text(QString::fromLatin1(f.editor));
         if (i < shown_.size() && typed == shown_[i]) {
-            twips << writtenNumber(leadingNumber(window_.text(QString::fromLatin1(f.holder))));
+            twips << writtenNumber(window_.number(QString::fromLatin1(f.holder)));
             shownAfter << typed;
             continue;
         }

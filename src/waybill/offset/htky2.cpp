@@ -77,11 +77,11 @@ const WaybillSpec &htky2::waybill()
     static const std::vector<LayoutKey> keys = hongtongKeys();
     static const WaybillSpec spec = [] {
         WaybillSpec s = ttkd::waybill();
-        s.formName = "htky2";
-        s.caption = QStringLiteral("鸿通快运");
+        s.carrier.formName = "htky2";
+        s.carrier.caption = QStringLiteral("鸿通快运");
         s.callerTag = QStringLiteral("鸿通快运");
         s.title = QStringLiteral("鸿通快运");
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         s.layout.keys = keys;
         s.layout.recipientRows = {"收件人", "手机", "联系电话", "地址", "地址二", "单位名称"};
         s.tab = tab;

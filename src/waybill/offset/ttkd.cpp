@@ -125,16 +125,18 @@ const char *const kReadOnly[] = {"Text4", "Text3", "Text30"};
 const WaybillSpec &ttkd::waybill()
 {
     static const WaybillSpec spec = [] {
-        WaybillSpec s{};
-        s.formName = "ttkd";
-        s.caption = QStringLiteral("天天快递");
+        WaybillSpec s{.carrier = {.formName = "ttkd",
+                                  .caption = QStringLiteral("天天快递"),
+                                  .roles = stoFamilyRoles(),
+                                  .signature = kStoFamilySignature,
+                                  .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("天天快递");
-        s.title = s.caption;
+        s.title = s.carrier.caption;
         s.usesPrintAdjustment = false;
         s.showsMobiles = false; // both mobiles stand in the tab, without the SMS tick
-        s.fill = kFill;
+        s.carrier.fill = kFill;
         s.senderBlock = kSenderBlock;
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "手机", "内件名", "数量", "寄件人", "时间", "整体"};
         s.layout.recipientRows = {"收件人", "目的地", "地址", "地址二", "单位名称", "联系电话"};
@@ -142,8 +144,8 @@ const WaybillSpec &ttkd::waybill()
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;
-        s.roles.recipientAddressLine2 = "Text48"; // the address's second line, not the hour
-        s.roles.hour = nullptr;
+        s.carrier.roles.recipientAddressLine2 = "Text48"; // the address's second line, not the hour
+        s.carrier.roles.hour = nullptr;
         s.splitAddress = &splitAddress;
         s.splitAtLoad = true;
         return s;

@@ -11,7 +11,7 @@ namespace {
 // ZTO's print table with the sender phone 285 twips higher.
 std::vector<PrintField> dropShipPrint()
 {
-    const std::span<const PrintField> zto = ztsd::waybill().print;
+    const std::span<const PrintField> zto = ztsd::waybill().carrier.print;
     std::vector<PrintField> print(zto.begin(), zto.end());
     for (PrintField &f : print)
         if (qstrcmp(f.box, "Text9") == 0)
@@ -60,14 +60,16 @@ const WaybillSpec &dfkd::waybill()
     static const WaybillSpec spec = [] {
         // ZTO's fill, sender block, keys and editor rows.
         const WaybillSpec &zto = ztsd::waybill();
-        WaybillSpec s{};
-        s.formName = "dfkd";
-        s.caption = QStringLiteral("代发快递打印");
+        WaybillSpec s{.carrier = {.formName = "dfkd",
+                                  .caption = QStringLiteral("代发快递打印"),
+                                  .roles = stoFamilyRoles(),
+                                  .signature = kStoFamilySignature,
+                                  .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("代发快递");
         s.refreshPhoneSeparator = QStringLiteral("--");
-        s.fill = zto.fill;
+        s.carrier.fill = zto.carrier.fill;
         s.senderBlock = zto.senderBlock;
-        s.print = print;
+        s.carrier.print = print;
         s.layout.keys = stoZtoKeys();
         s.layout.senderRows = stoZtoSenderRows();
         s.layout.recipientRows = stoZtoRecipientRows();
@@ -75,8 +77,8 @@ const WaybillSpec &dfkd::waybill()
         tab = dropShipTab(s);
         s.tab = tab;
         s.tabCaptions = QStringLiteral("代发快递打印|代发打印设置");
-        s.roles.siteLabel = nullptr;
-        s.enterChain = kEnterChain;
+        s.carrier.roles.siteLabel = nullptr;
+        s.carrier.enterChain = kEnterChain;
         s.clearButtons = kClearButtons;
         return s;
     }();

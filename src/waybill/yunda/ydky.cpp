@@ -118,23 +118,25 @@ const char *const kReadOnly[] = {"Text4", "Text3", "Text30", "Text25", "Text2", 
 const WaybillSpec &ydky::waybill()
 {
     static const WaybillSpec spec = [] {
-        WaybillSpec s{};
-        s.formName = "ydky";
-        s.caption = QStringLiteral("韵达快运");
+        WaybillSpec s{.carrier = {.formName = "ydky",
+                                  .caption = QStringLiteral("韵达快运"),
+                                  .roles = stoFamilyRoles(),
+                                  .signature = kStoFamilySignature,
+                                  .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("韵达快运");
-        s.title = s.caption;
+        s.title = s.carrier.caption;
         s.showsMobiles = false;
-        s.copyMobileButton = true;
-        s.fill = kFill;
+        s.carrier.controls.copyMobile = "Command6";
+        s.carrier.fill = kFill;
         s.senderBlock = kSenderBlock;
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"寄件人", QString(), "地址", "单位名称", "联系电话", "内件名", "寄件人", "时间"};
         s.layout.recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"};
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;
-        s.roles.origin = s.roles.originCopy = nullptr; // no origin on this waybill
+        s.carrier.roles.origin = s.carrier.roles.originCopy = nullptr; // no origin on this waybill
         s.activation.origin = false;
         return s;
     }();

@@ -58,17 +58,17 @@ const WaybillSpec &ydky2::waybill()
     static const std::vector<ControlSpec> tab = secondTab();
     static const WaybillSpec spec = [] {
         WaybillSpec s = ydky::waybill();
-        s.formName = "ydky2";
-        s.caption = QStringLiteral("韵达快运二");
+        s.carrier.formName = "ydky2";
+        s.carrier.caption = QStringLiteral("韵达快运二");
         s.callerTag = QStringLiteral("韵达快运二");
         s.title = QStringLiteral("韵达快运二");
         s.tabCaptions = QStringLiteral("韵达快运打印|韵达快运打印设置");
-        s.print = kPrint;
+        s.carrier.print = kPrint;
         s.layout.keys = kKeys;
         s.layout.senderRows = {"寄件人", "单位名称", "地址", "联系电话", "内件名", "寄件人"};
         s.layout.recipientRows = {"收件人", "目的地", "单位名称", "地址", "联系电话"};
         s.tab = tab;
-        s.roles.year = s.roles.month = s.roles.day = s.roles.hour = nullptr;
+        s.carrier.roles.year = s.carrier.roles.month = s.carrier.roles.day = s.carrier.roles.hour = nullptr;
         s.activation.dates = false;
         return s;
     }();

@@ -30,6 +30,14 @@ const FixedLayoutWaybillForm *fixedOf(const FormWindow &w)
     return qobject_cast<const FixedLayoutWaybillForm *>(&w);
 }
 
+// What every carrier window of either kind says about its carrier.
+const CarrierSpec &carrierSpecOf(const FormWindow &w)
+{
+    if (const FixedLayoutWaybillForm *f = fixedOf(w))
+        return f->spec().carrier;
+    return as<WaybillForm>(w, "carrier waybill window").spec().carrier;
+}
+
 } // namespace
 
 const WaybillSpec &waybillSpec(const FormWindow &w)
@@ -67,32 +75,24 @@ CustomerLookup &lookupOf(FormWindow &w)
 
 std::span<const PrintField> printFieldsOf(const FormWindow &w)
 {
-    if (const FixedLayoutWaybillForm *f = fixedOf(w))
-        return f->spec().print;
-    return waybillSpec(w).print;
+    return carrierSpecOf(w).print;
 }
 
 QString printButtonOf(const FormWindow &w)
 {
-    if (const FixedLayoutWaybillForm *f = fixedOf(w))
-        return QString::fromLatin1(f->spec().printButton);
-    if (const WaybillForm *c = waybillOf(w))
-        return QString::fromLatin1(c->spec().buttons.print);
+    if (fixedOf(w) || waybillOf(w))
+        return QString::fromLatin1(carrierSpecOf(w).controls.print);
     return QStringLiteral("Command3");
 }
 
 QString itemPickerButtonOf(const FormWindow &w)
 {
-    if (const FixedLayoutWaybillForm *f = fixedOf(w))
-        return QString::fromLatin1(f->spec().itemPickerButton);
-    return QString::fromLatin1(waybillSpec(w).buttons.itemPicker);
+    return QString::fromLatin1(carrierSpecOf(w).controls.itemPicker);
 }
 
 QString itemBoxOf(const FormWindow &w)
 {
-    if (const FixedLayoutWaybillForm *f = fixedOf(w))
-        return QString::fromLatin1(f->spec().roles.itemName);
-    return QString::fromLatin1(waybillSpec(w).roles.itemName);
+    return QString::fromLatin1(carrierSpecOf(w).roles.itemName);
 }
 
 QString unlockButtonOf(const FormWindow &w)

@@ -1,4 +1,4 @@
-#include "textrules.h"
+#include "printing/textrules.h"
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -158,6 +158,11 @@ QString writtenNumber(double v)
     if (negative)
         out.insert(0, 1, '-');
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+double writtenValue(double v)
+{
+    return leadingNumber(writtenNumber(v));
 }
 
 QString likeEscape(const QString &s)

@@ -1,5 +1,5 @@
-#include "platform/numberrule.h"
-#include "platform/textrules.h"
+#include "printing/numberrule.h"
+#include "printing/textrules.h"
 #include <QRegularExpression>
 #include <cmath>
 
@@ -70,6 +70,11 @@ QString numberRefusal(const QString &box, const NumberKind &kind)
     if (kind.decimals > 0)
         s += QStringLiteral("，最多%1位小数").arg(kind.decimals);
     return s + QStringLiteral("。");
+}
+
+double heldNumber(const QString &held)
+{
+    return leadingNumber(held);
 }
 
 std::optional<double> storedNumber(const QString &stored, const NumberKind &kind)

@@ -21,6 +21,10 @@ double leadingNumber(const QString &s);
 // no point for whole numbers, "-" for negatives, never an exponent, "-0" as "0".
 QString writtenNumber(double v);
 
+// The number the written form of v stands for: v rounded to the 15 significant
+// digits writtenNumber keeps, as a box holding writtenNumber(v) reads back.
+double writtenValue(double v);
+
 // Escapes %, _ and \ for use in  LIKE ? ESCAPE '\'.
 QString likeEscape(const QString &s);
 

@@ -1,4 +1,4 @@
-#include "waybill/core/fontsize.h"
+#include "printing/fontsize.h"
 #include <QTest>
 
 using namespace mq;

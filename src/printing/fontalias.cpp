@@ -1,4 +1,4 @@
-#include "fontalias.h"
+#include "printing/fontalias.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "waybill/core/fontsize.h"
-#include "platform/numberrule.h"
+#include "printing/fontsize.h"
+#include "printing/numberrule.h"
 
 namespace mq {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "waybill/core/waybillspec.h"
+#include "printing/printtable.h"
 #include <QString>
 #include <optional>
 #include <vector>
@@ -21,7 +21,7 @@ PrintPosition printPosition(const BoxValues &window, const PrintField &field, do
 
 // One item of a print run as it will land: the box it comes from, its text, its
 // final position and its font. Computed before anything is printed, so that a run
-// can be checked first (printRunReady) and then printed as checked (printPlaced).
+// can be checked first (runcheck.h) and then printed as checked (printPlaced).
 struct PlacedText {
     const char *box;
     QString name; // how the message names it: its font block's name, else the box
@@ -45,21 +45,6 @@ void printPlaced(Printer &printer, std::span<const PlacedText> placed);
 // Prints every item of a print table (placeFields, then printPlaced).
 void printFields(Printer &printer, const BoxValues &window, std::span<const PrintField> table,
                  const char *overallXBox, const char *overallYBox, std::span<const FontBlock> blocks = {});
-
-// The message of a run that would put nothing on the page.
-inline const QString kNothingToPrint = QStringLiteral("没有可打印的内容：要打印的各项都是空的。");
-
-// True when a text leaves ink on the page (not empty, not blanks only).
-bool hasInk(const QString &text);
-
-// The items with ink that do not print whole inside the printer's printable area:
-// the ink of each item's text (one line in the font it prints in, as the printer
-// measures it) must lie inside it.
-std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
-
-// The question of a run with items off the page: each named with its text and
-// where it starts, the printable area's size, ending "仍要打印吗？".
-QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off);
 
 // How a print table adds the overall vertical offset.
 enum class OverallRounding {

@@ -1,4 +1,5 @@
-#include "twips.h"
+#include "printing/twips.h"
+#include "printing/textrules.h"
 #include <cfenv>
 #include <cmath>
 
@@ -13,6 +14,11 @@ double roundHalfEven(double v)
     const double r = std::nearbyint(v);
     std::fesetround(previous);
     return r;
+}
+
+QString wholeMillimetres(double twips)
+{
+    return writtenNumber(std::floor(Twips(twips).toMillimetres()));
 }
 
 } // namespace mq

@@ -1,5 +1,5 @@
 #pragma once
-#include "waybill/core/waybillspec.h"
+#include "printing/printtable.h"
 #include <span>
 
 namespace mq {

@@ -1,6 +1,7 @@
-#include "waybill/core/fontblock.h"
-#include "ui/boxvalues.h"
-#include "waybill/core/fontsize.h"
+#include "printing/fontblock.h"
+#include "printing/boxvalues.h"
+#include "printing/fontsize.h"
+#include "printing/layoutspec.h"
 
 namespace mq {
 

@@ -1,4 +1,4 @@
-#include "fontmeasure.h"
+#include "printing/fontmeasure.h"
 #include <QTextLayout>
 #include <QTextOption>
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // Positions on paper and on screen are kept in twips (1/1440 inch), always in double.
 namespace mq {
 
@@ -6,6 +8,8 @@ inline constexpr double kTwipsPerMillimetre = 57.0; // the program's own convent
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kTwipsPerPoint = 20.0;
 inline constexpr double kTwipsPerScreenPixel = 15.0; // 96 dpi
+// PDF pages are drawn, and printed text is measured, at this resolution (dots per inch).
+inline constexpr int kPdfResolution = 1200;
 
 class Twips {
 public:
@@ -33,5 +37,9 @@ private:
 
 // A vertical overall offset is rounded half to even (28.5 -> 28, 29.5 -> 30).
 double roundHalfEven(double v);
+
+// Twips as the editors that show whole millimetres show them: rounded down
+// (199.5 -> "3", -100 -> "-2").
+QString wholeMillimetres(double twips);
 
 } // namespace mq

@@ -1,4 +1,4 @@
-#include "platform/numberrule.h"
+#include "printing/numberrule.h"
 #include <QTest>
 #include <optional>
 

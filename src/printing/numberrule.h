@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/twips.h"
+#include "printing/twips.h"
 #include <QString>
 #include <optional>
 
@@ -40,6 +40,12 @@ std::optional<double> typedNumber(const QString &typed, const NumberKind &kind);
 
 // The message for a refused box: names the box and the range.
 QString numberRefusal(const QString &box, const NumberKind &kind);
+
+// A value the program holds for itself in a box (an offset in twips, a font size,
+// a switch, a code; written by the program or read back from its files) as a
+// number: its leading number (leadingNumber), 0 where it has none. What the user
+// types is read by typedNumber, once, when it is taken.
+double heldNumber(const QString &held);
 
 // A number read back from a file: within the kind's range (in the kind's unit).
 // Stored values are written by this program as plain ASCII decimals; an exponent

@@ -1,9 +1,8 @@
-#include "printer.h"
-#include "fontalias.h"
-#include "fontmeasure.h"
-#include "pdfpagewriter.h"
-#include "textrules.h"
-#include "twips.h"
+#include "printing/printer.h"
+#include "printing/fontalias.h"
+#include "printing/fontmeasure.h"
+#include "printing/textrules.h"
+#include "printing/twips.h"
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTextBoundaryFinder>
@@ -183,7 +182,7 @@ FontMeasure &Printer::measure(const QFont &font) const
 {
     if (!measures_) {
         measures_ = std::make_shared<Measures>();
-        measures_->device.setResolution(PdfPageWriter::kResolution);
+        measures_->device.setResolution(kPdfResolution);
     }
     Measures &m = *measures_;
     if (m.last && font == m.lastFont)
@@ -193,7 +192,7 @@ FontMeasure &Printer::measure(const QFont &font) const
         if (m.byFont.size() >= kKeptFonts)
             m.byFont.clear();
         it = m.byFont.emplace(font, std::make_unique<FontMeasure>(font, &m.device, kTwipsPerInch,
-                                                                  PdfPageWriter::kResolution))
+                                                                  kPdfResolution))
                  .first;
     }
     m.lastFont = font;

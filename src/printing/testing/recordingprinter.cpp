@@ -1,0 +1,91 @@
+#include "printing/testing/recordingprinter.h"
+
+namespace mq {
+
+PrintRecord RecordingPrinter::record(PrintRecord::Kind kind) const
+{
+    PrintRecord r;
+    r.kind = kind;
+    r.job = job_;
+    r.page = page_;
+    r.title = jobTitle();
+    return r;
+}
+
+void RecordingPrinter::beginJob()
+{
+    ++job_;
+    page_ = 1;
+    records << record(PrintRecord::JobStart) << record(PrintRecord::PageStart);
+}
+
+void RecordingPrinter::beginPage()
+{
+    ++page_;
+    records << record(PrintRecord::PageStart);
+}
+
+void RecordingPrinter::drawText(double x, double y, const QFont &, const QString &text)
+{
+    PrintRecord r = record(PrintRecord::Text);
+    r.x = x;
+    r.y = y;
+    r.fontName = fontName();
+    r.fontSize = fontSize();
+    r.bold = fontBold();
+    r.text = text;
+    records << r;
+}
+
+void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2)
+{
+    PrintRecord r = record(PrintRecord::Line);
+    r.x = x1;
+    r.y = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    records << r;
+}
+
+void RecordingPrinter::finishJob()
+{
+    records << record(PrintRecord::JobEnd);
+    page_ = 0;
+}
+
+void RecordingPrinter::pageSetupChanged()
+{
+    PrintRecord r = record(PrintRecord::PageSetup);
+    r.x = width();
+    r.y = height();
+    r.text = QString::number(int(orientation()));
+    records << r;
+}
+
+QList<PrintRecord> RecordingPrinter::texts() const
+{
+    QList<PrintRecord> out;
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::Text)
+            out << r;
+    return out;
+}
+
+const PrintRecord *RecordingPrinter::findText(const QString &text) const
+{
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::Text && r.text == text)
+            return &r;
+    return nullptr;
+}
+
+int RecordingPrinter::jobCount() const
+{
+    int n = 0;
+    for (const PrintRecord &r : records)
+        if (r.kind == PrintRecord::JobStart)
+            ++n;
+    return n;
+}
+
+} // namespace mq
