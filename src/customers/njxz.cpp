@@ -1,6 +1,7 @@
 #include "customers/njxz.h"
 #include "customers/pickertables.h"
 #include "ui/pickerhost.h"
+#include "waybill/core/carrierwindow.h"
 
 namespace mq {
 
@@ -18,8 +19,9 @@ bool njxz::deliver(const QString &tag, const QString &name)
     for (const ItemNamePickerEntry &e : itemNamePickerEntries()) {
         if (tag != QString::fromUtf8(e.tag))
             continue;
-        if (FormWindow *caller = callerWindow(e.window))
-            caller->setText(QString::fromLatin1(e.itemBox), name);
+        if (auto *caller = qobject_cast<CarrierWindow *>(callerWindow(e.window)))
+            if (const char *box = caller->roles().itemName)
+                caller->setText(QString::fromLatin1(box), name);
         setProperty(PickerHost::kKeepLoaded, e.closeMode == CloseMode::HideOnly);
         return true;
     }

@@ -13,25 +13,24 @@ struct CompanyPickerEntry {
 // Whether the item-name picker is unloaded after a choice or kept for the next one.
 enum class CloseMode { HideAndUnload, HideOnly };
 
+// The chosen name goes into the window's item-name box (CarrierRoles::itemName).
 struct ItemNamePickerEntry {
     const char *tag;
     const char *window;
-    const char *itemBox;
     CloseMode closeMode;
 };
 
 // Where the web-entry dialog writes each typed value in one window (nullptr: the
-// window has no such box) and which boxes it empties besides.
+// window has no such box) and which boxes it empties besides. The address, its
+// second line and the item name go where the window's roles say
+// (recipientAddress, recipientAddressLine2, itemName).
 struct WebEntryRow {
     const char *tag;
     const char *window;
     const char *contact;
     const char *company;
-    const char *address;
-    const char *secondLine;
     const char *phone;
     const char *mobile;
-    const char *itemName;
     const char *quantity;
     bool phoneJoinsMobile; // phone box gets phone + "/" + mobile
     std::array<const char *, 6> alsoEmptied;

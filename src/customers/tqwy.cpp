@@ -1,5 +1,6 @@
 #include "customers/tqwy.h"
 #include "customers/pickertables.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
 #include "ui/pickerhost.h"
@@ -83,9 +84,9 @@ bool tqwy::confirmWebEntry()
         if (tag != QString::fromUtf8(row.tag))
             continue;
         const QString window = QString::fromLatin1(row.window);
-        FormWindow *target = nullptr;
+        CarrierWindow *target = nullptr;
         for (QWidget *w = parentWidget(); w && !target; w = w->parentWidget())
-            if (auto *f = qobject_cast<FormWindow *>(w); f && f->objectName() == window)
+            if (auto *f = qobject_cast<CarrierWindow *>(w); f && f->objectName() == window)
                 target = f;
         if (target)
             writeRow(*target, row);
@@ -95,8 +96,9 @@ bool tqwy::confirmWebEntry()
     return false;
 }
 
-void tqwy::writeRow(FormWindow &target, const WebEntryRow &row)
+void tqwy::writeRow(CarrierWindow &target, const WebEntryRow &row)
 {
+    const CarrierRoles &roles = target.roles();
     auto put = [&target](const char *box, const QString &value) {
         if (box)
             target.setText(QString::fromLatin1(box), value);
@@ -104,20 +106,20 @@ void tqwy::writeRow(FormWindow &target, const WebEntryRow &row)
     put(row.contact, text(QStringLiteral("Text2")));
     put(row.company, text(QStringLiteral("Text4")));
     const QString address = text(QStringLiteral("Text9"));
-    if (row.secondLine) {
+    if (roles.recipientAddressLine2) {
         const SplitAddress split = splitAddress(address);
-        put(row.address, split.firstLine);
-        put(row.secondLine, split.secondLine);
-        if (QWidget *second = target.control(QString::fromLatin1(row.secondLine)))
+        put(roles.recipientAddress, split.firstLine);
+        put(roles.recipientAddressLine2, split.secondLine);
+        if (QWidget *second = target.control(QString::fromLatin1(roles.recipientAddressLine2)))
             second->setVisible(split.secondLineShown);
     } else {
-        put(row.address, address);
+        put(roles.recipientAddress, address);
     }
     const QString phone = text(QStringLiteral("Text3"));
     const QString mobile = text(QStringLiteral("Text6"));
     put(row.phone, row.phoneJoinsMobile ? phone + QStringLiteral("/") + mobile : phone);
     put(row.mobile, mobile);
-    put(row.itemName, text(QStringLiteral("Text7")));
+    put(roles.itemName, text(QStringLiteral("Text7")));
     put(row.quantity, text(QStringLiteral("Text8")));
     for (const char *box : row.alsoEmptied)
         put(box, QString());

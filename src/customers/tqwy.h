@@ -5,6 +5,7 @@ class QWidget;
 
 namespace mq {
 
+class CarrierWindow;
 struct WebEntryRow;
 
 // "网络录入": the user reads a recipient off a web page into seven boxes; on
@@ -26,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void writeRow(FormWindow &target, const WebEntryRow &row);
+    void writeRow(CarrierWindow &target, const WebEntryRow &row);
     void hideKeepingBoxes();
 
     QWidget *browser_ = nullptr;

@@ -164,7 +164,7 @@ void fivetolm::readSettings()
     noteUnusable(report);
     editor_.show();
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
-    setText(QStringLiteral("Label37"), orientationCaption(leadingNumber(text(QStringLiteral("Text72"))) == 1));
+    setText(QStringLiteral("Label37"), orientationCaption(number(QStringLiteral("Text72")) == 1));
     setText(QStringLiteral("Text32"), text(QStringLiteral("Text74")));
 }
 
@@ -180,15 +180,14 @@ void fivetolm::unlockEnvelopeSettings()
 }
 
 // The first failed check of a save and the field it concerns; empty: none.
-QString fivetolm::settingsCheck(const char **field) const
+QString fivetolm::settingsCheck(const OffsetEditor::Typed &typed, const char **field) const
 {
     for (const char *face : {"Text64", "Text65"})
         if (text(name(face)).isEmpty()) {
             *field = face;
             return QStringLiteral("请选择字体");
         }
-    const OffsetEditor::Refusal refusal = editor_.refused();
-    if (refusal.key) {
+    if (const OffsetEditor::Refusal &refusal = typed.refusal; refusal.key) {
         *field = refusal.key->editor;
         return refusal.key->kind == KeyKind::Size ? QStringLiteral("请选择字号：") + refusal.message : refusal.message;
     }
@@ -197,8 +196,10 @@ QString fivetolm::settingsCheck(const char **field) const
 
 void fivetolm::saveEnvelopeSettings()
 {
+    // Each editor box is read once: for the checks and for what is stored.
+    const OffsetEditor::Typed typed = editor_.read();
     const char *field = nullptr;
-    const QString problem = settingsCheck(&field);
+    const QString problem = settingsCheck(typed, &field);
     if (!problem.isEmpty()) {
         message({problem, kSettingsTitle, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         // A locked field could not take what the message asks for.
@@ -207,15 +208,13 @@ void fivetolm::saveEnvelopeSettings()
         control(name(field))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (const LayoutKey &k : envelopeEditorKeys())
-        if (k.kind == KeyKind::Offset && text(name(k.editor)).isEmpty())
-            setText(name(k.editor), QStringLiteral("0"));
+    // An empty offset reads as 0 and shows 0 once stored.
     const auto write = [this] { return settings_.writeFrom(*this, envelopeSettingsWriteOrder()); };
     const auto tellUnsaved = [this] {
         message({settings_.unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
     };
-    if (storeAndWrite(editor_, write, tellUnsaved))
+    if (storeAndWrite(editor_, typed, write, tellUnsaved))
         setEditorsLocked(true);
 }
 
@@ -235,7 +234,7 @@ void fivetolm::previewFont()
     const QString face = list->currentItem() ? list->currentItem()->text() : QString();
     if (face.isEmpty())
         return;
-    const double size = leadingNumber(text(QStringLiteral("Combo1")));
+    const double size = number(QStringLiteral("Combo1"));
     QFont font(face);
     font.setPointSizeF(size > 0 ? size : kPreviewSize);
     control(QStringLiteral("Label25"))->setFont(font);

@@ -49,7 +49,7 @@ private:
     void readSettings();
     void setEditorsLocked(bool locked);
     bool hasCustomers();
-    QString settingsCheck(const char **field) const;
+    QString settingsCheck(const OffsetEditor::Typed &typed, const char **field) const;
     void focusButton(EnvelopeKind kind);
 
     LayoutFile settings_;

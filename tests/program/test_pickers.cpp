@@ -11,9 +11,12 @@
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/core/stkd.h"
 #include "waybill/core/ytsd.h"
 #include "waybill/core/ztsd.h"
+#include "waybill/ems/ems.h"
+#include "waybill/offset/ttkd.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,24 +47,6 @@ void addItemName(const QString &folder, const QString &name)
     v.setField("njmc", name);
     QVERIFY(v.update());
 }
-
-// A stand-in caller for a form whose window this build does not have yet: just
-// the boxes the pickers write.
-class StandIn : public FormWindow {
-public:
-    StandIn(Platform &p, const char *name, const QStringList &boxes) : FormWindow(p, name, name, 6000, 4000)
-    {
-        for (const QString &b : boxes)
-            names_.push_back(b.toLatin1());
-        for (const QByteArray &n : names_)
-            specs_.push_back(ctl::box(n.constData(), 0, 0, 600));
-        build(specs_);
-    }
-
-private:
-    std::vector<QByteArray> names_;
-    std::vector<ControlSpec> specs_;
-};
 
 template <class T>
 QStringList tagsOf(std::span<const T> entries)
@@ -101,7 +86,6 @@ private slots:
     }
 
     // ---- the tables ----
-
     void tagsAreUniquePerPicker()
     {
         for (const QStringList &tags : {tagsOf(companyPickerEntries()), tagsOf(englishCompanyPickerEntries()),
@@ -115,17 +99,20 @@ private slots:
 
     void targetBoxesExistInEveryWindow()
     {
-        QMultiHash<QString, QString> needed; // window -> box
+        // window -> box; "item" and "web" stand for the window's own roles
+        QMultiHash<QString, QString> needed;
         for (const auto &e : companyPickerEntries())
             needed.insert(e.window, "Text7");
         for (const auto &e : englishCompanyPickerEntries())
             needed.insert(e.window, "Text7");
         for (const auto &e : itemNamePickerEntries())
-            needed.insert(e.window, e.itemBox);
-        for (const auto &r : webEntryRows())
-            for (const char *b : {r.contact, r.company, r.address, r.secondLine, r.phone, r.mobile, r.itemName, r.quantity})
+            needed.insert(e.window, "item");
+        for (const auto &r : webEntryRows()) {
+            needed.insert(r.window, "web");
+            for (const char *b : {r.contact, r.company, r.phone, r.mobile, r.quantity})
                 if (b)
                     needed.insert(r.window, b);
+        }
         int checked = 0;
         for (const QString &window : needed.uniqueKeys()) {
             // Every window a picker writes into is a window of the program.
@@ -133,7 +120,27 @@ private slots:
             std::unique_ptr<QDialog> w(WindowRegistry::program().create(window, *p, nullptr));
             auto *f = qobject_cast<FormWindow *>(w.get());
             QVERIFY(f);
-            for (const QString &b : needed.values(window))
+            QStringList boxes;
+            for (const QString &b : needed.values(window)) {
+                if (b != "item" && b != "web") {
+                    boxes << b;
+                    continue;
+                }
+                // The pickers write into the boxes the window's roles name: the item
+                // name, and for web entry the address and its second line too.
+                auto *carrier = qobject_cast<CarrierWindow *>(f);
+                QVERIFY2(carrier, qPrintable(window + ": not a carrier window"));
+                const CarrierRoles &r = carrier->roles();
+                QVERIFY2(r.itemName, qPrintable(window + ": no item-name box"));
+                boxes << r.itemName;
+                if (b == "web") {
+                    QVERIFY2(r.recipientAddress, qPrintable(window + ": no address box"));
+                    boxes << r.recipientAddress;
+                    if (r.recipientAddressLine2)
+                        boxes << r.recipientAddressLine2;
+                }
+            }
+            for (const QString &b : boxes)
                 QVERIFY2(f->box(b), qPrintable(window + ": no box " + b));
             ++checked;
         }
@@ -335,7 +342,7 @@ private slots:
     void hideOnlyKeepsThePickerWithItsRow()
     {
         addItemName(p->programFolder(), "配件");
-        StandIn ems(*p, "ems", {"Text26"});
+        mq::ems ems(*p);
         ems.show();
         p->modalScript().actions.push_back([](QDialog *picker) {
             auto *f = static_cast<FormWindow *>(picker);
@@ -426,7 +433,7 @@ private slots:
 
     void webEntrySecondLineFollowsTheAddress()
     {
-        StandIn ttkd(*p, "ttkd", {"Text23", "Text25", "Text2", "Text48", "Text10", "Text24", "Text15", "Text86", "Text32"});
+        mq::ttkd ttkd(*p);
         ttkd.show();
         const QString n19 = QString(19, QChar(0x8DEF));
         for (const auto &[address, first, second, shown] :
@@ -447,8 +454,7 @@ private slots:
 
     void webEntryEmsJoinsPhoneAndMobile()
     {
-        StandIn ems(*p, "ems", {"Text23", "Text25", "Text2", "Text44", "Text29", "Text26", "Text15", "Text16", "Text17",
-                                "Text18", "Text19", "Text20"});
+        mq::ems ems(*p);
         ems.setText("Text15", "1");
         ems.show();
         p->modalScript().actions.push_back([](QDialog *d) {

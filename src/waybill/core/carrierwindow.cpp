@@ -394,12 +394,6 @@ void CarrierWindow::saveOffsets()
         editor_->setLocked(true);
 }
 
-bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const std::function<bool()> &write,
-                                  const std::function<void()> &tellUnsaved)
-{
-    return storeAndWrite(editor, editor.read(), write, tellUnsaved);
-}
-
 bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
                                   const std::function<bool()> &write, const std::function<void()> &tellUnsaved)
 {

@@ -64,6 +64,8 @@ public:
                   LookupSpec lookup, CarrierRecords records, QWidget *parent = nullptr);
     ~CarrierWindow() override;
 
+    // The boxes of this carrier window by what they hold.
+    const CarrierRoles &roles() const { return parts_.roles; }
     CustomerLookup &lookup() { return lookup_; }
     const CustomerLookup &lookup() const { return lookup_; }
     View &customers() { return lookup_.customers(); }
@@ -117,14 +119,10 @@ public:
     // editor stays open for another try.
     void unlockOffsets();
     void saveOffsets();
-    // The end of every save of an offset editor: each editor into its holder and the
-    // file written by `write`; a failed write puts the holders back and is told by
+    // The end of every save of an offset editor: each editor into its holder as
+    // `typed` read it (OffsetEditor::read(), once per save) and the file written by `write`; a failed write puts the holders back and is told by
     // `tellUnsaved`, the editor staying open for another try; else every box shows
     // what was stored. True when the file was written.
-    bool storeAndWrite(OffsetEditor &editor, const std::function<bool()> &write,
-                       const std::function<void()> &tellUnsaved);
-    // The same with the editor boxes as already read (OffsetEditor::read()), so that
-    // a save reads each box once.
     bool storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed, const std::function<bool()> &write,
                        const std::function<void()> &tellUnsaved);
 
@@ -145,7 +143,6 @@ protected:
 
     // The carrier's roles, switches and shared controls: call before building.
     void useParts(CarrierParts parts);
-    const CarrierRoles &roles() const { return parts_.roles; }
     // After the build: the shared controls wired (pickers this build lacks leave
     // their buttons disabled), the carrier's site shown on its label and the sender
     // switch on.

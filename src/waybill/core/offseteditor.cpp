@@ -236,11 +236,6 @@ void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
                 v.box = boxName(k);
 }
 
-OffsetEditor::Refusal OffsetEditor::refused() const
-{
-    return read().refusal;
-}
-
 OffsetEditor::Typed OffsetEditor::read() const
 {
     Typed typed;

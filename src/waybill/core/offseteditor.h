@@ -42,7 +42,6 @@ public:
         const LayoutKey *key = nullptr;
         QString message;
     };
-    Refusal refused() const;
     // The editor boxes as typed, each offset and size box read once by the number
     // rule: the first refusal, and per key of the spec the number its holder is to
     // hold (an offset in twips, a size in points; nullopt for a key that holds
