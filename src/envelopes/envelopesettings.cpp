@@ -43,8 +43,12 @@ std::span<const SectionKey> envelopeSettingsWriteOrder()
 StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
 {
     StoredValueReport report = file.readInto(window, kRead);
-    report.values << file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize)
-                  << file.replaceUnusable(window, kOwnCompany, kEnvelopeFontSize);
+    report.values << file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize);
+    // The switch as the user knows it: by its options on the envelope tab.
+    for (UnusableValue v : file.replaceUnusable(window, kOwnCompany, kEnvelopeFontSize)) {
+        v.box = QStringLiteral("“打印本司信息”的选择");
+        report.values << v;
+    }
     const QString orientation = QStringLiteral("Text73");
     const double code = window.number(orientation);
     if (code != 1 && code != 2)

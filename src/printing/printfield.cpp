@@ -37,9 +37,8 @@ std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const Pri
     placed.reserve(table.size());
     for (const PrintField &f : table) {
         const FontBlock *block = fontBlockOf(blocks, f.box);
-        placed.push_back({f.box, block ? block->name : QString::fromLatin1(f.box),
-                          window.text(QString::fromLatin1(f.box)), printPosition(window, f, ox, oy),
-                          printedFontSize(window, blocks, f), std::nullopt});
+        placed.push_back({f.box, block ? block->name : QString(), window.text(QString::fromLatin1(f.box)),
+                          printPosition(window, f, ox, oy), printedFontSize(window, blocks, f), std::nullopt});
     }
     return placed;
 }
@@ -80,7 +79,7 @@ std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const Fon
     placed.reserve(table.size());
     for (const FontedPrintField &f : table) {
         const double size = boxValue(window, f.font.size);
-        placed.push_back({f.field.box, QString::fromLatin1(f.field.box), window.text(QString::fromLatin1(f.field.box)),
+        placed.push_back({f.field.box, QString(), window.text(QString::fromLatin1(f.field.box)),
                           printPosition(window, f.field, ox, oy, rounding), size > 0 ? size : f.field.size,
                           f.font.face ? std::optional<QString>(window.text(QString::fromLatin1(f.font.face)))
                                       : std::nullopt});

@@ -24,7 +24,7 @@ PrintPosition printPosition(const BoxValues &window, const PrintField &field, do
 // can be checked first (runcheck.h) and then printed as checked (printPlaced).
 struct PlacedText {
     const char *box;
-    QString name; // how the message names it: its font block's name, else the box
+    QString name; // how a message names it: its font block's name, else empty (the window names it)
     QString text;
     PrintPosition at;
     double size;

@@ -27,8 +27,9 @@ bool nothingToPrint(std::span<const PlacedText> placed);
 // measures it) must lie inside it.
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
 
-// The question of a run with items off the page: each named with its text and
-// where it starts, the printable area's size, ending "仍要打印吗？".
+// The question of a run with items off the page: each named as the user knows it
+// (PlacedText::name; nothing where it has none), with its text and where it
+// starts, the printable area's size, ending "仍要打印吗？".
 QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off);
 
 } // namespace mq

@@ -1,5 +1,6 @@
 #include "ui/formwindow.h"
 #include "printing/printer.h"
+#include "printing/printfield.h"
 #include "platform/dialogs.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -49,6 +50,38 @@ void FormWindow::build(ControlTable table, const QString &defaultFont, double de
 void FormWindow::watch(QWidget *w)
 {
     w->installEventFilter(this); // installing twice still filters once
+}
+
+QString FormWindow::printedName(const PlacedText &item) const
+{
+    return item.name.isEmpty() ? labelBeside(QString::fromLatin1(item.box)) : item.name;
+}
+
+QString FormWindow::labelBeside(const QString &boxName) const
+{
+    QLineEdit *b = box(boxName);
+    if (!b || !b->parentWidget())
+        return {};
+    constexpr int kFarthestPixels = 160; // a label farther left names something else
+    const QRect at = b->geometry();
+    const QLabel *nearest = nullptr;
+    for (QLabel *l : b->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        const int middle = r.center().y();
+        if (l->text().trimmed().isEmpty() || middle < at.top() || middle > at.bottom())
+            continue;
+        if (r.right() > at.left() + 2 || at.left() - r.right() > kFarthestPixels)
+            continue;
+        if (!nearest || r.right() > nearest->geometry().right())
+            nearest = l;
+    }
+    if (!nearest)
+        return {};
+    QString caption = nearest->text();
+    caption.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
 }
 
 QString FormWindow::text(const QString &name) const

@@ -26,6 +26,8 @@ enum class MsgResult;
 //   the printer's job title, so whatever it prints carries that title.
 // - Enter in a text box moves along the Enter chain or does nothing; buttons are
 //   never default buttons, Esc does not close the window.
+struct PlacedText;
+
 class FormWindow : public QDialog, public BoxValues {
     Q_OBJECT
 public:
@@ -67,6 +69,14 @@ public:
 
     // Runs activate() once after the window is first shown.
     virtual void activate() {}
+
+    // How a message names a printed item to the user: its own name where it has
+    // one (a font block's), else the caption of the label that stands just left of
+    // its box on the form, without the blanks and colon that align it; empty where
+    // no label does.
+    QString printedName(const PlacedText &item) const;
+    // The caption of the label just left of a box (same line, nearest), as above.
+    QString labelBeside(const QString &box) const;
 
 protected:
     FormBuilder &builder() { return builder_; }

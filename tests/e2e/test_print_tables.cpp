@@ -97,7 +97,8 @@ private slots:
         if (offThePage)
             QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
         if (form == "wsbgjjy")
-            QVERIFY(p->scripted().last()->message.text.contains("Text14“v15”"));
+            QVERIFY2(p->scripted().last()->message.text.contains("\n到付“v15”："),
+                     qPrintable(p->scripted().last()->message.text));
     }
 
     // The sizes of the tables as the paper forms count their fields.

@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -196,8 +197,8 @@ private slots:
             {"fivetolm", "mqnsoft.ini", "text35", "99999999", "Text35", "0", "Command1", "收件人公司名称 左右"},
             {"fivetolm", "mqnsoft.ini", "text39", "0", "Text39", "12", "Command1", "收件人字号"},
             // The own-company switch: the sender block still prints.
-            {"fivetolm", "mqnsoft.ini", "text74", "x", "Text74", "1", "Command1", ""},
-            {"fivetolm", "mqnsoft.ini", "text74", "", "Text74", "1", "Command1", ""},
+            {"fivetolm", "mqnsoft.ini", "text74", "x", "Text74", "1", "Command1", "“打印本司信息”的选择"},
+            {"fivetolm", "mqnsoft.ini", "text74", "", "Text74", "1", "Command1", "“打印本司信息”的选择"},
             {"tytolmgn", "", "fjrxml", "1e300", "Text32", "0", "Command3", "发件人姓名 左右"},
         };
         for (const auto &r : rows)
@@ -242,6 +243,12 @@ private slots:
                                .arg(QDir::toNativeSeparators(path), named, box.isEmpty() ? " " : "", stored, held));
         QCOMPARE(m.title, w->windowTitle());
         QCOMPARE(m.icon, MsgIcon::Exclamation);
+        // Every value named as the user knows it; its key only in brackets, for
+        // someone who edits the file.
+        QString outsideBrackets = m.text;
+        outsideBrackets.remove(QRegularExpression(QStringLiteral("（[^）]*）")));
+        QVERIFY2(!outsideBrackets.contains(QRegularExpression(QStringLiteral("(?i)text\\d+"))), qPrintable(m.text));
+        QVERIFY2(!outsideBrackets.contains(key), qPrintable(m.text));
         if (!holder.isEmpty() && w->control(holder))
             QCOMPARE(w->text(holder), held);
         // The page is the page of a key that holds 0 or the default size.

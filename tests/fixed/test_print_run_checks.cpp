@@ -1,6 +1,7 @@
 #include "fixedfixture.h"
 #include "printing/printfield.h"
 #include <QPointF>
+#include <QRegularExpression>
 
 using namespace mq;
 using namespace mq::test;
@@ -57,8 +58,9 @@ private slots:
         printOnce();
         QCOMPARE(p->scripted().shown.size(), 1);
         const Message &told = p->scripted().last()->message;
-        // The item named by what it prints and where it would land; nothing else.
-        QVERIFY2(told.text.contains("Text48“¥10.00”"), qPrintable(told.text));
+        // The item named as the offset editor names its row, by what it prints and
+        // where it would land; nothing else.
+        QVERIFY2(told.text.contains("\n代收款“¥10.00”："), qPrintable(told.text));
         QCOMPARE(told.text.count("毫米，距上"), 1);
         QVERIFY(told.text.endsWith("仍要打印吗？"));
         QCOMPARE(told.title, QString("打印"));
@@ -73,6 +75,40 @@ private slots:
         const PrintRecord *amount = p->recorder().findText("¥10.00");
         QVERIFY(amount);
         QCOMPARE(QPointF(amount->x, amount->y), at);
+    }
+
+    // Every window names what leaves the page as the user knows it: by the row of
+    // its offset, else by the label beside its box; never by a control's name.
+    void offPageItemsAreNamedAsTheUserKnowsThem_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("first"); // the first item's line, up to its text
+        // By the offset editor's row, with its side; by the label beside the box.
+        QTest::newRow("zjsdsyd") << "zjsdsyd" << "收件人 目的城市区号“021”";
+        QTest::newRow("htky") << "htky" << "寄件人姓名“王五”";
+        QTest::newRow("xfhsd") << "xfhsd" << "寄件人姓名“王五”";
+        // A box without a label: by what it is filled with.
+        QTest::newRow("cces") << "cces" << "寄件人 地址“文三路 1 号”";
+        QTest::newRow("qykd") << "qykd" << "寄件人 单位名称“杭州穆桥软件”";
+        QTest::newRow("ztky") << "ztky" << "寄件人 发送地“浙江杭州”";
+    }
+    void offPageItemsAreNamedAsTheUserKnowsThem()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, first);
+        open(form);
+        w->setText("Text1", "22800"); // the overall offset: 400 mm to the right
+        p->scripted().answers.push_back(MsgResult::No);
+        printOnce();
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString told = p->scripted().last()->message.text;
+        static const QRegularExpression controlName(QStringLiteral("(Text|Label|Combo|Command|Option|Check)\\d+"));
+        QVERIFY2(!told.contains(controlName), qPrintable(told));
+        const QStringList lines = told.split(QLatin1Char('\n'));
+        QVERIFY2(lines.value(1).startsWith(first), qPrintable(lines.value(1)));
+        // Every item named, the count and the question after them.
+        for (const QString &line : lines.mid(1, lines.size() - 3))
+            QVERIFY2(!line.startsWith(QStringLiteral("“")), qPrintable(told));
     }
 
     // Within the sheet nothing is asked.

@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(fontBlockSize(boxes, blocks[0]), sender);
         const std::vector<PlacedText> placed = placeFields(boxes, kTable, nullptr, nullptr, blocks);
         const double sizes[] = {sender, code, code, code, 12};
-        const QString names[] = {"寄件人", "邮编", "邮编", "邮编", "Text12"};
+        // A field outside every block has no name of its own: its window names it.
+        const QString names[] = {"寄件人", "邮编", "邮编", "邮编", ""};
         for (std::size_t i = 0; i < placed.size(); ++i) {
             QCOMPARE(placed[i].size, sizes[i]);
             QCOMPARE(printedFontSize(boxes, blocks, kTable[i]), sizes[i]);

@@ -37,6 +37,22 @@ QString name(const char *control)
     return QString::fromLatin1(control);
 }
 
+// What a sender or customer field holds, as the windows' labels call it.
+QString recordFieldName(const char *field)
+{
+    static const struct {
+        const char *field;
+        const char *name;
+    } kNames[] = {{"gsmc", "单位名称"}, {"lxr", "姓名"},   {"dzh", "地址"}, {"dhqh", "区号"}, {"dh", "电话"},
+                  {"sj", "手机"},       {"sheng", "省"}, {"shi", "市"},    {"chzh", "传真"}, {"dzyj", "电子邮件"}};
+    for (const auto &n : kNames)
+        if (qstrcmp(n.field, field) == 0)
+            return QString::fromUtf8(n.name);
+    if (qstrncmp(field, "yb", 2) == 0)
+        return QStringLiteral("邮编");
+    return {};
+}
+
 } // namespace
 
 CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QString &caption, int width, int height,
@@ -394,6 +410,57 @@ void CarrierWindow::saveOffsets()
         editor_->setLocked(true);
 }
 
+QString CarrierWindow::printedItemName(const PrintField &field, std::span<const PrintField> table) const
+{
+    // The key that moves this item alone names it best: a key shared with other
+    // items (one left edge for a column of boxes) names their row, not its own;
+    // an item with no key of its own is named by its label.
+    const auto users = [&](const char *key) {
+        return key ? std::count_if(table.begin(), table.end(), [&](const PrintField &f) {
+            return (f.xKey && qstrcmp(f.xKey, key) == 0) || (f.yKey && qstrcmp(f.yKey, key) == 0);
+        })
+                   : 0;
+    };
+    const char *key = users(field.yKey) == 1 ? field.yKey : users(field.xKey) == 1 ? field.xKey : nullptr;
+    QString name;
+    if (key && layoutSpec_ && editor_) {
+        const QString holder = holderBox(key);
+        for (const LayoutKey &k : layoutSpec_->keys)
+            if (k.editor && holderBox(k.key) == holder) {
+                name = editor_->rowName(k);
+                break;
+            }
+    }
+    if (name.isEmpty())
+        name = labelBeside(QString::fromLatin1(field.box));
+    const auto is = [&](const char *box) { return box && qstrcmp(box, field.box) == 0; };
+    // A tick mark's box: by the check box or option that marks it ("到付").
+    for (const TickHandler &h : ticks_)
+        for (const TickStep &s : h.onTicked)
+            if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !s.text.isEmpty())
+                return text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+    if (name.isEmpty())
+        for (const FillEntry &e : parts_.fill)
+            if (is(e.box))
+                name = recordFieldName(e.field); // a box without a label: what it is filled with
+    if (name.isEmpty())
+        return {};
+    for (const char *says : {"件人", "托运人", "收货人", "发货人"})
+        if (name.contains(QString::fromUtf8(says)))
+            return name;
+    // The side, from where the box is filled or which line it is.
+    const CarrierRoles &r = parts_.roles;
+    for (const FillEntry &e : parts_.fill)
+        if (is(e.box) && e.source != Source::Adjustment)
+            return (e.source == Source::Sender ? QStringLiteral("寄件人 ") : QStringLiteral("收件人 ")) + name;
+    if (is(r.senderPhone) || is(r.origin) || is(r.senderFax))
+        return QStringLiteral("寄件人 ") + name;
+    if (is(r.recipientPhone) || is(r.recipientAddress) || is(r.recipientAddressLine2) || is(r.recipientMobile) ||
+        is(r.destination) || is(r.recipientFax))
+        return QStringLiteral("收件人 ") + name;
+    return name;
+}
+
 bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
                                   const std::function<bool()> &write, const std::function<void()> &tellUnsaved)
 {
@@ -424,6 +491,9 @@ void CarrierWindow::printPage(std::span<const PrintField> table, const char *ove
     // Every position is known before anything prints: a run with nothing to put on
     // the page, or with items off it, is told first and may print nothing.
     std::vector<PlacedText> placed = placeFields(*this, table, overallX, overallY, blocks);
+    for (std::size_t i = 0; i < placed.size() && i < table.size(); ++i)
+        if (QString name = printedItemName(table[i], table); !name.isEmpty())
+            placed[i].name = name;
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);

@@ -48,6 +48,7 @@ struct CarrierParts {
     // leading zeros, while it is on; empty while it is off (nullptr: none).
     std::array<const char *, 4> signatureTime{};
     CarrierControls controls;
+    std::span<const FillEntry> fill; // tells which side a filled box belongs to
 };
 
 // What every carrier window shares, written once: the sender and adjustment
@@ -204,6 +205,10 @@ protected:
     void printAsAmount(const char *box) { amountBox_ = box; }
 
 private:
+    // A printed item as messages name it to the user: the offset editor's row of
+    // the one of its keys that moves it alone, else the label beside its box, with
+    // its side ("寄件人 单位名称") where the name does not say it.
+    QString printedItemName(const PrintField &field, std::span<const PrintField> table) const;
     bool holderIsAnEditor(const LayoutKey &key) const;
     const OptionGroup *groupOf(const char *option) const;
     void runGroupMarks(const OptionGroup &group);

@@ -39,7 +39,8 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
               .senderSeparator = spec.phoneSeparator,
               .signature = c.signature,
               .signatureTime = spec.signatureTime,
-              .controls = c.controls});
+              .controls = c.controls,
+              .fill = c.fill});
     if (spec.layout)
         useLayout(*spec.layout, spec.carrier.formName);
     printAsAmount(spec.insured.amountBox);

@@ -200,6 +200,14 @@ void OffsetEditor::setLocked(bool locked)
     }
 }
 
+QString OffsetEditor::rowName(const LayoutKey &key) const
+{
+    const bool sender = key.side == Side::Sender;
+    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
+    QString row = key.row >= 0 && key.row < rows.size() ? rows[key.row] : QString();
+    return row.remove(QLatin1Char(' '));
+}
+
 QString OffsetEditor::boxName(const LayoutKey &key) const
 {
     if (key.kind == KeyKind::Size)

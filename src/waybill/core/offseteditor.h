@@ -64,6 +64,8 @@ public:
     // The box's name in messages: its row and its column ("收件人地址 左右"); a
     // size combo by its block ("其他项目 字号").
     QString boxName(const LayoutKey &key) const;
+    // The row a key's editor stands in, without the blanks that align it ("单位名称").
+    QString rowName(const LayoutKey &key) const;
     // Each value of a key with an editor box takes that box's name.
     void nameBoxes(QList<UnusableValue> &values) const;
 

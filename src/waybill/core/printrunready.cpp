@@ -11,9 +11,11 @@ bool printRunReady(FormWindow &window, const Printer &printer, std::span<const P
         window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         return false;
     }
-    const std::vector<PlacedText> off = offPage(printer, placed);
+    std::vector<PlacedText> off = offPage(printer, placed);
     if (off.empty())
         return true;
+    for (PlacedText &t : off)
+        t.name = window.printedName(t);
     return window.message({offPageMessage(printer, off), QStringLiteral("打印"), MsgIcon::Exclamation,
                            MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
 }

@@ -7,6 +7,7 @@
 #include "printing/textrules.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
+#include "ui/lockedlook.h"
 #include "waybill/core/splitaddress.h"
 #include "waybill/core/fillboxes.h"
 #include "printing/fontblock.h"
@@ -63,7 +64,8 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
               .senderBlock = senderBlockSpec(spec),
               .senderSeparator = QStringLiteral("--"),
               .signature = c.signature,
-              .controls = c.controls});
+              .controls = c.controls,
+              .fill = c.fill});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
     buildControls();
     wireHandlers();
@@ -106,6 +108,15 @@ void WaybillForm::buildControls()
     for (const char *box : spec_.readOnly)
         if (QLineEdit *b = this->box(name(box)))
             b->setReadOnly(true);
+    // The settings page lies on the ground its locked boxes are drawn on, as a
+    // window does, so that a cell its rows leave empty among the boxes (the SF
+    // contact's 上下, which is the company's) does not show as a white box.
+    if (QWidget *settings = control(name(kSettingsPage))) {
+        QPalette ground = settings->palette();
+        ground.setColor(QPalette::Window, lockedGround(ground));
+        settings->setPalette(ground);
+        settings->setAutoFillBackground(true);
+    }
     prepareLayout();
     attachLookup();
 }
