@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <algorithm>
 
 namespace mq {
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace ctl;
 
-constexpr double kLarger = 10.5; // the labels, the lists and three of the buttons
+constexpr double kLarger = 10.5; // the labels, the lists, the preview, print and exit buttons
 
 ControlSpec larger(ControlSpec c)
 {
@@ -100,7 +101,7 @@ std::vector<ControlSpec> controlTable()
     const ControlSpec rest[] = {
         larger(button("Command4", QStringLiteral("预览"), 10800, 3000, 975, 615)),
         larger(button("Command2", QStringLiteral("打印(有剪切线)"), 11880, 3000, 1935, 615)),
-        button("Command5", QStringLiteral("打印(无剪切线)"), 10800, 3720, 1575, 615),
+        larger(button("Command5", QStringLiteral("打印(无剪切线)"), 10800, 3720, 1575, 615)),
         larger(label("Label3", QStringLiteral("共有"), 10800, 4560, 495, 375)),
         box("Text131", 11400, 4560, 735, 375),
         larger(label("Label4", QStringLiteral("张标签"), 12240, 4560, 735)),
@@ -143,6 +144,19 @@ bqdy::bqdy(Platform &platform, QWidget *parent)
 void bqdy::buildControls()
 {
     build(controlTable(), QStringLiteral("宋体"), 9);
+
+    // The preview, print and exit buttons share one face: the smallest any of them
+    // took to show its caption.
+    const QList<QWidget *> buttons = {control(QStringLiteral("Command4")), control(QStringLiteral("Command2")),
+                                      control(QStringLiteral("Command5")), control(QStringLiteral("Command3"))};
+    double shared = kLarger;
+    for (const QWidget *b : buttons)
+        shared = std::min(shared, b->font().pointSizeF());
+    for (QWidget *b : buttons) {
+        QFont f = b->font();
+        f.setPointSizeF(shared);
+        b->setFont(f);
+    }
 
     setAutoFillBackground(true);
     QPalette white = palette();

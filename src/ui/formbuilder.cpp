@@ -39,6 +39,7 @@ QWidget *createLabel(const ControlSpec &c, QWidget *parent)
 QWidget *createTextBox(const ControlSpec &c, QWidget *parent)
 {
     auto *e = new QLineEdit(c.caption, parent);
+    e->setCursorPosition(0); // a box shows its text from the start
     Qt::Alignment a = (c.flags & AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
     // A multi-line box is a taller single-line box whose text starts at the top.
     a |= (c.flags & Multiline) ? Qt::AlignTop : Qt::AlignVCenter;
@@ -227,7 +228,7 @@ void FormBuilder::build(ControlTable table, const QString &defaultFont, double d
 
         w->setGeometry(c.kind == Kind::Line ? lineRect(c) : twipsRect(c.left, c.top, c.width, c.height));
         if (c.kind == Kind::Label || c.kind == Kind::CheckBox || c.kind == Kind::Option || c.kind == Kind::Button) {
-            tableWidths_.insert(w, w->width());
+            tableSizes_.insert(w, w->size());
             tableFonts_.insert(w, w->font());
         }
         if (c.flags & Disabled)
@@ -248,7 +249,7 @@ void FormBuilder::build(ControlTable table, const QString &defaultFont, double d
         }
     }
     // Once every control stands, so that each caption knows its room.
-    for (auto it = tableWidths_.constBegin(); it != tableWidths_.constEnd(); ++it)
+    for (auto it = tableSizes_.constBegin(); it != tableSizes_.constEnd(); ++it)
         fitCaption(const_cast<QWidget *>(it.key()));
 }
 
@@ -294,55 +295,87 @@ bool FormBuilder::captionFits(const QWidget *w, int width)
     if (needed <= width)
         return true;
     // A word-wrapped label shows its caption on several lines when no word is
-    // wider than the label and its height holds the lines; only the descent of
-    // the last line may fall below it.
+    // wider than the label and its height holds the lines.
     auto *l = qobject_cast<const QLabel *>(w);
     if (!l || !l->wordWrap())
         return false;
+    const int height = wrappedHeight(l, width);
+    return height > 0 && height <= l->height();
+}
+
+int FormBuilder::wrappedHeight(const QLabel *l, int width)
+{
     const int room = width - captionRoom(l).chrome;
     const QFontMetrics fm(l->font());
     const QRect lines = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, l->text());
-    return lines.width() <= room && lines.height() - fm.descent() <= l->contentsRect().height();
+    if (lines.width() > room)
+        return 0;
+    return lines.height() - fm.descent() + l->height() - l->contentsRect().height();
 }
 
 namespace {
 
-// The pixels from `w`'s left edge to the nearest control on its right that stands
-// level with it and begins at or beyond its table width (a control the table
-// itself places over it is not counted).
-int roomBeside(const QWidget *w, int tableWidth)
+// The pixels from `w`'s near edge to the nearest control past its table size
+// along `along`: on its right, level with it, beginning at or beyond its table
+// width; or below it, across the same columns, beginning at or below its table
+// height (a control the table itself places over it is not counted).
+int roomPast(const QWidget *w, QSize table, Qt::Orientation along)
 {
     const QRect g = w->geometry();
+    const bool right = along == Qt::Horizontal;
     int room = std::numeric_limits<int>::max();
     for (const QObject *o : w->parentWidget()->children()) {
         const auto *s = qobject_cast<const QWidget *>(o);
         if (!s || s == w || s->isHidden() || s->isWindow())
             continue;
         const QRect n = s->geometry();
-        const bool level = std::min(n.bottom(), g.bottom()) - std::max(n.top(), g.top()) > 1;
-        if (level && n.left() >= g.left() + tableWidth - 1)
-            room = std::min(room, n.left() - g.left());
+        const int shared = right ? std::min(n.bottom(), g.bottom()) - std::max(n.top(), g.top())
+                                 : std::min(n.right(), g.right()) - std::max(n.left(), g.left());
+        const int from = right ? g.left() : g.top();
+        const int start = right ? n.left() : n.top();
+        if (shared > 1 && start >= from + (right ? table.width() : table.height()) - 1)
+            room = std::min(room, start - from);
     }
     return room;
+}
+
+// Whether a label's table box is made for more than one line of its face: at
+// least one and a half lines tall.
+bool madeForLines(const QLabel *l)
+{
+    return 2 * l->contentsRect().height() >= 3 * QFontMetrics(l->font()).height();
 }
 
 } // namespace
 
 void FormBuilder::fitCaption(QWidget *w) const
 {
-    const auto table = tableWidths_.constFind(w);
-    if (table == tableWidths_.constEnd())
+    const auto table = tableSizes_.constFind(w);
+    if (table == tableSizes_.constEnd())
         return;
+    // A caption written later starts again from the table's face and height.
     if (const auto face = tableFonts_.constFind(w); face != tableFonts_.constEnd() && w->font() != *face)
-        w->setFont(*face); // a caption written later starts again from the table's face
+        w->setFont(*face);
+    if (w->height() != table->height())
+        w->resize(w->width(), table->height());
     auto *l = qobject_cast<QLabel *>(w);
     const bool againstRight = l && (l->alignment() & Qt::AlignRight);
-    int width = captionFits(w, *table) ? *table : std::max(*table, oneLineWidth(w));
-    if (!againstRight && width > *table) {
-        const int room = roomBeside(w, *table);
+    const int tableWidth = table->width();
+    int width = tableWidth;
+    if (!captionFits(w, tableWidth)) {
+        // A label made for several lines wraps in its table width, a little taller
+        // where its lines need it and nothing stands below.
+        const int tall = l && l->wordWrap() && madeForLines(l) ? wrappedHeight(l, tableWidth) : 0;
+        if (tall > 0 && tall <= roomPast(w, *table, Qt::Vertical))
+            w->resize(w->width(), tall);
+        else
+            width = std::max(tableWidth, oneLineWidth(w));
+    }
+    if (!againstRight && width > tableWidth) {
+        const int room = roomPast(w, *table, Qt::Horizontal);
         if (width > room) {
             // No room to grow into: the face is made smaller until the caption fits.
-            width = std::max(*table, room);
+            width = std::max(tableWidth, room);
             QFont f = w->font();
             while (!captionFits(w, width) && f.pointSizeF() > kSmallestCaption) {
                 f.setPointSizeF(std::max(kSmallestCaption, f.pointSizeF() - 0.5));

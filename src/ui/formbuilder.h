@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QAbstractButton;
 class QPushButton;
@@ -32,14 +33,21 @@ public:
     // no caption is cut; never narrower than the table's width. It keeps its left
     // edge (a right-aligned label its right edge). It grows no further than the
     // next control on its right: where that room is too small, its face is made
-    // smaller, down to kSmallestCaption points, instead. Run by build() once every
-    // control stands, and whenever a caption is changed through FormWindow::setText.
+    // smaller, down to kSmallestCaption points, instead. A label whose table box is
+    // made for more than one line keeps its width and wraps its caption there,
+    // growing down by what its lines need beyond its table height where no control
+    // stands in the way. Run by build() once every control stands, and whenever a
+    // caption is changed through FormWindow::setText.
     void fitCaption(QWidget *w) const;
     static constexpr double kSmallestCaption = 7;
     // Whether `w`, `width` pixels wide, shows its whole caption: on one line, or a
     // word-wrapped label on the lines its height holds. A control without a
     // caption always does.
     static bool captionFits(const QWidget *w, int width);
+    // The height a word-wrapped label `width` pixels wide needs for its caption's
+    // lines (only the descent of the last line may fall below it); 0 where a word
+    // is wider than the label.
+    static int wrappedHeight(const QLabel *l, int width);
     // The width in pixels `w` needs to show its caption on one line (each line of
     // a caption with line breaks); 0 for a control without a caption.
     static int oneLineWidth(const QWidget *w);
@@ -50,7 +58,7 @@ public:
 private:
     QWidget *client_;
     QHash<QString, QWidget *> controls_;
-    QHash<const QWidget *, int> tableWidths_; // pixels, as the control table gives them
+    QHash<const QWidget *, QSize> tableSizes_; // pixels, as the control table gives them
     QHash<const QWidget *, QFont> tableFonts_; // the face the table gives
 };
 

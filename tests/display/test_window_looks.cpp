@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <span>
 
 using namespace mq;
 using namespace mq::test;
@@ -89,16 +92,68 @@ QRect captionArea(const QWidget *c)
     return QRect(b->x(), b->y(), room.left() + width, b->height());
 }
 
+// The tab page a control stands on, or the window: the controls of two pages are
+// never shown together.
+QWidget *pageOf(QWidget *c, FormWindow &w)
+{
+    for (QWidget *p = c; p && p != &w; p = p->parentWidget())
+        if (QWidget *stack = p->parentWidget();
+            qobject_cast<QStackedWidget *>(stack) && qobject_cast<QTabWidget *>(stack->parentWidget()))
+            return p;
+    return &w;
+}
+
+// What of `page` shows: the window, or the room its tab strip gives its pages
+// (a page behind another keeps a size of its own).
+QRect pageRoom(QWidget *page, FormWindow &w)
+{
+    return page == &w ? w.rect() : page->parentWidget()->rect();
+}
+
+// Whether `c` shows while its page is in front: neither it nor a frame it stands
+// in is hidden.
+bool shownOnItsPage(QWidget *c, QWidget *page)
+{
+    for (QWidget *p = c; p && p != page; p = p->parentWidget())
+        if (p->isHidden())
+            return false;
+    return true;
+}
+
+// Where a control draws its text as its font lays it out, in the coordinates of
+// its page and within the control: a label's lines as it wraps and aligns them, a
+// check box's or option button's caption beside its mark, a button's in its
+// middle. Empty for a control without text.
+QRect drawnText(QWidget *c, QWidget *page)
+{
+    const QFontMetrics fm(c->font());
+    QRect text;
+    if (auto *l = qobject_cast<QLabel *>(c)) {
+        if (l->text().isEmpty() || l->textFormat() != Qt::PlainText)
+            return {};
+        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        text = fm.boundingRect(l->contentsRect(), flags, l->text());
+    } else if (auto *b = qobject_cast<QAbstractButton *>(c); b && !b->text().isEmpty()) {
+        const int align = qobject_cast<QPushButton *>(b) ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        text = fm.boundingRect(captionRoom(b), align | Qt::TextShowMnemonic, b->text());
+    }
+    text &= c->rect();
+    return text.isEmpty() ? QRect() : text.translated(c->mapTo(page, QPoint(0, 0)));
+}
+
+// Two controls of a window that its control table, as it stands, places one over
+// the other: the window, the control whose text it is, the other control.
+struct KnownPair {
+    const char *form;
+    const char *text;
+    const char *other;
+};
+
 // Captions that run under a neighbour in the control tables as they stand, until
 // their tables give them room: the table itself places a control over part of the
 // caption. Each row: the window, the control whose caption is covered, the control
 // drawn over it. A window shows exactly these, no more and no fewer.
-struct CoveredCaption {
-    const char *form;
-    const char *caption;
-    const char *over;
-};
-const CoveredCaption kCoveredCaptions[] = {
+const KnownPair kCoveredCaptions[] = {
     {"dhl", "Command4", "DataGrid1"},
     {"gnkdbg", "Label3", "DataGrid1"},
     {"gnkdbg", "Label8", "Check3"},
@@ -108,11 +163,8 @@ const CoveredCaption kCoveredCaptions[] = {
     {"gnptbg", "Label8", "Check4"},
     {"bqdy", "Label5", "Frame1"},
     {"bsky", "Label8", "Text26"},
-    {"flsd", "Option4", "Text14"},
-    {"lykd", "Option4", "Text26"},
     {"qykd", "Label30", "DataGrid1"},
     {"qykd", "Label8", "Text26"},
-    {"wsbgjjy", "Option4", "Text26"},
     {"ydky", "Command10", "DataGrid1"},
     {"ydky", "Label1", "Text26"},
     {"ydky", "Label11", "Command10"},
@@ -133,20 +185,92 @@ const CoveredCaption kCoveredCaptions[] = {
     {"zjsdsyd", "Option8", "Text20"},
 };
 
-QString coveredPair(const QString &caption, const QString &over)
+// Texts that the control tables as they stand draw over a box, or a box over
+// them (the Yunda title stands where the paper form's window has it, the foot of
+// its line on the search box). Each row: the window, the control whose text it
+// is, the box. A window shows exactly these, no more and no fewer.
+const KnownPair kTextsOverBoxes[] = {
+    {"ydky", "Label1", "Text26"},
+    {"ydky2", "Label1", "Text26"},
+};
+
+// A pair as the tests name it: "Label8 under Text26", "Label1 over Text26".
+QString pairName(const QString &text, const char *how, const QString &other)
 {
-    return caption + QLatin1String(" under ") + over;
+    return text + QLatin1Char(' ') + QLatin1String(how) + QLatin1Char(' ') + other;
 }
 
-// The covered captions the table knows in `form`, sorted.
-QStringList knownCovered(const QString &form)
+// The pairs of `table` in `form`, sorted.
+QStringList knownPairs(std::span<const KnownPair> table, const QString &form, const char *how)
 {
     QStringList known;
-    for (const CoveredCaption &c : kCoveredCaptions)
-        if (form == QLatin1String(c.form))
-            known << coveredPair(QLatin1String(c.caption), QLatin1String(c.over));
+    for (const KnownPair &k : table)
+        if (form == QLatin1String(k.form))
+            known << pairName(QLatin1String(k.text), how, QLatin1String(k.other));
     known.sort();
     return known;
+}
+
+// What `found` and `known` do not share, both ways; empty where they are the same.
+QString tableDifference(QStringList found, const QStringList &known)
+{
+    found.sort();
+    found.removeDuplicates();
+    QStringList unknown, gone;
+    for (const QString &pair : found)
+        if (!known.contains(pair))
+            unknown << pair;
+    for (const QString &pair : known)
+        if (!found.contains(pair))
+            gone << pair;
+    if (unknown.isEmpty() && gone.isEmpty())
+        return {};
+    return "found: " + unknown.join(QLatin1String("; ")) +
+           "; in the table, no longer found: " + gone.join(QLatin1String("; "));
+}
+
+// The captions of `w` that run under a control: the part of a label, check box,
+// option button or button its caption takes, and the controls made after it on
+// the same parent (drawn over it), other than labels.
+QStringList coveredCaptions(FormWindow &w)
+{
+    QStringList covered;
+    for (QWidget *c : tableControls(w)) {
+        if (c->isHidden() || (!qobject_cast<QLabel *>(c) && !qobject_cast<QAbstractButton *>(c)))
+            continue;
+        const QRect caption = captionArea(c);
+        if (caption.isEmpty())
+            continue;
+        const QObjectList &siblings = c->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(c) + 1; i < siblings.size(); ++i)
+            if (auto *o = qobject_cast<QWidget *>(siblings[i]);
+                o && !o->isHidden() && w.control(o->objectName()) == o && !qobject_cast<QLabel *>(o) &&
+                (o->geometry() & caption).width() > 1) // controls a table sets side by side may share a pixel
+                covered << pairName(c->objectName(), "under", o->objectName());
+    }
+    return covered;
+}
+
+// The texts of `w` that lie over a box shown on the same page, or under one.
+QStringList textsOverBoxes(FormWindow &w)
+{
+    const QList<QWidget *> controls = tableControls(w);
+    QStringList over;
+    for (QWidget *c : controls) {
+        QWidget *page = pageOf(c, w);
+        const QRect text = shownOnItsPage(c, page) ? drawnText(c, page) : QRect();
+        if (text.isEmpty())
+            continue;
+        for (QWidget *o : controls) {
+            auto *box = qobject_cast<QLineEdit *>(o);
+            if (!box || box == c || pageOf(box, w) != page || !shownOnItsPage(box, page))
+                continue;
+            const QRect common = text & QRect(box->mapTo(page, QPoint(0, 0)), box->size());
+            if (common.width() > 1 && common.height() > 1) // side by side, they may share a pixel
+                over << pairName(c->objectName(), "over", box->objectName());
+        }
+    }
+    return over;
 }
 
 QPushButton *buttonCaptioned(FormWindow &w, const QString &caption)
@@ -164,6 +288,21 @@ class TestWindowLooks : public QObject {
 
     std::unique_ptr<TestPlatform> p;
 
+    // The pairs `find` finds in the window `form` as it opens are exactly those
+    // `table` knows there.
+    void expectKnownPairs(const QString &form, std::span<const KnownPair> table, const char *how,
+                          QStringList (*find)(FormWindow &))
+    {
+        std::unique_ptr<FormWindow> w = openWindow(*p, form);
+        const QStringList known = knownPairs(table, form, how);
+        if (!w) {
+            QVERIFY2(known.isEmpty(), qPrintable(form + " is no window of the form framework"));
+            QSKIP("not a window of the form framework");
+        }
+        const QString difference = tableDifference(find(*w), known);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
 private slots:
     void init() { p = std::make_unique<TestPlatform>(); }
     void cleanup()
@@ -174,7 +313,7 @@ private slots:
 
     // No caption of any window is cut: every label, check box, option button and
     // button shows its whole caption in its face, also a caption the window
-    // writes when it opens (the carrier's web address).
+    // writes when it opens (the carrier's web address), and within its window.
     void noCaptionIsCut_data()
     {
         QTest::addColumn<QString>("form");
@@ -188,9 +327,14 @@ private slots:
         if (!w)
             QSKIP("not a window of the form framework");
         QStringList cut;
-        for (QWidget *c : tableControls(*w))
+        for (QWidget *c : tableControls(*w)) {
             if (const QString why = cutCaption(c); !why.isEmpty())
                 cut << why;
+            QWidget *page = pageOf(c, *w);
+            if (const QRect text = shownOnItsPage(c, page) ? drawnText(c, page) : QRect();
+                !text.isEmpty() && !pageRoom(page, *w).contains(text))
+                cut << c->objectName() + QLatin1String(" runs past the edge of its window");
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 
@@ -201,58 +345,65 @@ private slots:
     void noCaptionIsCovered()
     {
         QFETCH(QString, form);
-        std::unique_ptr<FormWindow> w = openWindow(*p, form);
-        const QStringList known = knownCovered(form);
-        if (!w) {
-            QVERIFY2(known.isEmpty(), qPrintable(form + " is no window of the form framework"));
-            QSKIP("not a window of the form framework");
-        }
-        QStringList covered;
-        for (QWidget *c : tableControls(*w)) {
-            if (c->isHidden() || (!qobject_cast<QLabel *>(c) && !qobject_cast<QAbstractButton *>(c)))
-                continue;
-            const QRect caption = captionArea(c);
-            if (caption.isEmpty())
-                continue;
-            // What is drawn over it: the controls made after it on the same parent.
-            const QObjectList &siblings = c->parentWidget()->children();
-            for (qsizetype i = siblings.indexOf(c) + 1; i < siblings.size(); ++i)
-                if (auto *o = qobject_cast<QWidget *>(siblings[i]);
-                    o && !o->isHidden() && w->control(o->objectName()) == o && !qobject_cast<QLabel *>(o) &&
-                    (o->geometry() & caption).width() > 1) // controls a table sets side by side may share a pixel
-                    covered << coveredPair(c->objectName(), o->objectName());
-        }
-        covered.sort();
-        covered.removeDuplicates();
-        QStringList unknown, gone;
-        for (const QString &pair : covered)
-            if (!known.contains(pair))
-                unknown << pair;
-        for (const QString &pair : known)
-            if (!covered.contains(pair))
-                gone << pair;
-        QVERIFY2(unknown.isEmpty() && gone.isEmpty(),
-                 qPrintable("covered: " + unknown.join(QLatin1String("; ")) +
-                            "; in the table, no longer covered: " + gone.join(QLatin1String("; "))));
+        expectKnownPairs(form, kCoveredCaptions, "under", coveredCaptions);
     }
 
-    // Every row of the table of covered captions names a window of the program
-    // and two of its controls, and no row stands twice.
-    void coveredCaptionsNameControlsOfTheirWindows()
+    // No text lies over a box: on no page of a window does a label, check box,
+    // option button or button draw its text, as its font lays it out, over a box
+    // shown with it, nor a box stand over that text.
+    void noTextLiesOverABox_data() { noCaptionIsCut_data(); }
+    void noTextLiesOverABox()
     {
+        QFETCH(QString, form);
+        expectKnownPairs(form, kTextsOverBoxes, "over", textsOverBoxes);
+    }
+
+    // Once a window has filled its boxes, every box the user is not typing in
+    // shows its text from the start, also a text longer than the box.
+    void boxesShowTheirTextFromTheStart_data() { noCaptionIsCut_data(); }
+    void boxesShowTheirTextFromTheStart()
+    {
+        QFETCH(QString, form);
+        std::unique_ptr<FormWindow> w = openWindow(*p, form);
+        if (!w)
+            QSKIP("not a window of the form framework");
+        QStringList scrolled;
+        for (QWidget *c : tableControls(*w))
+            if (auto *b = qobject_cast<QLineEdit *>(c);
+                b && b != w->focusWidget() && shownOnItsPage(b, pageOf(b, *w)) && b->cursorPosition() != 0)
+                scrolled << QStringLiteral("%1 \"%2\" at %3").arg(b->objectName(), b->text()).arg(b->cursorPosition());
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QLatin1String("; "))));
+    }
+
+    // Every row of the tables of covered captions and of texts over boxes names a
+    // window of the program and two of its controls (the second a box in the
+    // table of texts over boxes), and no row stands twice.
+    void knownPairsNameControlsOfTheirWindows_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("covered captions") << "under";
+        QTest::newRow("texts over boxes") << "over";
+    }
+    void knownPairsNameControlsOfTheirWindows()
+    {
+        QFETCH(QString, how);
+        const bool overBoxes = how == QLatin1String("over");
+        const std::span<const KnownPair> table = overBoxes ? std::span<const KnownPair>(kTextsOverBoxes)
+                                                           : std::span<const KnownPair>(kCoveredCaptions);
         const QStringList forms = everyWindow().forms();
         QSet<QString> rows;
-        for (const CoveredCaption &c : kCoveredCaptions) {
-            const QString form = QLatin1String(c.form);
-            const QString row =
-                form + QLatin1String(": ") + coveredPair(QLatin1String(c.caption), QLatin1String(c.over));
+        for (const KnownPair &k : table) {
+            const QString form = QLatin1String(k.form);
+            const QString row = form + QLatin1String(": ") +
+                                pairName(QLatin1String(k.text), qPrintable(how), QLatin1String(k.other));
             QVERIFY2(!rows.contains(row), qPrintable(row + " twice"));
             rows.insert(row);
             QVERIFY2(forms.contains(form), qPrintable(row));
             std::unique_ptr<FormWindow> w = openWindow(*p, form);
             QVERIFY2(w, qPrintable(row));
-            QVERIFY2(w->control(QLatin1String(c.caption)), qPrintable(row));
-            QVERIFY2(w->control(QLatin1String(c.over)), qPrintable(row));
+            QVERIFY2(w->control(QLatin1String(k.text)), qPrintable(row));
+            QWidget *other = w->control(QLatin1String(k.other));
+            QVERIFY2(other && (!overBoxes || qobject_cast<QLineEdit *>(other)), qPrintable(row));
         }
     }
 
@@ -353,6 +504,49 @@ private slots:
         }
         QVERIFY2(editors > 0, "no box was unlocked");
         qInfo("%s: %d boxes and %d size combos unlocked", qPrintable(form), editors, combos);
+    }
+
+    // A locked editor shows no white cell among its boxes: wherever its page shows
+    // between the locked boxes (a row without a box in a column, as the SF
+    // contact's 上下, which is the company's), it lies on their read-only ground.
+    void lockedEditorShowsNoWhiteCell_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char *form : {"sfkd", "sfkd2", "kjkd", "dbkd", "bsky", "stkd"})
+            QTest::newRow(form) << form;
+    }
+    void lockedEditorShowsNoWhiteCell()
+    {
+        QFETCH(QString, form);
+        std::unique_ptr<FormWindow> w = openWindow(*p, form);
+        QVERIFY(w);
+        QPushButton *unlock = buttonCaptioned(*w, QStringLiteral("修改(&M)"));
+        QVERIFY(unlock);
+        bringForward(unlock);
+        QWidget *page = pageOf(unlock, *w);
+        QRect among;
+        QList<QRect> shown;
+        for (QWidget *c : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isHidden())
+                continue;
+            shown << c->geometry().adjusted(-2, -2, 2, 2); // with its frame and focus ring
+            if (auto *b = qobject_cast<QLineEdit *>(c); b && b->isReadOnly())
+                among |= b->geometry();
+        }
+        QVERIFY(!among.isEmpty());
+        const QImage shot = w->grab().toImage();
+        const QPoint origin = page->mapTo(w.get(), QPoint(0, 0));
+        const QColor ground = readOnlyGround(page);
+        QStringList white;
+        for (int y = among.top(); y <= among.bottom(); y += 2)
+            for (int x = among.left(); x <= among.right(); x += 2) {
+                const QPoint at(x, y);
+                if (std::any_of(shown.cbegin(), shown.cend(), [at](const QRect &r) { return r.contains(at); }))
+                    continue;
+                if (const QColor c = shot.pixelColor(origin + at); c != ground && white.size() < 5)
+                    white << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(c.name());
+            }
+        QVERIFY2(white.isEmpty(), qPrintable(ground.name() + " expected at " + white.join(QLatin1String("; "))));
     }
 
     // A box locked again by a save still gives its text to the clipboard, and

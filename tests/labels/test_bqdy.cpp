@@ -5,6 +5,7 @@
 #include "printing/numberrule.h"
 #include "program/programwindows.h"
 #include "records/databasefiles.h"
+#include "ui/captionfit.h"
 #include "ui/windowregistry.h"
 #include <QAction>
 #include <QComboBox>
@@ -139,6 +140,21 @@ private slots:
         QCOMPARE(w->text("Text3"), QString());
         QCOMPARE(w->text("Text4"), QString());
         QCOMPARE(w->text("Text5"), QString(postCodeOf(1)[4]));
+    }
+
+    // The preview, print and exit buttons show their whole captions in one face,
+    // the larger face of the window, the two print buttons alike.
+    void buttonsShareOneFace()
+    {
+        seedSheet(folder(), 3);
+        open("bqdy");
+        const QFont face = w->control("Command2")->font();
+        QCOMPARE(face.pointSizeF(), 10.5);
+        for (const char *button : {"Command5", "Command4", "Command3"}) {
+            QWidget *b = w->control(button);
+            QVERIFY2(b->font() == face, button);
+            QVERIFY2(cutCaption(b).isEmpty(), qPrintable(cutCaption(b)));
+        }
     }
 
     void fontButtonsRestyleOnlyTheGrid()

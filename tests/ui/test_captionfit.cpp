@@ -23,6 +23,8 @@ const ControlSpec kControls[] = {
     label("Label3", QStringLiteral("地址"), 240, 2400, 735),
     label("Label4", QStringLiteral("如果采取连续打印请保证系统面单和本面单高度相等，调整方法见帮助"), 240, 2760, 2400, 1200),
     button("Command2", QStringLiteral("保存(&S)"), 240, 4080, 1095, 435),
+    // Made for two lines, which need a little more height in these faces.
+    label("Label6", QStringLiteral("如果采取连续打印请保证系统面单和本面单高度相等，调整方法见帮助"), 2640, 4080, 4800, 480),
     // Filled in later.
     label("Label5", QString(), 3600, 240, 1200, 255, Blue | Underlined),
 };
@@ -66,23 +68,28 @@ private slots:
     // Every caption is shown whole; a control too narrow for it grows to the
     // right (a right-aligned label to the left, so that its text stays against
     // its box), keeps its top and height, and none is narrower than its table says.
+    // A label made for two lines keeps its width and wraps, taking the few pixels
+    // more its lines need (less than half a line).
     void everyCaptionShowsWhole_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("grows");
-        QTest::newRow("check box") << "Check1" << true;
-        QTest::newRow("option button") << "Option1" << true;
-        QTest::newRow("label on one line") << "Label1" << true;
-        QTest::newRow("right-aligned label") << "Label2" << true;
-        QTest::newRow("button") << "Command1" << true;
-        QTest::newRow("label wide enough") << "Label3" << false;
-        QTest::newRow("label on the lines its height holds") << "Label4" << false;
-        QTest::newRow("button wide enough") << "Command2" << false;
+        QTest::addColumn<bool>("taller");
+        QTest::newRow("check box") << "Check1" << true << false;
+        QTest::newRow("option button") << "Option1" << true << false;
+        QTest::newRow("label on one line") << "Label1" << true << false;
+        QTest::newRow("right-aligned label") << "Label2" << true << false;
+        QTest::newRow("button") << "Command1" << true << false;
+        QTest::newRow("label wide enough") << "Label3" << false << false;
+        QTest::newRow("label on the lines its height holds") << "Label4" << false << false;
+        QTest::newRow("button wide enough") << "Command2" << false << false;
+        QTest::newRow("label made for two lines") << "Label6" << false << true;
     }
     void everyCaptionShowsWhole()
     {
         QFETCH(QString, name);
         QFETCH(bool, grows);
+        QFETCH(bool, taller);
         QWidget *c = w->control(name);
         QVERIFY(c);
         QVERIFY2(cutCaption(c).isEmpty(), qPrintable(cutCaption(c)));
@@ -90,7 +97,8 @@ private slots:
         const QRect now = c->geometry();
         QCOMPARE(now.width() > table.width(), grows);
         QCOMPARE(now.top(), table.top());
-        QCOMPARE(now.height(), table.height());
+        QCOMPARE(now.height() > table.height(), taller);
+        QVERIFY(now.height() - table.height() < QFontMetrics(c->font()).height() / 2);
         if (auto *l = qobject_cast<QLabel *>(c); l && (l->alignment() & Qt::AlignRight))
             QCOMPARE(now.right(), table.right());
         else
@@ -111,6 +119,9 @@ private slots:
         QCOMPARE(l->geometry(), table);
         w->setText("Command1", "打印");
         QCOMPARE(w->control("Command1")->geometry(), tableRect("Command1"));
+        // A label made for two lines, given one short line, takes its table height again.
+        w->setText("Label6", "帮助");
+        QCOMPARE(w->control("Label6")->geometry(), tableRect("Label6"));
     }
 };
 

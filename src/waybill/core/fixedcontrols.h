@@ -17,6 +17,18 @@ inline ControlSpec option(const char *name, const QString &caption, int left, in
     return {Kind::Option, name, caption, left, top, width, height};
 }
 
+// The signature switch beside the sender's signature box in the row at `top`:
+// "打印签名" (Option3) and "不打印签名" (Option4) right under it, the pair raised a
+// little so that "不打印签名" stands clear of the box in the next row.
+inline ControlSpec printSignatureOption(int top)
+{
+    return option("Option3", QStringLiteral("打印签名"), 3840, top - 90, 1575);
+}
+inline ControlSpec noSignatureOption(int top)
+{
+    return option("Option4", QStringLiteral("不打印签名"), 3840, top + 165, 1815);
+}
+
 // The declared value in capitals: "保价金额：", the amount Text41 and "确定" (Command2)
 // at `top`; below them the five capital cells Text27, Text28, Text29, Text38, Text39,
 // each followed by its unit, then "(大写)"; the hidden work box Text45.

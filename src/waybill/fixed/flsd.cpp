@@ -16,8 +16,8 @@ std::vector<ControlSpec> controls()
         {Kind::Label, "Label1", QStringLiteral("飞羚速递"), 240, 120, 2400, 420, nullptr, "仿宋_GB2312", 15.75, Bold},
         label("Label4", QStringLiteral("网址："), 6600, 240, 615),
         label("Label5", QString(), 7215, 240, 3600, 255, Blue | Underlined),
-        option("Option3", QStringLiteral("打印签名"), 3840, row(5), 1575),
-        option("Option4", QStringLiteral("不打印签名"), 3840, row(5) + 300, 1815),
+        printSignatureOption(row(5)),
+        noSignatureOption(row(5)),
         button("Command6", QStringLiteral("…"), 5280, row(7), 375, 315),
     };
     addSearchRow(c, {"Label13", "Text15", "Command8", "Command1", "Command2"}, 720);

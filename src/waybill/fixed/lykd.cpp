@@ -17,8 +17,8 @@ std::vector<ControlSpec> controls()
         label("Label4", QStringLiteral("网址："), 6600, 240, 615),
         label("Label5", QString(), 7215, 240, 3600, 255, Blue | Underlined),
         // The signature is shown on screen only: the paper form has no place for it.
-        option("Option3", QStringLiteral("打印签名"), 3840, row(4), 1575),
-        option("Option4", QStringLiteral("不打印签名"), 3840, row(4) + 300, 1815),
+        printSignatureOption(row(4)),
+        noSignatureOption(row(4)),
         button("Command6", QStringLiteral("…"), 5280, row(5), 375, 315),
     };
     addSearchRow(c, {"Label13", "Text15", "Command8", "Command1", "Command2"}, 720);

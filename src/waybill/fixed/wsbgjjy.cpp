@@ -22,8 +22,8 @@ std::vector<ControlSpec> controls()
         box("Text13", 9360, row(1) + 150, 495),
         box("Text14", 10320, row(1) + 150, 495),
         // The signature switch, the item picker and the mobile button.
-        option("Option3", QStringLiteral("打印签名"), 3840, row(5), 1575),
-        option("Option4", QStringLiteral("不打印签名"), 3840, row(5) + 300, 1815),
+        printSignatureOption(row(5)),
+        noSignatureOption(row(5)),
         button("Command6", QStringLiteral("…"), 5280, row(6), 375, 315),
         button("Command4", QStringLiteral("电话处填手机(&T)"), 9600, row(5) - 60, 2055, 435),
     };
