@@ -170,9 +170,9 @@ void CarrierWindow::useParts(CarrierParts parts)
 
 void CarrierWindow::wireSharedControls()
 {
-    const CarrierControls &c = parts_.controls;
+    const CarrierControls &c = parts_.carrier.controls;
     const bool sender = parts_.senderBlock.flag != nullptr;
-    const bool signature = parts_.signature.signature != nullptr;
+    const bool signature = parts_.carrier.signature.signature != nullptr;
     const struct {
         const char *control;
         std::function<void()> run;
@@ -182,7 +182,7 @@ void CarrierWindow::wireSharedControls()
         {c.print, [this] { printWaybill(); }},
         {c.exit, [this] { close(); }},
         {c.copyMobile, [this] { copyMobileToPhone(); }},
-        {parts_.roles.siteLabel, [this] { openCarrierSite(); }},
+        {parts_.carrier.roles.siteLabel, [this] { openCarrierSite(); }},
         {sender ? c.senderOn : nullptr, [this] { setSenderBlock(true); }},
         {sender ? c.senderOff : nullptr, [this] { setSenderBlock(false); }},
         {signature ? c.signatureOn : nullptr, [this] { setSignature(true); }},
@@ -193,7 +193,7 @@ void CarrierWindow::wireSharedControls()
             onClick(name(click.control), click.run);
     enableWhereBuilt(c.itemPicker, kPickerItemName);
     enableWhereBuilt(c.webEntry, kWebEntry);
-    showSiteCaption(parts_.roles.siteLabel);
+    showSiteCaption(parts_.carrier.roles.siteLabel);
     if (sender)
         setText(name(parts_.senderBlock.flag), QStringLiteral("1")); // the block prints
 }
@@ -206,7 +206,7 @@ void CarrierWindow::showSiteCaption(const char *label)
 
 void CarrierWindow::splitRecipientAddressBy(SplitAddress (*split)(const QString &))
 {
-    const CarrierRoles &r = parts_.roles;
+    const CarrierRoles &r = parts_.carrier.roles;
     if (!r.recipientAddressLine2 || !split)
         return;
     const SplitAddress lines = split(text(name(r.recipientAddress)));
@@ -243,7 +243,7 @@ void CarrierWindow::refreshSignature()
 
 void CarrierWindow::copyMobileToPhone()
 {
-    const CarrierRoles &r = parts_.roles;
+    const CarrierRoles &r = parts_.carrier.roles;
     setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
 }
 
@@ -440,7 +440,7 @@ QString CarrierWindow::printedItemName(const PrintField &field, std::span<const 
             if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !s.text.isEmpty())
                 return text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
     if (name.isEmpty())
-        for (const FillEntry &e : parts_.fill)
+        for (const FillEntry &e : parts_.carrier.fill)
             if (is(e.box))
                 name = recordFieldName(e.field); // a box without a label: what it is filled with
     if (name.isEmpty())
@@ -449,8 +449,8 @@ QString CarrierWindow::printedItemName(const PrintField &field, std::span<const 
         if (name.contains(QString::fromUtf8(says)))
             return name;
     // The side, from where the box is filled or which line it is.
-    const CarrierRoles &r = parts_.roles;
-    for (const FillEntry &e : parts_.fill)
+    const CarrierRoles &r = parts_.carrier.roles;
+    for (const FillEntry &e : parts_.carrier.fill)
         if (is(e.box) && e.source != Source::Adjustment)
             return (e.source == Source::Sender ? QStringLiteral("寄件人 ") : QStringLiteral("收件人 ")) + name;
     if (is(r.senderPhone) || is(r.origin) || is(r.senderFax))

@@ -36,19 +36,16 @@ struct CarrierRecords {
     bool readAgainOnActivation = true;
 };
 
-// What a kind of carrier window tells the base about one carrier: the roles of its
-// boxes, its switches and its shared controls (from its CarrierSpec, and the sender
-// block as the kind keeps it).
+// What a kind of carrier window tells the base about one carrier: what every
+// carrier says (its CarrierSpec: roles, fill, signature, shared controls) and the
+// sender switch as the kind keeps it.
 struct CarrierParts {
-    CarrierRoles roles;         // the site label, the recipient's address and mobile lines
+    CarrierSpec carrier;
     SenderBlockSpec senderBlock; // flag nullptr: no sender switch
     QString senderSeparator;    // the sender phone line's separator when the switch is set
-    SignatureSpec signature;    // signature nullptr: no signature switch
     // Year, month, day and hour switched with the signature: the clock's, without
     // leading zeros, while it is on; empty while it is off (nullptr: none).
     std::array<const char *, 4> signatureTime{};
-    CarrierControls controls;
-    std::span<const FillEntry> fill; // tells which side a filled box belongs to
 };
 
 // What every carrier window shares, written once: the sender and adjustment
@@ -66,7 +63,7 @@ public:
     ~CarrierWindow() override;
 
     // The boxes of this carrier window by what they hold.
-    const CarrierRoles &roles() const { return parts_.roles; }
+    const CarrierRoles &roles() const { return parts_.carrier.roles; }
     CustomerLookup &lookup() { return lookup_; }
     const CustomerLookup &lookup() const { return lookup_; }
     View &customers() { return lookup_.customers(); }
@@ -217,7 +214,7 @@ private:
     std::unique_ptr<View> adjustment_;
     CarrierParts parts_;
     SenderSwitch sender_{*this, parts_.senderBlock};
-    SignatureSwitch signature_{*this, parts_.signature};
+    SignatureSwitch signature_{*this, parts_.carrier.signature};
     const LookupSpec lookupSpec_;
     const bool readAgainOnActivation_;
     CustomerLookup lookup_;

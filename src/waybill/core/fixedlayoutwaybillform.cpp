@@ -33,14 +33,10 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
     : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, spec.width, spec.height, spec.lookup, {}, parent),
       spec_(spec)
 {
-    const CarrierSpec &c = spec.carrier;
-    useParts({.roles = c.roles,
+    useParts({.carrier = spec.carrier,
               .senderBlock = spec.senderBlock,
               .senderSeparator = spec.phoneSeparator,
-              .signature = c.signature,
-              .signatureTime = spec.signatureTime,
-              .controls = c.controls,
-              .fill = c.fill});
+              .signatureTime = spec.signatureTime});
     if (spec.layout)
         useLayout(*spec.layout, spec.carrier.formName);
     printAsAmount(spec.insured.amountBox);

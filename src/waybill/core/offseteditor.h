@@ -43,7 +43,7 @@ public:
         QString message;
     };
     // The editor boxes as typed, each offset and size box read once by the number
-    // rule: the first refusal, and per key of the spec the number its holder is to
+    // rule: the first refusal, and per layout key the number its holder is to
     // hold (an offset in twips, a size in points; nullopt for a key that holds
     // text or has no editor, and for a refused box).
     struct Typed {

@@ -59,13 +59,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
                     {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
       spec_(spec)
 {
-    const CarrierSpec &c = spec.carrier;
-    useParts({.roles = c.roles,
-              .senderBlock = senderBlockSpec(spec),
-              .senderSeparator = QStringLiteral("--"),
-              .signature = c.signature,
-              .controls = c.controls,
-              .fill = c.fill});
+    useParts({.carrier = spec.carrier, .senderBlock = senderBlockSpec(spec), .senderSeparator = QStringLiteral("--")});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
     buildControls();
     wireHandlers();

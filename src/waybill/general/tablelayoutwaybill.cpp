@@ -61,7 +61,7 @@ TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec
       spec_(spec), layoutRow_(platform.programFolder(), DbFile::Main, QString::fromLatin1(spec.table)),
       editor_(*this, spec, layoutRow_)
 {
-    useParts({.roles = {.itemName = "Text26"}}); // the item-name picker and web entry write here
+    useParts({.carrier = {.roles = {.itemName = "Text26"}}}); // the item-name picker and web entry write here
     setPickerTag(spec.itemNameTag);
     buildControls();
     wireHandlers();
