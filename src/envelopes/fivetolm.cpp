@@ -330,10 +330,13 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
     EnvelopeRunTally tally;
+    bool lost = false; // output the disk refused: the printer has told the user
     while (list.hasCurrent()) {
         const EnvelopeOutcome outcome = mq::printEnvelope(platform().printer(), *this, layout, WhenEmpty::PassOver);
-        if (outcome == EnvelopeOutcome::Printed)
+        if (outcome == EnvelopeOutcome::Printed) {
             notePrinted();
+            lost = lost || platform().printer().jobLost();
+        }
         tally.add(outcome, text(QStringLiteral("Text3")), list.position() + 1);
         list.moveNext();
         if (!list.hasCurrent())
@@ -342,7 +345,8 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         applyOwnCompanyFlag();
         lookup().grid()->showCurrent();
     }
-    message({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    if (!lost)
+        message({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();

@@ -149,7 +149,9 @@ void LabelRun::finish(const Kind &kind, int label)
     grid_.clearAfter(label);
     customers_.moveFirst();
     showCurrentCustomer_();
-    window_.message(endMessage(kind, label));
+    // A print whose output was lost has told the user so; it did not end well.
+    if (!kind.prints || !printer.jobLost())
+        window_.message(endMessage(kind, label));
 }
 
 Message LabelRun::endMessage(const Kind &kind, int label) const

@@ -295,7 +295,8 @@ void pldy::printBatchCopies()
     }
     p.endDoc();
     notePrinted();
-    message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    if (!p.jobLost()) // else the printer has said why nothing was kept
+        message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
 }
 
 } // namespace mq

@@ -348,6 +348,7 @@ void QtPrinter::finishJob()
 
 void QtPrinter::tellPdfLost()
 {
+    noteJobLost();
     if (jobLostTold_)
         return;
     jobLostTold_ = true;
@@ -357,6 +358,7 @@ void QtPrinter::tellPdfLost()
 
 void QtPrinter::tellPageLost(const QString &file)
 {
+    noteJobLost();
     notify(QStringLiteral("打印内容不能写入临时文件：\n%1\n原因：%2。\n这一页没有送到打印机，请处理后重新打印。")
                .arg(QDir::toNativeSeparators(file), writer_->errorString()));
 }

@@ -53,6 +53,7 @@ void Printer::ensureOutput()
 {
     if (!jobOpen_) {
         jobOpen_ = true;
+        jobLost_ = false;
         pagePending_ = false;
         page_ = 1;
         ++jobNumber_;

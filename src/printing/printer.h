@@ -65,6 +65,10 @@ public:
     void endDoc();
 
     bool jobOpen() const { return jobOpen_; }
+    // Whether output of the job last begun could not be kept (a PDF or a page the
+    // disk refused); the user has been told why. A run that ends with such a job
+    // does not say that it printed.
+    bool jobLost() const { return jobLost_; }
     // Jobs begun since start; the open job, if any, is the last.
     int jobNumber() const { return jobNumber_; }
     // A window that printed into job `printedJob` (0: none) is closing. Output that
@@ -123,6 +127,8 @@ protected:
     virtual void pageSetupChanged() {}
     virtual bool jobEndsWithItsWindow() const { return false; }
     void notify(const QString &text) const;
+    // The open (or last) job's output is lost; see jobLost().
+    void noteJobLost() { jobLost_ = true; }
 
 private:
     struct Measures;
@@ -133,6 +139,7 @@ private:
     void putBackPageSetup();
 
     double x_ = 0, y_ = 0;
+    bool jobLost_ = false;
     QString fontName_;
     double fontSize_ = 9;
     bool bold_ = false;

@@ -4,6 +4,7 @@
 // and passes when that run passes.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QList>
@@ -13,6 +14,33 @@
 #include <unistd.h>
 
 namespace mq::test {
+
+// What a run as the ordinary user is handed: environment variables naming files
+// its parent prepared where that user can read them. The checkout itself may lie
+// in a folder only its owner may enter, so that run never reads from it.
+inline QProcessEnvironment &handedToOrdinaryUser()
+{
+    static QProcessEnvironment handed;
+    return handed;
+}
+
+// Makes `folder` and the files in it readable by every user and hands its path to
+// a run as the ordinary user under `variable`. The folder must lie in a place
+// that user can reach (the system's temporary folder).
+inline bool handToOrdinaryUser(const QString &variable, const QString &folder)
+{
+    const auto readable = [](const QString &path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    if (!readable(folder, 0755))
+        return false;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files))
+        if (!readable(dir.filePath(name), 0644))
+            return false;
+    handedToOrdinaryUser().insert(variable, folder);
+    return true;
+}
 
 // Runs the current test function (and data row) of this executable as user
 // 65534; the output of that run in *output.
@@ -26,6 +54,9 @@ inline bool runAsOrdinaryUser(QString *output)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), QDir::tempPath());
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QProcessEnvironment &handed = handedToOrdinaryUser();
+    for (const QString &name : handed.keys())
+        env.insert(name, handed.value(name));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),

@@ -136,6 +136,7 @@ private slots:
         QVERIFY(fixtures.isValid());
         const QString error = makeWorkbooks(fixtures.path());
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(handToOrdinaryUser(QString::fromLatin1(kHandedWorkbooks), fixtures.path()));
     }
     void cleanup()
     {

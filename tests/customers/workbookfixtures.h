@@ -26,10 +26,21 @@ inline QString python()
     return system.isEmpty() ? QStringLiteral("python3") : system;
 }
 
-// Writes the workbooks into `folder` (with `extra` arguments: --big N).
-// Returns what went wrong, or an empty text.
+// The variable under which a run as the ordinary user finds the workbooks its
+// parent wrote (that run may not read the checkout, see app/ordinaryuser.h).
+inline constexpr char kHandedWorkbooks[] = "MQ_HANDED_WORKBOOKS";
+
+// Writes the workbooks into `folder` (with `extra` arguments: --big N), or copies
+// those handed over by the parent run. Returns what went wrong, or an empty text.
 inline QString makeWorkbooks(const QString &folder, const QStringList &extra = {})
 {
+    if (const QString handed = qEnvironmentVariable(kHandedWorkbooks); !handed.isEmpty() && extra.isEmpty()) {
+        const QDir from(handed);
+        for (const QString &name : from.entryList({QStringLiteral("*.xls")}, QDir::Files))
+            if (!QFile::copy(from.filePath(name), QDir(folder).filePath(name)))
+                return QStringLiteral("cannot copy the handed-over workbook %1").arg(name);
+        return {};
+    }
     QProcess p;
     p.start(python(), QStringList{workbookScript(), folder} + extra);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)

@@ -288,6 +288,31 @@ private slots:
             QCOMPARE(printer().texts().first().text, postCodeOf(1));
     }
 
+    // A print whose output the disk refused (the printer tells why) does not go on
+    // to say that it ended well; the next print, kept, does.
+    void lostPrintSaysNoPrintEnd_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("print") << "print";
+        QTest::newRow("cut") << "cut";
+    }
+    void lostPrintSaysNoPrintEnd()
+    {
+        QFETCH(QString, run);
+        seedSheet(folder(), 3);
+        open("bqdy");
+        printer().losesJobs = true;
+        click(*w, buttonOf(run));
+        QVERIFY(p->printer().jobLost());
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(p->scripted().last()->message.text, QString("打印内容不能写入文件。"));
+
+        printer().losesJobs = false;
+        click(*w, buttonOf(run));
+        QVERIFY(!p->printer().jobLost());
+        QCOMPARE(p->scripted().last()->message.text, QString("打印结束，按确定后退出"));
+    }
+
     // "取消" at the pause after a sheet ends the preview there: no further sheet is
     // shown and nothing more is said; the next run starts where the preview did.
     void previewStoppedAtASheet_data()

@@ -51,6 +51,10 @@ void RecordingPrinter::finishJob()
 {
     records << record(PrintRecord::JobEnd);
     page_ = 0;
+    if (losesJobs) {
+        noteJobLost();
+        notify(QStringLiteral("打印内容不能写入文件。"));
+    }
 }
 
 void RecordingPrinter::pageSetupChanged()

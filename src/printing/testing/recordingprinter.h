@@ -33,6 +33,8 @@ public:
     QString name = QStringLiteral("Test Printer");
     double printableHeight = 15840;
     double pageWidthDefault = 11906, pageHeightDefault = 16838;
+    // Every job's output is lost at its end, as on a full disk (the notice says so).
+    bool losesJobs = false;
 
     QList<PrintRecord> texts() const;          // only the Text records
     const PrintRecord *findText(const QString &text) const;
