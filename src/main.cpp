@@ -13,6 +13,9 @@
 
 int main(int argc, char **argv)
 {
+    // A file larger than the system allows is a failed write the user is told of,
+    // never the end of the program.
+    mq::refuseWritesPastTheSizeLimit();
     // The web-entry dialog's browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -4,6 +4,9 @@
 #include <QStorageInfo>
 #include <cerrno>
 #include <climits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace mq {
 
@@ -62,11 +65,21 @@ QString tooManyFiles()
     return QStringLiteral("系统资源不足（打开的文件过多）");
 }
 
-QString readOnlyDisk(const QStorageInfo &disk)
+// The most a database or file layer writes at once (SQLite's largest page).
+constexpr qint64 kOneWrite = 64 * 1024;
+
+QString readOnlyDiskText(const QStorageInfo &disk)
 {
     if (!disk.isValid())
-        return QStringLiteral("磁盘是只读的");
-    return QStringLiteral("磁盘是只读的（%1 只能读取，不能写入）").arg(QDir::toNativeSeparators(disk.rootPath()));
+        return QStringLiteral("所在的磁盘是只读的");
+    return QStringLiteral("所在的磁盘是只读的：%1 只能读取，不能写入").arg(QDir::toNativeSeparators(disk.rootPath()));
+}
+
+// The file at `path` when there is one, else its folder.
+QString existingPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? file.absoluteFilePath() : file.absolutePath();
 }
 
 } // namespace
@@ -79,11 +92,47 @@ QString FileErrorText::of(QFileDevice::FileError error)
     return of(QFileDevice::UnspecifiedError);
 }
 
+QString FileErrorText::linkLoop()
+{
+    return QStringLiteral("是一个指向自己的循环符号链接，不是普通文件");
+}
+
+bool FileErrorText::isLinkLoop(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ELOOP;
+}
+
+QString FileErrorText::readOnlyDisk(const QString &path)
+{
+    const QString place = existingPlace(path);
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(place).constData(), &fs) != 0 || !(fs.f_flag & ST_RDONLY))
+        return {};
+    return readOnlyDiskText(QStorageInfo(place));
+}
+
+QString FileErrorText::tooLarge()
+{
+    return QStringLiteral("文件超出了这个磁盘允许的大小");
+}
+
+QString FileErrorText::sizeLimitReached(const QString &path)
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return {};
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return qint64(st.st_size) + kOneWrite > qint64(limit.rlim_cur) ? tooLarge() : QString();
+}
+
 QString FileErrorText::reading(QFileDevice::FileError error, const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return QStringLiteral("文件不存在");
+        return isLinkLoop(path) ? linkLoop() : QStringLiteral("文件不存在");
     if (!file.isReadable())
         return QStringLiteral("没有读取这个文件的权限");
     return of(error);
@@ -109,15 +158,19 @@ QString FileErrorText::writing(QFileDevice::FileError error, const QString &path
         return QStringLiteral("%1 是一个文件，不是文件夹").arg(nativeFolder(file));
     if (file.isDir())
         return QStringLiteral("已有同名的文件夹");
+    if (const QString readOnly = readOnlyDisk(path); !readOnly.isEmpty())
+        return readOnly;
     const QStorageInfo disk(folder.absoluteFilePath());
-    if ((disk.isValid() && disk.isReadOnly()) || systemError == EROFS)
-        return readOnlyDisk(disk);
+    if (systemError == EROFS)
+        return readOnlyDiskText(disk);
     if (!folder.isWritable())
         return QStringLiteral("文件夹 %1 不允许写入（没有写入权限）").arg(nativeFolder(file));
     if (file.exists() && !file.isWritable())
         return QStringLiteral("文件是只读的，或没有写入它的权限");
     if (disk.isValid() && disk.bytesTotal() <= 0)
         return QStringLiteral("%1 是系统的虚拟文件夹，不能存放文件").arg(nativeFolder(file));
+    if (systemError == EFBIG)
+        return tooLarge();
     if (error == QFileDevice::ResourceError) {
         // Qt's name for a write refused for want of room, and for an open refused
         // for want of file handles.
@@ -140,8 +193,8 @@ QString FileErrorText::writing(QFileDevice::FileError error, const QString &path
     case EMFILE:
     case ENFILE:
         return tooManyFiles();
-    case EFBIG:
-        return QStringLiteral("文件超出了这个磁盘允许的大小");
+    case ELOOP:
+        return linkLoop();
     case EIO:
         return QStringLiteral("磁盘读写出错（设备错误）");
     default:

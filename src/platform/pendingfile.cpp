@@ -1,10 +1,12 @@
 #include "pendingfile.h"
 #include "fileerrortext.h"
+#include "leftoverlist.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,7 +23,7 @@ const QString kTempMark = QStringLiteral(".写入中");
 
 QString tempPathFor(const QString &target)
 {
-    static int counter = 0;
+    static std::atomic<int> counter = 0; // files are written from more than one thread
     const QFileInfo t(target);
     return t.absoluteDir().filePath(
         QStringLiteral(".%1.%2-%3%4").arg(t.fileName()).arg(::getpid()).arg(++counter).arg(kTempMark));
@@ -67,18 +69,29 @@ bool processGone(qint64 pid)
 
 } // namespace
 
-// The temporary file as a device: every write goes straight to the system, and the
-// system's reason of the first refusal is kept.
+// The temporary file as a device: writes are gathered in memory and go to the
+// system kBufferSize at a time; the system's reason of the first refusal is kept,
+// and nothing is written after it.
 class PendingFile::Device : public QIODevice {
 public:
-    explicit Device(int fd) : fd_(fd) {}
-    ~Device() override { closeFd(); }
+    explicit Device(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+    ~Device() override { closeFd(); } // what is still in memory is dropped
 
     int fd() const { return fd_; }
     int systemError() const { return errno_; }
     bool failed() const { return errno_ != 0; }
     qint64 written() const { return written_; }
+    qint64 taken() const { return written_ + buffer_.size(); }
     qint64 wanted() const { return wanted_; }
+
+    // Hands what is in memory to the system. False when it was refused (now or before).
+    bool flushBuffer()
+    {
+        if (!failed() && !buffer_.isEmpty())
+            writeOut(buffer_.constData(), buffer_.size());
+        buffer_.resize(0); // keeps its room for the next block
+        return !failed();
+    }
 
     bool closeFd()
     {
@@ -96,11 +109,21 @@ protected:
     qint64 writeData(const char *data, qint64 len) override
     {
         wanted_ += len;
-        if (failed() || fd_ < 0) {
-            if (!failed())
-                errno_ = EBADF;
+        if (fd_ < 0 && !failed())
+            errno_ = EBADF;
+        if (buffer_.size() + len > kBufferSize)
+            flushBuffer();
+        if (failed())
             return -1;
-        }
+        if (len >= kBufferSize)
+            return writeOut(data, len) ? len : -1; // a large block goes as it is
+        buffer_.append(data, len);
+        return len;
+    }
+
+private:
+    bool writeOut(const char *data, qint64 len)
+    {
         qint64 done = 0;
         while (done < len) {
             const ssize_t n = ::write(fd_, data + done, static_cast<size_t>(len - done));
@@ -109,17 +132,17 @@ protected:
             if (n <= 0) {
                 errno_ = n < 0 ? errno : ENOSPC; // no progress at all: no room
                 written_ += done;
-                return -1;
+                return false;
             }
             done += n;
         }
         written_ += done;
-        return len;
+        return true;
     }
 
-private:
     int fd_;
     int errno_ = 0;
+    QByteArray buffer_;  // taken, not yet handed to the system
     qint64 written_ = 0; // bytes the system took
     qint64 wanted_ = 0;  // bytes asked to be written
 };
@@ -136,7 +159,7 @@ QString PendingFile::notRegularFile(const QString &path)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
+        return errno == ELOOP ? FileErrorText::linkLoop() : QString();
     return kindOf(st.st_mode);
 }
 
@@ -160,10 +183,14 @@ bool PendingFile::open()
         return false;
     }
     temp_ = tempPathFor(target_);
+    // Noted before it exists, so that no moment passes in which a killed program
+    // would leave it unlisted.
+    if (const std::shared_ptr<LeftoverList> list = LeftoverList::current(); list && list->note(temp_))
+        listedIn_ = list;
     const int fd = ::open(QFile::encodeName(temp_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int e = errno;
-        temp_.clear();
+        forgetTemp(); // what is there under the name (if anything) is not ours
         fail(e, 0);
         return false;
     }
@@ -202,7 +229,7 @@ QString PendingFile::errorString() const
 
 qint64 PendingFile::bytesWritten() const
 {
-    return device_ ? device_->written() : 0;
+    return device_ ? device_->taken() : 0;
 }
 
 bool PendingFile::commit()
@@ -213,7 +240,7 @@ bool PendingFile::commit()
         return false;
     }
     const int fd = device_->fd();
-    bool ok = !device_->failed();
+    bool ok = device_->flushBuffer();
     // A replaced file keeps its mode; a new one has what the system gives new files.
     struct stat old {};
     if (ok && ::stat(QFile::encodeName(target_).constData(), &old) == 0)
@@ -249,7 +276,7 @@ bool PendingFile::commit()
         ::close(dir);
     }
     device_.reset();
-    temp_.clear();
+    forgetTemp();
     committed_ = true;
     return true;
 }
@@ -267,6 +294,14 @@ void PendingFile::removeTemp()
 {
     if (!temp_.isEmpty())
         ::unlink(QFile::encodeName(temp_).constData());
+    forgetTemp();
+}
+
+void PendingFile::forgetTemp()
+{
+    if (listedIn_)
+        listedIn_->drop(temp_);
+    listedIn_.reset();
     temp_.clear();
 }
 
@@ -336,16 +371,26 @@ bool PendingFile::readRegularFile(const QString &path, qint64 limit, QByteArray 
     return ok;
 }
 
-int PendingFile::removeLeftovers(const QString &folder)
+qint64 PendingFile::writerOf(const QString &path)
 {
     static const QRegularExpression name(QStringLiteral("^\\..+\\.(\\d+)-\\d+") +
                                          QRegularExpression::escape(kTempMark) + QLatin1Char('$'));
+    const QRegularExpressionMatch m = name.match(QFileInfo(path).fileName());
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+bool PendingFile::isLeftover(const QString &path)
+{
+    return processGone(writerOf(path));
+}
+
+int PendingFile::removeLeftovers(const QString &folder)
+{
     int removed = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        const QRegularExpressionMatch m = name.match(it.fileName());
-        if (m.hasMatch() && processGone(m.captured(1).toLongLong()) && QFile::remove(it.filePath()))
+        if (isLeftover(it.filePath()) && QFile::remove(it.filePath()))
             ++removed;
     }
     return removed;

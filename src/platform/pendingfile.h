@@ -6,22 +6,30 @@
 
 namespace mq {
 
+class LeftoverList;
+
 // A file written whole: the content goes to a temporary file beside the target
-// (hidden, named after the target and this process), every write is checked as it
-// happens, and commit() puts the complete file in the target's place in one
-// rename. Until then the target is exactly as it was; a failed or abandoned write
-// (or a killed program) never leaves a short file under the target's name.
-// Temporary files of a program that is gone are removed by removeLeftovers() at the
-// next start.
+// (hidden, named after the target and this process), held in memory and handed to
+// the system in large blocks (kBufferSize), each one checked, and commit() writes
+// the rest, checks it reached the disk whole and puts the complete file in the
+// target's place in one rename. Until then the target is exactly as it was; a
+// failed or abandoned write (or a killed program) never leaves a short file under
+// the target's name. Temporary files of a program that is gone are removed at the
+// next start: removeLeftovers() for the folders the program cleans, and the
+// program's LeftoverList for the ones it wrote anywhere else.
 //
 // The target is the file a link points to, so a linked settings file stays linked.
-// A target that exists but is no regular file (a folder, a pipe, a device) is
-// refused, never written through. The replaced file keeps its permissions.
+// A target that exists but is no regular file (a folder, a pipe, a device, a link
+// that leads round in a circle) is refused, never written through. The replaced
+// file keeps its permissions.
 //
 // errorString() gives the reason in Chinese ("磁盘空间不足（磁盘已满）", a read-only
 // disk, no permission, ...), without the file's name: callers say which file.
 class PendingFile {
 public:
+    // What is held in memory before it goes to the system in one write.
+    static constexpr qint64 kBufferSize = 64 * 1024;
+
     explicit PendingFile(QString target);
     ~PendingFile(); // discards what was not committed
     PendingFile(const PendingFile &) = delete;
@@ -29,12 +37,15 @@ public:
 
     // Creates the temporary file. False when it cannot be (see errorString()).
     bool open();
-    // The open temporary file as a write-only device, unbuffered: a write the disk
-    // refuses fails at once. Null before open().
+    // The open temporary file as a write-only device. Null before open(). What
+    // is written goes to memory and, each time kBufferSize is reached, to the
+    // disk: a block the disk refuses fails the write that fills it and every
+    // write after it, and at the latest commit().
     QIODevice *device() const;
     bool write(const QByteArray &data);
-    // False once a write failed.
+    // False once a block was refused (errorString() says why).
     bool healthy() const;
+    // The bytes taken so far, those on the disk and those still in memory.
     qint64 bytesWritten() const;
     // Makes the written content the target: flushed to the disk, its size checked,
     // then renamed into place. False on failure: the target is untouched and the
@@ -52,6 +63,12 @@ public:
     // Removes, in `folder`, the temporary files that a program no longer running
     // left behind. Returns how many.
     static int removeLeftovers(const QString &folder);
+    // The process id in the name of a temporary file of this class at `path`; 0
+    // when the name is no such name.
+    static qint64 writerOf(const QString &path);
+    // True when `path` bears the name of a temporary file of this class and the
+    // program that wrote it is no longer running.
+    static bool isLeftover(const QString &path);
     // Reads a small file of the program without ever blocking or reading without
     // bound: only a regular file (after following links) of at most `limit` bytes.
     // Returns false and `why` (in Chinese) when the file is something else, larger,
@@ -65,10 +82,14 @@ private:
     class Device;
     void fail(int systemError, qint64 bytesNeeded);
     void removeTemp();
+    void forgetTemp();
 
     QString target_;
     QString temp_;
     std::unique_ptr<Device> device_;
+    // The list the temporary file is noted in while it exists (none when it lies
+    // in a folder cleaned at start).
+    std::shared_ptr<LeftoverList> listedIn_;
     QString error_;
     bool committed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "desktopshell.h"
 #include "dialogs.h"
 #include "execmodalrunner.h"
+#include "leftoverlist.h"
 #include "modalrunner.h"
 #include "paperforms.h"
 #include "pendingfile.h"
@@ -36,6 +37,7 @@ Platform::~Platform()
     // The printer finishes its pages while the rest still stands; nothing more is shown.
     printer_->setNoticeHandler(nullptr);
     printer_.reset();
+    LeftoverList::unsetCurrent(leftovers_.get());
 }
 
 QString Platform::filePath(const QString &fileName) const
@@ -51,15 +53,23 @@ QString Platform::defaultProgramFolder()
 std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
 {
     const QDir folder(programFolder);
-    PendingFile::removeLeftovers(programFolder); // files a killed run was writing
-    auto printer = std::make_unique<QtPrinter>(folder.filePath(QStringLiteral("打印输出")));
+    const QString output = folder.filePath(QStringLiteral("打印输出"));
+    // Files a killed run was writing: in the program folder (and, by the printer,
+    // in the output folder), and those the list names anywhere else.
+    PendingFile::removeLeftovers(programFolder);
+    auto leftovers = std::make_shared<LeftoverList>(programFolder, QStringList{output});
+    leftovers->removeGone();
+    LeftoverList::setCurrent(leftovers);
+    auto printer = std::make_unique<QtPrinter>(output);
     printer->refreshStatus(); // known before the first print
     const QtPrinter *printerPtr = printer.get();
-    return std::make_unique<Platform>(programFolder, std::move(printer),
-                                      std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
-                                      std::make_unique<DesktopShell>(),
-                                      std::make_unique<QtPaperForms>(programFolder, [p = printerPtr] { return p->status(); }),
-                                      std::make_unique<SystemClock>());
+    auto platform = std::make_unique<Platform>(
+        programFolder, std::move(printer), std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
+        std::make_unique<DesktopShell>(),
+        std::make_unique<QtPaperForms>(programFolder, [p = printerPtr] { return p->status(); }),
+        std::make_unique<SystemClock>());
+    platform->leftovers_ = std::move(leftovers);
+    return platform;
 }
 
 } // namespace mq

@@ -10,6 +10,7 @@ class ModalRunner;
 class Shell;
 class PaperFormBackend;
 class Clock;
+class LeftoverList;
 
 // Everything the windows need of the system, handed to every window.
 class Platform {
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<PaperFormBackend> paperForms_;
     std::unique_ptr<Clock> clock_;
+    // The real platform's list of temporary files written outside the program folder.
+    std::shared_ptr<LeftoverList> leftovers_;
 };
 
 } // namespace mq

@@ -40,4 +40,12 @@ void endEventLoopsOnTerminationSignals()
         ::sigaction(sig, &sa, nullptr);
 }
 
+void refuseWritesPastTheSizeLimit()
+{
+    struct sigaction sa = {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(SIGXFSZ, &sa, nullptr);
+}
+
 } // namespace mq

@@ -8,4 +8,10 @@ namespace mq {
 // delivered or saved. Call once, after the application object exists.
 void endEventLoopsOnTerminationSignals();
 
+// From now on a write past the size the system lets a file have (ulimit -f)
+// fails with EFBIG, which the program reports as the reason of the failed write,
+// instead of the system ending the program (SIGXFSZ). Call first in main(), before
+// anything is written; programs started from here inherit it.
+void refuseWritesPastTheSizeLimit();
+
 } // namespace mq

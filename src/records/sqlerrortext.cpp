@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "platform/fileerrortext.h"
 #include "records/databasecheck.h"
 
 namespace mq {
@@ -130,17 +131,34 @@ QString native(const QString &filePath)
     return QDir::toNativeSeparators(filePath);
 }
 
-// Why the file cannot be written or opened, as DatabaseCheck finds it; `otherwise`
-// when it finds nothing (a connection opened read-only, say).
+// Why the file cannot be written or opened: a read-only disk, else what
+// DatabaseCheck finds; `otherwise` when it finds nothing (a connection opened
+// read-only, say).
 QString writeReason(const QString &filePath, const QString &otherwise)
 {
+    if (const QString disk = FileErrorText::readOnlyDisk(filePath); !disk.isEmpty())
+        return disk;
     const QString problem = DatabaseCheck::writeProblem(filePath);
     return problem.isEmpty() ? otherwise : problem;
+}
+
+// SQLite tells a write the size limit stopped as a full disk or an I/O error,
+// without the system's code: the file, or its journal, standing at the limit
+// tells it.
+QString sizeLimitReason(const QString &filePath)
+{
+    for (const QString &file : {filePath, filePath + QStringLiteral("-journal")})
+        if (const QString why = FileErrorText::sizeLimitReached(file); !why.isEmpty())
+            return why;
+    return {};
 }
 
 QString sentence(const Diagnosis &d, const QString &filePath)
 {
     const QString file = native(filePath);
+    if (d.cause == Cause::Full || d.cause == Cause::InputOutput)
+        if (const QString limit = sizeLimitReason(filePath); !limit.isEmpty())
+            return QStringLiteral("数据库文件 %1 不能写入（%2）。").arg(file, limit);
     const QString older = QStringLiteral("，这个文件可能来自旧版本或其他程序。");
     switch (d.cause) {
     case Cause::None:

@@ -12,7 +12,9 @@ namespace mq {
 //
 // The cause is read from SQLite's result code (extended codes included). A
 // transaction's begin or commit comes back from the driver without its code,
-// only with SQLite's fixed text for it; that text is read then.
+// only with SQLite's fixed text for it; that text is read then. SQLite tells a
+// write stopped by the file-size limit (ulimit -f) as a full disk or an I/O
+// error; the file standing at the limit names it as such.
 class SqlErrorText {
 public:
     enum class Cause {
@@ -39,8 +41,9 @@ public:
     static QString of(const QSqlError &error, const QString &filePath);
 
     static QString busy(const QString &filePath);
-    // The file cannot be written: "数据库文件 … 不能写入（why）。", with why from
-    // DatabaseCheck::writeProblem, or a plain reason when that finds none.
+    // The file cannot be written: "数据库文件 … 不能写入（why）。", with why a
+    // read-only disk, else from DatabaseCheck::writeProblem, or a plain reason
+    // when that finds none.
     static QString notWritable(const QString &filePath);
 
     // "数据表 khb 缺少字段 dhqh、dh": a table that lacks columns the program uses.

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace mq;
@@ -43,7 +45,11 @@ private slots:
         QTest::newRow("plain write error") << "x.mdb" << write << qint64(0) << 0 << "写入文件时出错";
         QTest::newRow("permission denied") << "x.mdb" << open << qint64(1) << EACCES << "权限";
         QTest::newRow("operation not permitted") << "x.mdb" << open << qint64(1) << EPERM << "权限";
-        QTest::newRow("read-only file system") << "x.mdb" << open << qint64(1) << EROFS << "只读";
+        QTest::newRow("read-only file system") << "x.mdb" << open << qint64(1) << EROFS << "所在的磁盘是只读的";
+        QTest::newRow("past the size limit") << "x.mdb" << write << qint64(1) << EFBIG << "文件超出了这个磁盘允许的大小";
+        QTest::newRow("past the size limit, as Qt says") << "x.mdb" << full << qint64(1) << EFBIG
+                                                         << "文件超出了这个磁盘允许的大小";
+        QTest::newRow("a link in a circle") << "x.mdb" << open << qint64(1) << ELOOP << "循环符号链接";
         QTest::newRow("name too long, as the system says") << "x.mdb" << open << qint64(1) << ENAMETOOLONG << "太长";
         QTest::newRow("name too long") << QString(300, QLatin1Char('a')) << open << qint64(1) << 0 << "太长";
         QTest::newRow("quota used up") << "x.mdb" << write << qint64(1) << EDQUOT << "配额";
@@ -83,6 +89,66 @@ private slots:
     {
         QTemporaryDir dir;
         QCOMPARE(FileErrorText::reading(QFileDevice::OpenError, dir.filePath("gone")), QString("文件不存在"));
+        // A link to itself is there, but leads to no file.
+        QCOMPARE(::symlink("loop.ini", QFile::encodeName(dir.filePath("loop.ini")).constData()), 0);
+        QVERIFY(FileErrorText::isLinkLoop(dir.filePath("loop.ini")));
+        QVERIFY(!FileErrorText::isLinkLoop(dir.filePath("gone")));
+        QCOMPARE(FileErrorText::reading(QFileDevice::OpenError, dir.filePath("loop.ini")), FileErrorText::linkLoop());
+    }
+
+    // A file that has come within one write of the size the system lets the
+    // program's files have is named as past the limit; without a limit, or far
+    // from it, nothing is said.
+    void sizeLimitReached_data()
+    {
+        QTest::addColumn<qint64>("limit"); // 0: none
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("no limit") << qint64(0) << qint64(600) << false;
+        QTest::newRow("at a small limit") << qint64(600) << qint64(600) << true;
+        QTest::newRow("empty, under a small limit") << qint64(600) << qint64(0) << true;
+        QTest::newRow("far from the limit") << qint64(64) << qint64(100) << false;
+    }
+    void sizeLimitReached()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, size);
+        QFETCH(bool, reached);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vesksjk.mdb");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+        f.close();
+        struct rlimit old {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (limit > 0) {
+            struct rlimit l = old;
+            // "far from the limit": a limit in MiB, the file much smaller.
+            l.rlim_cur = rlim_t(limit) << (limit < 600 ? 20 : 0);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &l), 0);
+        }
+        const QString said = FileErrorText::sizeLimitReached(path);
+        const QString none = FileErrorText::sizeLimitReached(dir.filePath("gone"));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        QCOMPARE(said, reached ? QString("文件超出了这个磁盘允许的大小") : QString());
+        QCOMPARE(none, QString());
+    }
+
+    // A folder on a disk mounted read-only is named as a read-only disk, not as a
+    // read-only file.
+    void readOnlyDiskIsNamed()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(FileErrorText::readOnlyDisk(dir.filePath("x.mdb")), QString());
+        if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            QSKIP("mounting a read-only disk needs root");
+        const QString file = dir.filePath("vesksjk.mdb");
+        const QString disk = FileErrorText::readOnlyDisk(file);
+        const QString writing = FileErrorText::writing(QFileDevice::OpenError, file, 0, EROFS);
+        ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+        QVERIFY2(disk.startsWith("所在的磁盘是只读的") && disk.contains(dir.path()), qPrintable(disk));
+        QCOMPARE(writing, disk);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,100 @@ private slots:
         QVERIFY(!w.close());
         QVERIFY2(w.errorString().contains(disk.expectedReason()), qPrintable(w.errorString()));
         QCOMPARE(entriesBut(disk.path(), ".filler"), QStringList{});
+    }
+
+    // Small writes gather in memory and reach the disk a block at a time; a block
+    // the disk refuses fails the write that fills it (or commit() for the last),
+    // with the reason, and the old file stays as it was.
+    void writesInBlocks_data()
+    {
+        QTest::addColumn<int>("disk");  // 0: no limit
+        QTest::addColumn<int>("total"); // bytes written, 17 at a time
+        QTest::addColumn<QString>("refused"); // "", "block" or "commit"
+        QTest::newRow("fits") << 0 << 300 * 1024 << "";
+        QTest::newRow("refused at a block") << 32 * 1024 << 300 * 1024 << "block";
+        QTest::newRow("refused at commit") << 16 * 1024 << 40 * 1024 << "commit";
+    }
+    void writesInBlocks()
+    {
+        QFETCH(int, disk);
+        QFETCH(int, total);
+        QFETCH(QString, refused);
+        std::optional<test::SmallDisk> small;
+        QTemporaryDir plain;
+        if (disk > 0) {
+            small.emplace(disk);
+            QVERIFY(small->isValid());
+        }
+        const QString folder = disk > 0 ? small->path() : plain.path();
+        const QString target = QDir(folder).filePath("备份.mdb");
+        QVERIFY(PendingFile::writeWhole(target, "old"));
+
+        PendingFile f(target);
+        QVERIFY(f.open());
+        const QString temp = QDir(folder).filePath(entriesBut(folder, "备份.mdb").value(0));
+        const QByteArray piece("0123456789abcdef\n");
+        qint64 failedAt = -1;
+        for (qint64 done = 0; done < total; done += piece.size()) {
+            if (!f.write(piece)) {
+                failedAt = done;
+                break;
+            }
+            if (done + piece.size() < PendingFile::kBufferSize)
+                QCOMPARE(QFileInfo(temp).size(), 0); // still in memory
+        }
+        QCOMPARE(f.healthy(), refused != "block");
+        const qint64 taken = f.bytesWritten();
+        if (refused == "block") {
+            // Told at the write that filled the first block, which the disk could not hold.
+            QVERIFY2(failedAt > PendingFile::kBufferSize - 2 * piece.size() && failedAt <= PendingFile::kBufferSize,
+                     qPrintable(QString::number(failedAt)));
+        } else {
+            QCOMPARE(failedAt, qint64(-1));
+            QCOMPARE(taken, (total + piece.size() - 1) / piece.size() * piece.size());
+        }
+        QCOMPARE(f.commit(), refused.isEmpty());
+        if (refused.isEmpty()) {
+            QCOMPARE(contents(target).size(), taken);
+        } else {
+            QVERIFY2(f.errorString().contains(small->expectedReason()), qPrintable(f.errorString()));
+            QCOMPARE(contents(target), QByteArray("old"));
+        }
+        QCOMPARE(entries(folder), QStringList{"备份.mdb"});
+    }
+
+    // A link that leads round in a circle is named as such, read or written, and
+    // stays as it is.
+    void linkLoopIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("links"); // each links to the next, the last to the first
+        QTest::newRow("to itself") << QStringList{"stkd.ini"};
+        QTest::newRow("through another") << QStringList{"stkd.ini", "other.ini"};
+    }
+    void linkLoopIsNamed()
+    {
+        QFETCH(QStringList, links);
+        QTemporaryDir dir;
+        for (int i = 0; i < links.size(); ++i)
+            QCOMPARE(::symlink(QFile::encodeName(links[(i + 1) % links.size()]).constData(),
+                               QFile::encodeName(dir.filePath(links[i])).constData()),
+                     0);
+        const QString path = dir.filePath(links.first());
+        QByteArray data;
+        QString why;
+        bool absent = true;
+        QVERIFY(!PendingFile::readRegularFile(path, 1024, &data, &why, &absent));
+        QVERIFY(!absent);
+        QVERIFY2(why.contains("循环符号链接"), qPrintable(why));
+        QVERIFY(PendingFile::notRegularFile(path).contains("循环符号链接"));
+        why.clear();
+        QVERIFY(!PendingFile::writeWhole(path, "[MyApp]\n", &why));
+        QVERIFY2(why.contains("循环符号链接"), qPrintable(why));
+        QStringList sorted = links;
+        sorted.sort();
+        QCOMPARE(entries(dir.path()), sorted);
+        for (const QString &l : links)
+            QVERIFY(QFileInfo(dir.filePath(l)).isSymLink());
     }
 
     // The program killed in the middle of a PDF leaves nothing under the PDF's name;

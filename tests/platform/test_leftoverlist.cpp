@@ -1,0 +1,197 @@
+#include "platform/leftoverlist.h"
+#include "platform/pendingfile.h"
+#include "platform/platform.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace mq;
+
+namespace {
+
+// A process id no process can have: above the system's largest.
+qint64 deadPid()
+{
+    QFile f(QStringLiteral("/proc/sys/kernel/pid_max"));
+    const qint64 max = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+    return max > 0 ? max + 1 : (qint64(1) << 30);
+}
+
+// The name PendingFile gives the temporary file of `target` written by `pid`.
+QString tempName(const QString &target, qint64 pid)
+{
+    return QStringLiteral(".%1.%2-1.写入中").arg(target).arg(pid);
+}
+
+void put(const QString &path, const QByteArray &bytes = "x")
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList listed(const LeftoverList &list)
+{
+    QStringList lines;
+    for (const QByteArray &line : contents(list.path()).split('\n'))
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line);
+    return lines;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestLeftoverList : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root;
+    QString program, output, elsewhere;
+    std::shared_ptr<LeftoverList> list;
+
+private slots:
+    void init()
+    {
+        QVERIFY(root.isValid());
+        program = root.filePath("data");
+        output = root.filePath("data/打印输出");
+        elsewhere = root.filePath("备份");
+        for (const QString &f : {program, output, elsewhere})
+            QVERIFY(QDir().mkpath(f));
+        list = std::make_shared<LeftoverList>(program, QStringList{output});
+        LeftoverList::setCurrent(list);
+    }
+    void cleanup()
+    {
+        LeftoverList::unsetCurrent(list.get());
+        list.reset();
+        for (const QString &f : {program, elsewhere})
+            QDir(f).removeRecursively();
+    }
+
+    // A file written outside the cleaned folders is on the list while it is being
+    // written, and off it once committed or discarded; one in a cleaned folder is
+    // never noted.
+    void notedWhileWritten_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("commit");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("backup elsewhere, committed") << "elsewhere" << true << true;
+        QTest::newRow("backup elsewhere, discarded") << "elsewhere" << false << true;
+        QTest::newRow("settings in the program folder") << "program" << true << false;
+        QTest::newRow("PDF in the output folder") << "output" << true << false;
+    }
+    void notedWhileWritten()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, commit);
+        QFETCH(bool, noted);
+        const QString where = folder == "elsewhere" ? elsewhere : folder == "program" ? program : output;
+        const QString target = QDir(where).filePath("vesksjk备份.mdb");
+        {
+            PendingFile f(target);
+            QVERIFY(f.open());
+            QVERIFY(f.write(QByteArray(1000, 'b')));
+            const QStringList temps = entries(where).filter(QStringLiteral("写入中"));
+            QCOMPARE(temps.size(), 1);
+            QCOMPARE(listed(*list), noted ? QStringList{QDir(where).filePath(temps.first())} : QStringList{});
+            if (commit)
+                QVERIFY(f.commit());
+            else
+                f.discard();
+        }
+        QCOMPARE(listed(*list), QStringList{});
+        QCOMPARE(QFile::exists(target), commit);
+        QVERIFY(entries(where).filter(QStringLiteral("写入中")).isEmpty());
+    }
+
+    // Two files written at once: dropping one keeps the other on the list.
+    void dropKeepsTheOthers()
+    {
+        PendingFile a(QDir(elsewhere).filePath("a.pdf")), b(QDir(elsewhere).filePath("b.pdf"));
+        QVERIFY(a.open() && b.open());
+        QCOMPARE(listed(*list).size(), 2);
+        QVERIFY(a.write("%PDF") && a.commit());
+        const QStringList left = listed(*list);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().contains(".b.pdf."), qPrintable(left.first()));
+        b.discard();
+        QCOMPARE(listed(*list), QStringList{});
+    }
+
+    // A list that cannot be written costs the note, never the file.
+    void unwritableListStillWrites()
+    {
+        QVERIFY(QDir(program).mkdir(QString::fromUtf8(LeftoverList::kFileName))); // a folder in its place
+        const QString target = QDir(elsewhere).filePath("backup.mdb");
+        QVERIFY(PendingFile::writeWhole(target, "SQLite format 3"));
+        QCOMPARE(contents(target), QByteArray("SQLite format 3"));
+        QVERIFY(QFileInfo(list->path()).isDir());
+    }
+
+    // At start the listed temporary files of a program that is gone are removed;
+    // a running program's file, a file not on the list, a listed file that is no
+    // temporary file and one that is a link are left alone, and the list keeps
+    // only what is still being written.
+    void startRemovesWhatTheGoneLeft()
+    {
+        const QString dead = QDir(elsewhere).filePath(tempName("vesksjk.mdb", deadPid()));
+        const QString live = QDir(elsewhere).filePath(tempName("tolmsjk.mdb", ::getpid()));
+        const QString unlisted = QDir(elsewhere).filePath(tempName("khb.xls", deadPid()));
+        const QString plain = QDir(elsewhere).filePath("vesksjk.mdb");
+        const QString link = QDir(elsewhere).filePath(tempName("link.pdf", deadPid()));
+        const QString gone = QDir(elsewhere).filePath(tempName("gone.pdf", deadPid()));
+        for (const QString &f : {dead, live, unlisted, plain})
+            put(f);
+        QVERIFY(QFile::link(plain, link));
+        put(list->path(), QStringList{dead, live, plain, link, gone, "relative/" + tempName("x", deadPid())}
+                              .join('\n')
+                              .toUtf8() +
+                              '\n');
+
+        QCOMPARE(list->removeGone(), 1);
+        QVERIFY(!QFile::exists(dead));
+        for (const QString &f : {live, unlisted, plain, link})
+            QVERIFY2(QFileInfo(f).exists() || QFileInfo(f).isSymLink(), qPrintable(f));
+        QCOMPARE(contents(plain), QByteArray("x"));
+        QCOMPARE(listed(*list), QStringList{live});
+    }
+
+    // The real platform cleans at start what the list names.
+    void realPlatformCleansAtStart()
+    {
+        qputenv("MQ_FORCE_PDF", "1");
+        LeftoverList::unsetCurrent(list.get());
+        const QString dead = QDir(elsewhere).filePath(tempName("打印.pdf", deadPid()));
+        put(dead);
+        put(list->path(), dead.toUtf8() + '\n');
+        {
+            auto p = Platform::createReal(program);
+            QVERIFY(!QFile::exists(dead));
+            QVERIFY(!QFile::exists(list->path()));
+            // It notes what its files write elsewhere, for as long as it runs.
+            PendingFile f(QDir(elsewhere).filePath("备份.mdb"));
+            QVERIFY(f.open());
+            QCOMPARE(listed(*list).size(), 1);
+        }
+        QCOMPARE(listed(*list), QStringList{});
+        QVERIFY(!LeftoverList::current());
+    }
+};
+
+QTEST_MAIN(TestLeftoverList)
+
+#include "test_leftoverlist.moc"
