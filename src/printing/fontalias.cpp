@@ -1,6 +1,8 @@
 #include "printing/fontalias.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace mq {
@@ -73,9 +75,7 @@ QString faceFor(Face face)
     return face == Face::Hei ? names.first() : songFace();
 }
 
-} // namespace
-
-QString resolveFontFamily(const QString &name)
+QString resolveUncached(const QString &name)
 {
     if (name.isEmpty())
         return songFace();
@@ -83,6 +83,23 @@ QString resolveFontFamily(const QString &name)
         if (name.compare(QString::fromUtf8(a.name), Qt::CaseInsensitive) == 0)
             return faceFor(a.face);
     return name;
+}
+
+} // namespace
+
+QString resolveFontFamily(const QString &name)
+{
+    // Every printed line asks, and the font list is long: each name is looked up
+    // once per program run (once the font database is there to answer).
+    if (!fontDatabaseAvailable())
+        return resolveUncached(name);
+    static QMutex mutex;
+    static QHash<QString, QString> resolved;
+    const QMutexLocker lock(&mutex);
+    auto hit = resolved.constFind(name);
+    if (hit == resolved.constEnd())
+        hit = resolved.insert(name, resolveUncached(name));
+    return *hit;
 }
 
 } // namespace mq
