@@ -132,6 +132,11 @@ bssz::bssz(Platform &platform, QWidget *parent)
     editor_->load();
 }
 
+void bssz::activate()
+{
+    view_.tellReadFailure(*this);
+}
+
 void bssz::save()
 {
     const CheckTitles titles{QStringLiteral("本公司设置,信息提示"), QStringLiteral("客户添加")};

@@ -18,6 +18,10 @@ public:
 
     RecordEditor &editor() { return *editor_; }
 
+protected:
+    // A table the file could not read to its end (a damaged page) is told here.
+    void activate() override;
+
 private:
     void save();
     void toBuffer();

@@ -85,6 +85,11 @@ dyjsz::dyjsz(Platform &platform, QWidget *parent)
     showStored();
 }
 
+void dyjsz::activate()
+{
+    view_.tellReadFailure(*this);
+}
+
 void dyjsz::readRow()
 {
     setText(QStringLiteral("Text1"), view_.field(QStringLiteral("djpzup")));
@@ -117,8 +122,14 @@ void dyjsz::save()
     const QString x = millimetresToStoredTwips(millimetres[0]);
     const QString y = millimetresToStoredTwips(millimetres[1]);
     if (!view_.hasCurrent()) {
-        // A database without its adjustment row gets it back.
-        view_.addNew();
+        // A database without its adjustment row gets it back, once the table has
+        // been read to its end: a damaged one is told and gets no second row.
+        if (!view_.refresh()) {
+            view_.tellReadFailure(*this);
+            return;
+        }
+        if (!view_.hasCurrent())
+            view_.addNew();
     }
     view_.setField(QStringLiteral("djpzleft"), y);
     view_.setField(QStringLiteral("djpzup"), x);

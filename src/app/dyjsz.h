@@ -23,6 +23,10 @@ public:
     // Where the test letter lands for the stored offsets (twips), in twips.
     static QPointF testLetterPosition(double storedX, double storedY);
 
+protected:
+    // A table the file could not read to its end (a damaged page) is told here.
+    void activate() override;
+
 private:
     void readRow();
     void showStored();

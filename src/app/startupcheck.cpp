@@ -83,6 +83,12 @@ bool StartupCheck::checkMain()
                     .arg(native(path), r.reason),
                 MsgIcon::Critical);
             return false;
+        case DatabaseCheck::Condition::NotOurTable:
+            // A view or an index where one of our tables belongs: every read of it
+            // would fail or read something else; a backup brings the table back.
+            if (!offerRestore(path, QStringLiteral("中的 %1").arg(r.reason)))
+                return false;
+            break;
         case DatabaseCheck::Condition::Damaged:
             if (!offerRestore(path, QStringLiteral("已损坏（%1）").arg(r.reason)))
                 return false;

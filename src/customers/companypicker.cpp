@@ -55,6 +55,7 @@ void xzgsmcyw::activate()
     if (!openMessage_.isEmpty())
         message({std::exchange(openMessage_, QString()), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
+    CompanyPicker::activate();
 }
 
 } // namespace mq

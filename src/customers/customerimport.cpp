@@ -1,6 +1,7 @@
 #include "customers/customerimport.h"
 
 #include "records/database.h"
+#include "records/rowreader.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
 #include "customers/customerworkbook.h"
@@ -77,26 +78,29 @@ QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QS
         !exec(q, QStringLiteral("CREATE INDEX temp.mq_imported_gsmc ON mq_imported (gsmc COLLATE NOCASE)"), {}, failure))
         return {};
 
+    // Each search reads to its end, so a customer book that cannot be read to its
+    // last row is never taken for one without the name.
+    RowReader reader(db);
+    // The first pair a statement finds: a workbook row and what it repeats.
+    const auto firstPair = [&reader, failure](const QString &sql, int *number, QVariant *second) {
+        const bool read = reader.read(sql, {}, [&](const QSqlQuery &found) {
+            *number = found.value(0).toInt();
+            *second = found.value(1);
+        });
+        if (!read)
+            *failure = reader.error();
+        return read;
+    };
+    int ofBook = -1, later = -1;
+    QVariant bookName, earlier;
     // CROSS JOIN keeps the order of the tables, so the indexed one is looked up.
-    if (!exec(q, QStringLiteral("SELECT i.i, k.gsmc FROM khb k CROSS JOIN temp.mq_imported i "
-                                "ON i.gsmc = k.gsmc COLLATE NOCASE ORDER BY i.i, k.rowid LIMIT 1"),
-              {}, failure))
+    if (!firstPair(QStringLiteral("SELECT i.i, k.gsmc FROM khb k CROSS JOIN temp.mq_imported i "
+                                  "ON i.gsmc = k.gsmc COLLATE NOCASE ORDER BY i.i, k.rowid LIMIT 1"),
+                   &ofBook, &bookName) ||
+        !firstPair(QStringLiteral("SELECT a.i, b.i FROM temp.mq_imported a CROSS JOIN temp.mq_imported b "
+                                  "ON b.gsmc = a.gsmc COLLATE NOCASE AND b.i < a.i ORDER BY a.i, b.i LIMIT 1"),
+                   &later, &earlier))
         return {};
-    int ofBook = -1;
-    QString bookName;
-    if (q.next()) {
-        ofBook = q.value(0).toInt();
-        bookName = q.value(1).toString();
-    }
-    if (!exec(q, QStringLiteral("SELECT a.i, b.i FROM temp.mq_imported a CROSS JOIN temp.mq_imported b "
-                                "ON b.gsmc = a.gsmc COLLATE NOCASE AND b.i < a.i ORDER BY a.i, b.i LIMIT 1"),
-              {}, failure))
-        return {};
-    int later = -1, earlier = -1;
-    if (q.next()) {
-        later = q.value(0).toInt();
-        earlier = q.value(1).toInt();
-    }
 
     // Names go in with the numbers in one pass, so a "%1" in a name stays as it is.
     auto row = [&rows](int i) { return QString::number(CustomerWorkbook::rowNumber(rows[size_t(i)].row)); };
@@ -105,10 +109,10 @@ QString firstDuplicate(QSqlDatabase &db, const std::vector<PendingRow> &rows, QS
     // earlier row is the book's, as the earlier row is then already the book's.
     if (later >= 0 && (ofBook < 0 || later < ofBook))
         return QStringLiteral("第%1行的客户“%2”与第%3行的“%4”重复，不能重复导入")
-            .arg(row(later), name(later), row(earlier), name(earlier));
+            .arg(row(later), name(later), row(earlier.toInt()), name(earlier.toInt()));
     if (ofBook >= 0)
         return QStringLiteral("第%1行的客户“%2”已存在（客户表中的“%3”），不能重复导入")
-            .arg(row(ofBook), name(ofBook), bookName);
+            .arg(row(ofBook), name(ofBook), bookName.toString());
     return {};
 }
 

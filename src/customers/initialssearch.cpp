@@ -2,6 +2,7 @@
 #include "customers/recordsearch.h"
 #include "platform/dialogs.h"
 #include "printing/textrules.h"
+#include "records/view.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
 #include <QLineEdit>
@@ -19,6 +20,8 @@ InitialsSearch::Outcome InitialsSearch::run(FormWindow &window, View &view, Data
     }
     const bool found = RecordSearch::contains(view, QStringLiteral("gsmczmjc"), trimBlanks(typed));
     grid.reload();
+    if (view.tellReadFailure(window))
+        return Outcome::Unread;
     if (found)
         return Outcome::Found;
     const MsgResult again = window.message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),

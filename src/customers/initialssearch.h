@@ -19,6 +19,7 @@ public:
         Found,       // the view and grid hold the customers found, the first one current
         SearchAgain, // nothing found, the user answered Yes
         GiveUp,      // nothing found, the user answered No
+        Unread,      // the customers could not be read: the user was told, the grid holds none
     };
 
     static Outcome run(FormWindow &window, View &view, DataGrid &grid, const QString &searchBox);

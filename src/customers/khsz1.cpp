@@ -152,7 +152,13 @@ void khsz1::addCustomer()
     if (!checks_.run(*this))
         return;
 
-    if (RecordSearch::equalsIgnoringCase(view_, QStringLiteral("gsmc"), company)) {
+    const bool exists = RecordSearch::equalsIgnoringCase(view_, QStringLiteral("gsmc"), company);
+    // A customer book that cannot be read is never taken for one without the name.
+    if (const QString unread = view_.takeReadFailure(); !unread.isEmpty()) {
+        tellUnsaved(unread);
+        return;
+    }
+    if (exists) {
         message({QStringLiteral("此客户已存在！"), QStringLiteral("提示窗口"), MsgIcon::None, MsgButtons::Ok,
                  MsgResult::Ok});
         box(boxName(0))->setFocus(Qt::OtherFocusReason);
@@ -165,11 +171,15 @@ void khsz1::addCustomer()
         if (const QString value = text(boxName(i)); !value.isEmpty())
             view_.setField(i, value);
     if (!view_.update()) {
-        message({QStringLiteral("数据未能保存：") + view_.errorString(), windowTitle(), MsgIcon::Critical,
-                 MsgButtons::Ok, MsgResult::Ok});
+        tellUnsaved(view_.errorString());
         return;
     }
     clearBoxes();
+}
+
+void khsz1::tellUnsaved(const QString &why)
+{
+    message({QStringLiteral("数据未能保存：") + why, windowTitle(), MsgIcon::Critical, MsgButtons::Ok, MsgResult::Ok});
 }
 
 bool khsz1::eventFilter(QObject *o, QEvent *e)

@@ -22,6 +22,8 @@ protected:
 
 private:
     void clearBoxes();
+    // The customer was not added, and why (the database's reason).
+    void tellUnsaved(const QString &why);
 
     View view_;
     CustomerChecks checks_;

@@ -133,6 +133,7 @@ void khsz2::searchByInitials()
 {
     switch (InitialsSearch::run(*this, view_, *grid_, QStringLiteral("Text21"))) {
     case InitialsSearch::Outcome::NoText:
+    case InitialsSearch::Outcome::Unread:
         return;
     case InitialsSearch::Outcome::Found:
         editor_->showCurrent();

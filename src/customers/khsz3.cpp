@@ -108,6 +108,7 @@ void khsz3::listAll()
 {
     view_.queryAll();
     grid_->reload();
+    view_.tellReadFailure(*this);
 }
 
 void khsz3::focusOn(const QString &name)
@@ -137,6 +138,8 @@ void khsz3::searchByField()
     const bool found = s->anywhere ? RecordSearch::contains(view_, field, trimBlanks(typed))
                                    : RecordSearch::endsWith(view_, field, trimBlanks(typed));
     grid_->reload();
+    if (view_.tellReadFailure(*this))
+        return; // the list holds nothing, the boxes keep what they showed
     if (found) {
         showCurrentRow();
         return;
@@ -163,6 +166,7 @@ void khsz3::searchByInitials()
     }
     switch (InitialsSearch::run(*this, view_, *grid_, QStringLiteral("Text19"))) {
     case InitialsSearch::Outcome::NoText:
+    case InitialsSearch::Outcome::Unread:
         return;
     case InitialsSearch::Outcome::Found:
         showCurrentRow();

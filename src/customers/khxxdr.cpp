@@ -66,6 +66,7 @@ khxxdr::khxxdr(Platform &platform, QWidget *parent)
 
 void khxxdr::activate()
 {
+    tellUnreadList();
     openWorkbook();
 }
 
@@ -130,6 +131,14 @@ void khxxdr::showAllCustomers()
     grid_->reload();
 }
 
+void khxxdr::tellUnreadList(const QString &told)
+{
+    // The sentence naming the file is enough to know the same failure.
+    const QString unread = view_.takeReadFailure();
+    if (!unread.isEmpty() && !told.contains(unread.section(QLatin1Char('\n'), 0, 0)))
+        tell(unread, MsgIcon::Exclamation);
+}
+
 void khxxdr::importCustomers()
 {
     // Without a row at hand the workbook is read again: it may have been put in
@@ -144,6 +153,7 @@ void khxxdr::importCustomers()
     const CustomerImport::Result r = CustomerImport::run(workbook_, dataRow_, platform().programFolder());
     if (!r.ok) {
         showAllCustomers();
+        tellUnreadList(r.error);
         tell(r.error, MsgIcon::Exclamation);
         return;
     }
@@ -151,6 +161,7 @@ void khxxdr::importCustomers()
     // The grid lists what this import added.
     view_.query(QStringLiteral("rowid BETWEEN ? AND ?"), {r.firstRowid, r.lastRowid});
     grid_->reload();
+    tellUnreadList(); // stored all the same: only the list of them cannot be shown
     clearWorkRecord();
     tell(QStringLiteral("恭喜你，信息已成功导入"), MsgIcon::Information);
     close();

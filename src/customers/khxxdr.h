@@ -33,7 +33,11 @@ private:
     bool getData();
     void clearWorkRecord();
     void importCustomers();
+    // Lists every customer again.
     void showAllCustomers();
+    // Tells a list of customers that could not be read, unless `told` (a message
+    // just shown) already says it.
+    void tellUnreadList(const QString &told = {});
     void tell(const QString &text, MsgIcon icon);
 
     View view_;

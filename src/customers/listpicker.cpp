@@ -30,6 +30,11 @@ ListPicker::ListPicker(Platform &platform, const Spec &spec, QWidget *parent)
     copyRowName();
 }
 
+void ListPicker::activate()
+{
+    list_.tellReadFailure(*this);
+}
+
 QString ListPicker::tag() const
 {
     return text(tagLabel_);

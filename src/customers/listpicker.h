@@ -34,6 +34,9 @@ public:
     // The open window of that form name: the caller first, else any open window.
     FormWindow *callerWindow(const char *formName) const;
 
+    // Tells a list that could not be read (it then holds no row).
+    void activate() override;
+
 protected:
     // Writes the name for the caller whose tag is `tag`; false when no entry has it
     // (nothing is written and the picker stays open).

@@ -40,6 +40,11 @@ void njsz1::focusName()
     box(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
 }
 
+void njsz1::tellUnsaved(const QString &why)
+{
+    message({QStringLiteral("数据未能保存：") + why, windowTitle(), MsgIcon::Critical, MsgButtons::Ok, MsgResult::Ok});
+}
+
 void njsz1::addName()
 {
     const QString name = text(QStringLiteral("Text1"));
@@ -49,7 +54,13 @@ void njsz1::addName()
         focusName();
         return;
     }
-    if (RecordSearch::equalsIgnoringCase(view_, QStringLiteral("njmc"), name)) {
+    const bool exists = RecordSearch::equalsIgnoringCase(view_, QStringLiteral("njmc"), name);
+    // Item names that cannot be read are never taken for a list without the name.
+    if (const QString unread = view_.takeReadFailure(); !unread.isEmpty()) {
+        tellUnsaved(unread);
+        return;
+    }
+    if (exists) {
         message({QStringLiteral("此内件名称已存在！"), QStringLiteral("提示窗口"), MsgIcon::None, MsgButtons::Ok,
                  MsgResult::Ok});
         focusName();
@@ -58,8 +69,7 @@ void njsz1::addName()
         view_.addNew();
         view_.setField(QStringLiteral("njmc"), name);
         if (!view_.update())
-            message({QStringLiteral("数据未能保存：") + view_.errorString(), windowTitle(), MsgIcon::Critical,
-                     MsgButtons::Ok, MsgResult::Ok});
+            tellUnsaved(view_.errorString());
     }
     setText(QStringLiteral("Text1"), QString());
 }

@@ -16,6 +16,8 @@ public:
 
 private:
     void focusName();
+    // The name was not added, and why (the database's reason).
+    void tellUnsaved(const QString &why);
 
     View view_;
 };

@@ -1,10 +1,13 @@
 #include "customers/rememberingeditor.h"
+#include "records/view.h"
 #include "ui/datagrid.h"
+#include "ui/formwindow.h"
 
 namespace mq {
 
 RememberingEditor::RememberingEditor(FormWindow &window, View &view, DataGrid *grid, RecordEditor::Config config)
-    : editor_(window, view, grid, config), view_(view), grid_(grid), minimumRows_(config.minimumRows)
+    : editor_(window, view, grid, config), window_(window), view_(view), grid_(grid),
+      minimumRows_(config.minimumRows)
 {
 }
 
@@ -29,6 +32,7 @@ void RememberingEditor::listAll()
     if (grid_)
         grid_->reload();
     editor_.showCurrent();
+    view_.tellReadFailure(window_);
 }
 
 void RememberingEditor::beginEdit()

@@ -24,7 +24,8 @@ public:
 
     // Shows the first row, remembers it and enters the viewing state.
     void load();
-    // Lists every row again and shows the first; the state and the remembered row stay.
+    // Lists every row again and shows the first; the state and the remembered row
+    // stay. A list that cannot be read is told, and holds no row.
     void listAll();
     // Shows the current row (a grid click, a search).
     void showCurrent() { editor_.showCurrent(); }
@@ -44,6 +45,7 @@ private:
     void returnToRemembered();
 
     RecordEditor editor_;
+    FormWindow &window_;
     View &view_;
     DataGrid *grid_;
     int minimumRows_;

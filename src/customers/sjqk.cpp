@@ -47,6 +47,9 @@ sjqk::sjqk(Platform &platform, QWidget *parent)
 
 void sjqk::clearCustomerBook()
 {
+    // A list that could not be read says nothing of how many customers there are.
+    if (view_.tellReadFailure(*this))
+        return;
     if (view_.recordCount() < 2) {
         message({QStringLiteral("客户数据库不可为空"), QStringLiteral("警告")});
         return;
@@ -63,6 +66,13 @@ void sjqk::clearCustomerBook()
     grid_->reload();
     if (!ok)
         message({QStringLiteral("清空客户数据失败：") + error, QStringLiteral("清空客户数据"), MsgIcon::Critical});
+    else
+        view_.tellReadFailure(*this);
+}
+
+void sjqk::activate()
+{
+    view_.tellReadFailure(*this);
 }
 
 // Every customer after the first one in the table's own order goes, in one

@@ -15,6 +15,9 @@ public:
 
     View &customers() { return view_; }
 
+    // Tells a list of customers that could not be read.
+    void activate() override;
+
 private:
     void clearCustomerBook();
     bool deleteAllButFirst(QString *error);

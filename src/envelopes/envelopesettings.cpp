@@ -40,7 +40,7 @@ std::span<const SectionKey> envelopeSettingsWriteOrder()
     return kWrite;
 }
 
-StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &window)
+StoredValueReport readEnvelopeSettings(LayoutFile &file, FormWindow &window)
 {
     StoredValueReport report = file.readInto(window, kRead);
     report.values << file.replaceUnusable(window, envelopeEditorKeys(), kEnvelopeFontSize);

@@ -27,6 +27,6 @@ inline constexpr double kEnvelopeFontSize = 12;
 // offset or size that is no usable number reads as 0 or 12, an own-company switch
 // other than 0 or 1 as 1 (printed). Returns what could not be used (the file as a
 // whole, or each such key, without box names) for the window to tell.
-StoredValueReport readEnvelopeSettings(const LayoutFile &file, FormWindow &window);
+StoredValueReport readEnvelopeSettings(LayoutFile &file, FormWindow &window);
 
 } // namespace mq

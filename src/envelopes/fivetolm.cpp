@@ -166,6 +166,7 @@ void fivetolm::readSettings()
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
     setText(QStringLiteral("Label37"), orientationCaption(number(QStringLiteral("Text72")) == 1));
     setText(QStringLiteral("Text32"), text(QStringLiteral("Text74")));
+    settings_.keepShown(*this, envelopeSettingsWriteOrder()); // "text32", written from its copy of "text74"
 }
 
 void fivetolm::setEditorsLocked(bool locked)
@@ -214,8 +215,10 @@ void fivetolm::saveEnvelopeSettings()
         message({settings_.unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
     };
-    if (storeAndWrite(editor_, typed, write, tellUnsaved))
+    if (storeAndWrite(editor_, typed, write, tellUnsaved)) {
         setEditorsLocked(true);
+        editor_.tellOtherCopySaved(settings_.overwritten());
+    }
 }
 
 void fivetolm::listFonts()

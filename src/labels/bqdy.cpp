@@ -190,8 +190,12 @@ void bqdy::load()
 
 void bqdy::activate()
 {
-    if (loadError_.isEmpty())
+    if (loadError_.isEmpty()) {
+        // Customers or adjustment the file could not read to the end.
+        if (!customers_.tellReadFailure(*this))
+            adjustment_.tellReadFailure(*this);
         return;
+    }
     const QString text = std::exchange(loadError_, QString());
     message({text, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
 }

@@ -75,6 +75,8 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
                 return true;
             }
             showCurrentCustomer_();
+            if (stoppedByUnreadCustomer(kind))
+                return true;
         }
         if (kind.prints)
             printer.newPage();
@@ -87,6 +89,19 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
             return true;
         }
     }
+}
+
+// A customer the file could not give (a damaged page) ends the run before its
+// label: what printed so far is one finished job, and the message names the file.
+bool LabelRun::stoppedByUnreadCustomer(const Kind &kind)
+{
+    const QString failure = customers_.takeReadFailure();
+    if (failure.isEmpty())
+        return false;
+    if (kind.prints)
+        window_.platform().printer().endDoc();
+    window_.message(View::readFailureMessage(failure, window_.windowTitle()));
+    return true;
 }
 
 LabelRun::FittedLabel LabelRun::fitLabel(int label) const

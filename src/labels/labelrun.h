@@ -67,6 +67,7 @@ private:
     void printLabel(int label, const FittedLabel &fitted, bool cutLines);
     labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
     void finish(const Kind &kind, int label);
+    bool stoppedByUnreadCustomer(const Kind &kind);
     Message endMessage(const Kind &kind, int label) const;
 
     FormWindow &window_;

@@ -86,8 +86,8 @@ QList<PaperForm> QtPaperForms::userForms() const
     ProfileFile file(formsFilePath());
     if (!file.load())
         return out;
-    for (const QString &name : file.keys(printer_))
-        if (const auto form = parseForm(name, file.value(printer_, name).value_or(QString())))
+    for (const auto &[name, size] : file.entries(printer_))
+        if (const auto form = parseForm(name, size))
             out << *form;
     return out;
 }

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "records/databasecheck.h"
+#include "records/schemanames.h"
 #include "records/secondfile.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
@@ -59,11 +60,6 @@ bool sameColumns(const QStringList &stored, const QStringList &wanted)
     return true;
 }
 
-bool hasTable(const QStringList &existing, const QString &name)
-{
-    return existing.contains(name, Qt::CaseInsensitive);
-}
-
 // Opens a connection under the given name; read-only when asked.
 QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOnly, QString *error)
 {
@@ -84,10 +80,20 @@ QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOn
 
 bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
 {
-    const QStringList existing = db.tables();
+    SchemaNames names;
+    if (!names.read(db)) {
+        setError(error, failure(db, names.error()));
+        return false;
+    }
+    // A view or an index where a table of ours belongs: its rows are not the
+    // table's, and the table cannot be made beside it.
+    if (const QString misplaced = names.misplaced(file); !misplaced.isEmpty()) {
+        setError(error, SchemaNames::message(db.databaseName(), misplaced));
+        return false;
+    }
     QList<const TableDef *> missing;
     for (const TableDef &t : TableSet::all())
-        if (t.inFile(file) && !hasTable(existing, t.name))
+        if (t.inFile(file) && !names.hasTable(t.name))
             missing << &t;
     if (missing.isEmpty())
         return true;
@@ -251,8 +257,8 @@ bool Database::isProgramDatabase(const QString &filePath, QString *reason)
     }
     bool ok = true;
     const bool opened = DatabaseCheck::inspect(filePath, [&](QSqlDatabase &db) {
-        const QStringList existing = db.tables();
-        if (existing.isEmpty() && db.lastError().isValid()) {
+        SchemaNames names;
+        if (!names.read(db)) {
             setError(reason, notOurs);
             ok = false;
             return;
@@ -260,7 +266,7 @@ bool Database::isProgramDatabase(const QString &filePath, QString *reason)
         for (const TableDef &t : TableSet::all()) {
             if (!t.required)
                 continue;
-            if (!hasTable(existing, t.name)) {
+            if (!names.hasTable(t.name)) {
                 setError(reason, QStringLiteral("缺少数据表 %1").arg(t.name));
                 ok = false;
                 return;

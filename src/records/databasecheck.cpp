@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "records/rowreader.h"
+#include "records/schemanames.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
@@ -21,24 +23,6 @@ DatabaseCheck::Result result(DatabaseCheck::Condition c, const QString &reason =
 }
 
 const QString kHeldElsewhere = QStringLiteral("文件正被其他程序使用");
-
-// The names of the tables the file holds; false when they cannot be read (*busy:
-// because another program holds the file).
-bool storedTables(QSqlDatabase &db, QStringList *names, bool *busy)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        *busy = SqlErrorText::isBusy(q.lastError());
-        return false;
-    }
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            *names << name;
-    }
-    *busy = SqlErrorText::isBusy(q.lastError());
-    return q.lastError().type() == QSqlError::NoError;
-}
 
 // Another program's file: one of our required tables is missing and it holds a
 // table that is not ours.
@@ -56,28 +40,44 @@ bool isForeign(const QStringList &stored, DbFile file)
     return false;
 }
 
+// What another program's file holds and lacks: the tables of ours it lacks when it
+// has some of ours, and the tables that are not ours (never one of our names).
+QString foreignReason(const QStringList &stored, DbFile file)
+{
+    QStringList ours, lacking, others;
+    for (const TableDef &t : TableSet::all()) {
+        if (!t.inFile(file))
+            continue;
+        if (stored.contains(t.name, Qt::CaseInsensitive))
+            ours << t.name;
+        else if (t.required)
+            lacking << t.name;
+    }
+    for (const QString &name : stored)
+        if (!TableSet::find(name))
+            others << name;
+    const QString sep = QStringLiteral("、");
+    const QString shown = others.mid(0, 5).join(sep) + (others.size() > 5 ? QStringLiteral("等") : QString());
+    if (ours.isEmpty())
+        return QStringLiteral("文件中没有本程序的数据表，却有其他数据表（%1）").arg(shown);
+    return QStringLiteral("文件中缺少本程序的数据表 %1，却有其他数据表（%2）").arg(lacking.join(sep), shown);
+}
+
 // The columns of our tables that the file lacks, one text per table that lacks
 // any ("数据表 khb 缺少字段 dhqh、dh"); false when the columns cannot be read
 // (*busy: because another program holds the file).
 bool lackingColumns(QSqlDatabase &db, const QStringList &stored, DbFile file, QStringList *lacking, bool *busy)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
-        *busy = SqlErrorText::isBusy(q.lastError());
-        return false;
-    }
+    RowReader reader(db);
     for (const TableDef &t : TableSet::all()) {
         if (!t.inFile(file) || !stored.contains(t.name, Qt::CaseInsensitive))
             continue;
-        q.bindValue(0, t.name);
-        if (!q.exec()) {
-            *busy = SqlErrorText::isBusy(q.lastError());
+        QStringList has;
+        if (!reader.read(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {t.name},
+                         [&has](const QSqlQuery &q) { has << q.value(0).toString(); })) {
+            *busy = SqlErrorText::isBusy(reader.error());
             return false;
         }
-        QStringList has;
-        while (q.next())
-            has << q.value(0).toString();
         QStringList missing;
         for (const QString &c : t.columns)
             if (!has.contains(c, Qt::CaseInsensitive))
@@ -89,17 +89,18 @@ bool lackingColumns(QSqlDatabase &db, const QStringList &stored, DbFile file, QS
 }
 
 // The first line of the check's answer: "ok" when the file is sound, empty when
-// the check could not run (*busy: because another program holds the file).
+// the check could not run to its end (*busy: because another program holds the file).
 QString checkAnswer(QSqlDatabase &db, DatabaseCheck::Depth depth, bool *busy)
 {
-    QSqlQuery q(db);
+    RowReader reader(db);
     const QString sql = depth == DatabaseCheck::Depth::Quick ? QStringLiteral("PRAGMA quick_check")
                                                              : QStringLiteral("PRAGMA integrity_check");
-    if (!q.exec(sql) || !q.next()) {
-        *busy = SqlErrorText::isBusy(q.lastError());
+    QStringList lines;
+    if (!reader.read(sql, {}, [&lines](const QSqlQuery &q) { lines << q.value(0).toString(); })) {
+        *busy = SqlErrorText::isBusy(reader.error());
         return {};
     }
-    return q.value(0).toString();
+    return lines.value(0);
 }
 
 } // namespace
@@ -148,16 +149,22 @@ DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile fil
 
     Result found = result(Condition::Sound);
     const bool opened = inspect(filePath, [&](QSqlDatabase &db) {
-        QStringList tables;
+        SchemaNames names;
         bool busy = false;
-        if (!storedTables(db, &tables, &busy)) {
-            found = busy ? result(Condition::Unreadable, kHeldElsewhere)
-                         : result(Condition::Damaged, QStringLiteral("数据表目录无法读取"));
+        if (!names.read(db)) {
+            found = SqlErrorText::isBusy(names.error()) ? result(Condition::Unreadable, kHeldElsewhere)
+                                                        : result(Condition::Damaged, QStringLiteral("数据表目录无法读取"));
             return;
         }
+        // A view or an index in the place of one of our tables: not a file of this
+        // program as it stands, whatever else it holds.
+        if (const QString misplaced = names.misplaced(file); !misplaced.isEmpty()) {
+            found = result(Condition::NotOurTable, misplaced);
+            return;
+        }
+        const QStringList &tables = names.tables();
         if (isForeign(tables, file)) {
-            found = result(Condition::Foreign, QStringLiteral("文件中没有本程序的数据表，却有其他数据表（%1）")
-                                                   .arg(tables.mid(0, 5).join(QStringLiteral("、"))));
+            found = result(Condition::Foreign, foreignReason(tables, file));
             return;
         }
         if (checkAnswer(db, depth, &busy) != QLatin1String("ok")) {

@@ -21,6 +21,8 @@ public:
         Unreadable,  // the file cannot be read at all, or another program holds it
         NotDatabase, // not an SQLite file
         Foreign,     // an SQLite file of another program: lacks our tables, holds others
+        NotOurTable, // a view or an index stands in the place of one of our tables
+                     // (reason: "khb 不是本程序的数据表（是一个视图）")
         Damaged,     // an SQLite file that fails the check
         LacksColumns // sound, but a table of ours lacks columns the program reads and writes
                      // (a table missing whole is no fault: it is made when the file is opened)

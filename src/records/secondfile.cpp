@@ -5,6 +5,7 @@
 
 #include "records/database.h"
 #include "records/databasecheck.h"
+#include "records/rowreader.h"
 #include "records/tableset.h"
 
 namespace mq {
@@ -46,6 +47,7 @@ QString SecondFile::problem(const QString &programFolder)
     case DatabaseCheck::Condition::Unreadable:
     case DatabaseCheck::Condition::NotDatabase:
     case DatabaseCheck::Condition::Foreign:
+    case DatabaseCheck::Condition::NotOurTable:
     case DatabaseCheck::Condition::Damaged:
         break;
     }
@@ -65,12 +67,13 @@ QString SecondFile::openMessage(const QString &programFolder, const QStringList 
     if (!db.isOpen())
         return error; // the connection has said why, naming the file
     QStringList empty;
+    RowReader reader(db);
     for (const QString &table : tables) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(sqlName(table))) || !q.next())
+        bool holdsRows = false;
+        if (!reader.read(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(sqlName(table)), {},
+                         [&holdsRows](const QSqlQuery &q) { holdsRows = q.value(0).toBool(); }))
             return unreadable(programFolder, QStringLiteral("数据表 %1 无法读取").arg(table));
-        if (!q.value(0).toBool())
+        if (!holdsRows)
             empty << tableCaption(table);
     }
     if (empty.isEmpty())

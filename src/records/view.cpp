@@ -1,5 +1,6 @@
 #include "records/view.h"
 
+#include "records/rowreader.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
 
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <utility>
 
 namespace mq {
 
@@ -77,36 +79,50 @@ bool View::runQuery(const QString &where, const QVariantList &params)
     cache_.clear();
     rows_.clear();
     pos_ = -1;
+    rowsFailed_ = false;
     if (columns_.isEmpty()) {
         error_ = QStringLiteral("缺少数据表 %1").arg(table_);
-        return false;
+        return failRead(true);
     }
     QSqlDatabase d = db();
     if (!d.isOpen())
-        return false;
+        return failRead(false);
 
     QString sql = QStringLiteral("SELECT rowid FROM ") + sqlName(table_);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery q(d);
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, params[i]);
-        ok = q.exec();
+    RowReader reader(d);
+    if (!reader.read(sql, params, [this](const QSqlQuery &q) { rows_.push_back(q.value(0).toLongLong()); })) {
+        // Rows read before the failure are no answer: the view holds none.
+        rows_.clear();
+        rows_.shrink_to_fit();
+        error_ = failure(reader.error());
+        return failRead(true);
     }
-    if (!ok) {
-        error_ = failure(q.lastError());
-        return false;
-    }
-    while (q.next())
-        rows_.push_back(q.value(0).toLongLong());
     rows_.shrink_to_fit();
     pos_ = rows_.empty() ? -1 : 0;
     return true;
+}
+
+bool View::failRead(bool opened) const
+{
+    // A second file that cannot be opened is told by the windows that read it
+    // when they open (SecondFile::openMessage): its views do not tell it again.
+    if (opened || file_ != DbFile::Second)
+        untold_ = error_;
+    return false;
+}
+
+QString View::takeReadFailure()
+{
+    return std::exchange(untold_, QString());
+}
+
+Message View::readFailureMessage(const QString &text, const QString &title)
+{
+    return {text, title, MsgIcon::Critical, MsgButtons::Ok, MsgResult::Ok};
 }
 
 void View::leaveRow()
@@ -230,12 +246,20 @@ bool View::refuseWrite()
     return true;
 }
 
-bool View::update()
+bool View::update(QStringList *storedBefore)
 {
     error_.clear();
     if (pending_.isEmpty()) {
+        const bool asked = storedBefore && !adding_;
         adding_ = false;
-        return true;
+        if (!asked)
+            return true;
+        if (!hasCurrent()) {
+            error_ = noCurrentRow();
+            return false;
+        }
+        QSqlDatabase d = db();
+        return d.isOpen() && readStored(d, rows_[pos_], storedBefore);
     }
     if (refuseWrite())
         return false;
@@ -255,8 +279,11 @@ bool View::update()
     QList<int> assigned = pending_.keys();
     std::sort(assigned.begin(), assigned.end());
     qint64 rowid = adding_ ? 0 : rows_[pos_];
-    bool ok;
-    {
+    bool ok = true;
+    // The row as it is in the file now, in the transaction that writes it.
+    if (storedBefore && !adding_)
+        ok = readStored(d, rowid, storedBefore);
+    if (ok) {
         QStringList names, values;
         for (int c : assigned) {
             names << sqlName(columns_[c]);
@@ -308,6 +335,29 @@ bool View::update()
         pos_ = recordCount() - 1;
     }
     leaveRow();
+    return true;
+}
+
+bool View::readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const
+{
+    fields->clear();
+    QStringList names;
+    for (const QString &c : columns_)
+        names << sqlName(c);
+    const int n = static_cast<int>(columns_.size());
+    RowReader reader(d);
+    if (!reader.read(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), sqlName(table_)),
+                     {rowid}, [fields, n](const QSqlQuery &q) {
+                         for (int c = 0; c < n; ++c)
+                             *fields << q.value(c).toString();
+                     })) {
+        error_ = failure(reader.error());
+        return false;
+    }
+    if (fields->isEmpty()) {
+        error_ = QStringLiteral("记录已不存在");
+        return false;
+    }
     return true;
 }
 
@@ -376,33 +426,35 @@ const QStringList &View::loadRow(int row) const
         cache_.clear();
 
     QSqlDatabase d = db();
-    if (d.isOpen()) {
+    bool read = d.isOpen();
+    if (read) {
         QStringList names, marks;
+        QVariantList wanted;
         for (const QString &c : columns_)
             names << sqlName(c);
-        for (int i = first; i < last; ++i)
+        for (int i = first; i < last; ++i) {
             marks << QStringLiteral("?");
-        QSqlQuery q(d);
-        q.setForwardOnly(true);
-        if (q.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                          .arg(names.join(u", "), sqlName(table_), marks.join(u", ")))) {
-            for (int i = first; i < last; ++i)
-                q.bindValue(i - first, rows_[i]);
-            if (q.exec()) {
-                const int n = static_cast<int>(columns_.size());
-                while (q.next()) {
-                    QStringList fields;
-                    fields.reserve(n);
-                    for (int c = 1; c <= n; ++c)
-                        fields << q.value(c).toString();
-                    cache_.insert(q.value(0).toLongLong(), fields);
-                }
-            } else {
-                error_ = failure(q.lastError());
-            }
-        } else {
-            error_ = failure(q.lastError());
+            wanted << rows_[i];
         }
+        const int n = static_cast<int>(columns_.size());
+        RowReader reader(d);
+        read = reader.read(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                               .arg(names.join(u", "), sqlName(table_), marks.join(u", ")),
+                           wanted, [this, n](const QSqlQuery &q) {
+                               QStringList fields;
+                               fields.reserve(n);
+                               for (int c = 1; c <= n; ++c)
+                                   fields << q.value(c).toString();
+                               cache_.insert(q.value(0).toLongLong(), fields);
+                           });
+        if (!read)
+            error_ = failure(reader.error());
+    }
+    // Told once for the rows of one query: a grid asks for many rows of a file
+    // that cannot be read.
+    if (!read && !rowsFailed_) {
+        rowsFailed_ = true;
+        failRead(d.isOpen());
     }
     // A row gone from the file (or unreadable) reads as empty fields.
     const QStringList empty(columns_.size(), QString());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "records/database.h"
 
 namespace mq {
@@ -24,6 +25,9 @@ public:
 
     // Re-query: the whole table, or only the rows matching a condition (an SQL
     // expression with ? placeholders, bound to params). The first row becomes current.
+    // A re-query that fails, also after some rows (a damaged page), holds no row,
+    // never a part of the rows: it returns false and errorString() says why,
+    // naming the file as the start does.
     bool refresh();
     bool query(const QString &where, const QVariantList &params);
     bool queryAll();
@@ -60,7 +64,11 @@ public:
     void addNew();
     // Writes the assigned fields; nothing assigned changes nothing. On failure
     // nothing is written, the assignments are dropped and errorString() says why.
-    bool update();
+    // With `storedBefore`, the current row's fields as they stood in the file just
+    // before the write (read in the same transaction; with nothing assigned, as
+    // they stand) go there, in column order: another copy of the program may have
+    // written the row since this view read it.
+    bool update(QStringList *storedBefore = nullptr);
     void cancelUpdate();
     // Deletes the current row from the file; afterwards no row is current
     // (the caller moves): moveNext() goes to the row that followed the deleted
@@ -74,6 +82,26 @@ public:
 
     QString errorString() const { return error_; }
 
+    // A failed read not yet told to the user, once: a re-query's every time it
+    // fails, the fields of rows (read for a grid, a print run or a box) once for the
+    // rows of one query. Such rows read as empty fields. Empty when there is none;
+    // the failure counts as told once taken. A second file that cannot be opened
+    // is not one: the windows that read it say so when they open.
+    QString takeReadFailure();
+    // The message box that tells a failed read in the window titled `title`.
+    static Message readFailureMessage(const QString &text, const QString &title);
+    // Tells a failed read not yet told in a message box of `window` (a window of
+    // the program: message() and windowTitle()); true when there was one.
+    template <class Window>
+    bool tellReadFailure(Window &window)
+    {
+        const QString text = takeReadFailure();
+        if (text.isEmpty())
+            return false;
+        window.message(readFailureMessage(text, window.windowTitle()));
+        return true;
+    }
+
     // Bytes held for the rows and the cached fields (approximate).
     std::size_t memoryUse() const;
 
@@ -81,6 +109,11 @@ private:
     QSqlDatabase db() const;
     QString failure(const QSqlError &e) const; // a failed statement's text for the user
     bool runQuery(const QString &where, const QVariantList &params);
+    // Keeps error_ to be told (see takeReadFailure); `opened`: the file was opened.
+    // Returns false.
+    bool failRead(bool opened) const;
+    // The fields of the row `rowid` as the file holds them now, in column order.
+    bool readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const;
     const QStringList &loadRow(int row) const; // fields of rows_[row], read with its neighbours
     bool refuseWrite();
     void leaveRow(); // drops assignments and the after-remove position
@@ -98,6 +131,8 @@ private:
     QHash<int, QString> pending_;
     mutable QHash<qint64, QStringList> cache_;
     mutable QString error_;
+    mutable QString untold_;          // a failed read not yet told
+    mutable bool rowsFailed_ = false; // fields of rows of this query could not be read
 };
 
 } // namespace mq

@@ -61,6 +61,46 @@ class TestStartupCheck : public QObject {
         });
     }
 
+    // A new file of the program with two customers, backed up, then changed by
+    // `change`; the start names its fault (what follows the file's name) with the
+    // choices a damaged file gets, and is answered "是" (restoring the backup) or
+    // "否". The file is left as it was unless restored.
+    void expectRestoreOffered(const QStringList &change, const QString &fault, bool restore)
+    {
+        const QString backupPath = p->filePath("backup/vesksjk.mdb");
+        addCustomers(p->programFolder(), DbFile::Main, 2);
+        QVERIFY(QDir(p->programFolder()).mkdir("backup"));
+        QVERIFY(QFile::copy(mainDb, backupPath));
+        changeMainFile(p->programFolder(), change);
+        const QByteArray before = fileBytes(mainDb);
+
+        p->scripted().answers = {restore ? MsgResult::Yes : MsgResult::No};
+        if (restore)
+            restoreFrom(backupPath);
+        const bool started = start();
+
+        QVERIFY(!p->scripted().shown.isEmpty());
+        const ShownMessage &told = p->scripted().shown.first();
+        QCOMPARE(told.message.text, QStringLiteral("数据库文件 %1 %2。\n程序没有改动这个文件。\n\n"
+                                                   "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
+                                        .arg(native(mainDb), fault));
+        QCOMPARE(told.message.title, kTitle);
+        QCOMPARE(told.message.icon, MsgIcon::Critical);
+        QCOMPARE(told.message.buttons, MsgButtons::YesNo);
+        QCOMPARE(told.message.defaultButton, MsgResult::No);
+        QCOMPARE(started, restore);
+        if (restore) {
+            QCOMPARE(fileBytes(mainDb), fileBytes(backupPath));
+            QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
+            QCOMPARE(p->scripted().shown.size(), 2);
+            QCOMPARE(customerCount(p->programFolder()), 3);
+        } else {
+            QCOMPARE(p->scripted().shown.size(), 1);
+            QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+            QCOMPARE(fileBytes(mainDb), before);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -175,49 +215,46 @@ private slots:
         QFETCH(QStringList, change);
         QFETCH(QString, lacking);
         QFETCH(bool, restore);
-        const QString backupPath = p->filePath("backup/vesksjk.mdb");
-        addCustomers(p->programFolder(), DbFile::Main, 2);
-        QVERIFY(QDir(p->programFolder()).mkdir("backup"));
-        QVERIFY(QFile::copy(mainDb, backupPath));
-        changeMainFile(p->programFolder(), change);
-        const QByteArray before = fileBytes(mainDb);
-
-        p->scripted().answers = {restore ? MsgResult::Yes : MsgResult::No};
-        if (restore)
-            restoreFrom(backupPath);
-        const bool started = start();
-
-        if (lacking.isEmpty()) {
-            QVERIFY(started);
-            QVERIFY(p->scripted().shown.isEmpty());
-            QCOMPARE(customerCount(p->programFolder()), 3);
-            View layout(p->programFolder(), DbFile::Main, "tytolmb");
-            QCOMPARE(layout.recordCount(), 1);
-            QCOMPARE(layout.field("zttzu"), QString("0"));
+        if (!lacking.isEmpty()) {
+            expectRestoreOffered(
+                change, QStringLiteral("缺少程序需要的字段（%1），可能来自旧版本或其他程序").arg(lacking), restore);
             return;
         }
-        QVERIFY(!p->scripted().shown.isEmpty());
-        const ShownMessage &told = p->scripted().shown.first();
-        QCOMPARE(told.message.text,
-                 QStringLiteral("数据库文件 %1 缺少程序需要的字段（%2），可能来自旧版本或其他程序。\n"
-                                "程序没有改动这个文件。\n\n"
-                                "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
-                     .arg(native(mainDb), lacking));
-        QCOMPARE(told.message.title, kTitle);
-        QCOMPARE(told.message.icon, MsgIcon::Critical);
-        QCOMPARE(told.message.buttons, MsgButtons::YesNo);
-        QCOMPARE(told.message.defaultButton, MsgResult::No);
-        QCOMPARE(started, restore);
-        if (restore) {
-            QCOMPARE(fileBytes(mainDb), fileBytes(backupPath));
-            QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
-            QCOMPARE(p->scripted().shown.size(), 2);
-            QCOMPARE(customerCount(p->programFolder()), 3);
-        } else {
-            QCOMPARE(p->scripted().shown.size(), 1);
-            QVERIFY(QSqlDatabase::connectionNames().isEmpty());
-            QCOMPARE(fileBytes(mainDb), before);
-        }
+        addCustomers(p->programFolder(), DbFile::Main, 2);
+        changeMainFile(p->programFolder(), change);
+        QVERIFY(start());
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(customerCount(p->programFolder()), 3);
+        View layout(p->programFolder(), DbFile::Main, "tytolmb");
+        QCOMPARE(layout.recordCount(), 1);
+        QCOMPARE(layout.field("zttzu"), QString("0"));
+    }
+
+    // A view or an index where one of our tables belongs (the customers, or a
+    // layout row that is otherwise made with zeros where missing) is named as not
+    // this program's table, with the choices a damaged file gets; the file is left
+    // as it is.
+    void notATableInItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("restore");
+        const QStringList customers{"ALTER TABLE khb RENAME TO k0", "CREATE VIEW khb AS SELECT * FROM k0"};
+        QTest::newRow("customers a view, exit") << customers << "khb 不是本程序的数据表（是一个视图）" << false;
+        QTest::newRow("customers a view, restore") << customers << "khb 不是本程序的数据表（是一个视图）" << true;
+        QTest::newRow("layout row a view")
+            << QStringList{"DROP TABLE tytolmb", "CREATE VIEW tytolmb AS SELECT * FROM tytolmbgj"}
+            << "tytolmb 不是本程序的数据表（是一个视图）" << false;
+        QTest::newRow("international layout row an index, restore")
+            << QStringList{"DROP TABLE tytolmbgj", "CREATE INDEX tytolmbgj ON khb (gsmc)"}
+            << "tytolmbgj 不是本程序的数据表（是一个索引）" << true;
+    }
+    void notATableInItsPlace()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, what);
+        QFETCH(bool, restore);
+        expectRestoreOffered(change, QStringLiteral("中的 ") + what, restore);
     }
 
     // Another program's file under our name is never changed. In place of the main

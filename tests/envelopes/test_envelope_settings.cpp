@@ -1,5 +1,6 @@
 #include "envelopes/envelopefixture.h"
 #include "envelopes/envelopesettings.h"
+#include "platform/othercopynote.h"
 #include "printing/textrules.h"
 #include "printing/fontsize.h"
 #include <QComboBox>
@@ -222,6 +223,57 @@ private slots:
         // The print goes on with what the file holds; the editors stay open for a retry.
         QCOMPARE(text("Text33"), QStringLiteral("0"));
         QVERIFY(test::editable(*w, "Text48"));
+    }
+
+    // Two copies of the program on one folder, each with the envelope window open:
+    // each save writes what changed in its own window (the other copy's settings,
+    // the own-company switch included, stay); where both changed the same settings
+    // the later save holds, and its window names them.
+    void twoCopiesKeepEachOthersSettings()
+    {
+        open("fivetolm");
+        TestPlatform second(folder());
+        std::unique_ptr<FormWindow> b = openWindow(second, "fivetolm");
+        QVERIFY(b);
+        const auto sizeIn = [](FormWindow &win, const char *size) {
+            qobject_cast<QComboBox *>(win.control(QStringLiteral("Combo1")))->setEditText(QString::fromLatin1(size));
+        };
+
+        click(*w, "Command10");
+        enter(*w, "Text48", "1"); // 收件人地址 左右: text33
+        click(*w, "Option2");     // no own company: text74 and text32
+        save();
+        click(*b, "Command10");
+        enter(*b, "Text55", "2"); // 发件人地址 左右: text40
+        click(*b, "Command11");
+        QCOMPARE(stored("MyApp", "text33"), std::optional<QString>("57"));
+        QCOMPARE(stored("MyApp", "text40"), std::optional<QString>("114"));
+        QCOMPARE(stored("MyApp", "text74"), std::optional<QString>("0"));
+        QCOMPARE(stored("MyApp", "text32"), std::optional<QString>("0"));
+        QVERIFY(p->scripted().shown.isEmpty());
+        QVERIFY(second.scripted().shown.isEmpty());
+
+        // 收件人地址 上下 (also under "MyApp2") and the recipient's size in both.
+        click(*w, "Command10");
+        enter(*w, "Text49", "1");
+        sizeIn(*w, "10.5");
+        save();
+        click(*b, "Command10");
+        enter(*b, "Text49", "2");
+        sizeIn(*b, "14");
+        click(*b, "Command11");
+        QCOMPARE(stored("MyApp", "text34"), std::optional<QString>("114"));
+        QCOMPARE(stored("MyApp2", "text34"), std::optional<QString>("114"));
+        QCOMPARE(stored("MyApp", "text39"), std::optional<QString>("14"));
+        QCOMPARE(stored("MyApp", "text33"), std::optional<QString>("57"));
+        QCOMPARE(stored("MyApp", "text74"), std::optional<QString>("0"));
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(second.scripted().shown.size(), 1);
+        const Message &m = second.scripted().last()->message;
+        QCOMPARE(m.text, otherCopySavedNote({QStringLiteral("收件人地址"), QStringLiteral("收件人字号")}));
+        QCOMPARE(m.title, b->windowTitle());
+        QCOMPARE(m.icon, MsgIcon::Information);
+        b.reset();
     }
 
     // The editors are locked after every activation; options and the font area never.

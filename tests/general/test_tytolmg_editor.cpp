@@ -1,5 +1,7 @@
 #include "app/ordinaryuser.h"
 #include "general/generalfixture.h"
+#include "platform/othercopynote.h"
+#include "records/databasefiles.h"
 #include <QDir>
 
 using namespace mq;
@@ -171,6 +173,94 @@ private slots:
         click(*w, b.save);
         click(*w, b.save);
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), QString("85.5"));
+    }
+
+    // Two copies of the program on one data folder: each save writes only the
+    // fields changed in its window, into the row as the other copy left it. Where
+    // both changed a field, the later save holds and its window says which.
+    void twoCopiesKeepEachOthersValues_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("sameField");
+        for (const char *f : {"tytolmgn", "tytolmgj"}) {
+            QTest::addRow("%s: different fields", f) << QString(f) << false;
+            QTest::addRow("%s: the same field", f) << QString(f) << true;
+        }
+    }
+    void twoCopiesKeepEachOthersValues()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, sameField);
+        const QString table = layoutTableOf(form);
+        QVERIFY(setLayout(folder(), table, {{"fjrxml", "20"}, {"njpml", "100"}}));
+        open(form);
+        TestPlatform secondCopy(folder());
+        std::unique_ptr<FormWindow> other = openWindow(secondCopy, form);
+        QVERIFY(other);
+        const LayoutField *items = nullptr; // the item name's 左右 box
+        for (const LayoutField &f : tableSpec(*w).fields)
+            if (QString(f.field) == "njpml")
+                items = &f;
+        QVERIFY(items);
+
+        // This window saves the sender name's box, then the other copy saves its box.
+        const EditorButtons b = buttonsOf(*w);
+        click(*w, b.modify);
+        type(*w, senderNameBox(form), "3");
+        click(*w, b.save);
+        const QString otherBox = sameField ? senderNameBox(form) : QString(items->editor);
+        click(*other, b.modify);
+        type(*other, otherBox, "4");
+        click(*other, b.save);
+
+        QCOMPARE(layoutValue(folder(), table, "fjrxml"), QString(sameField ? "228" : "171"));
+        QCOMPARE(layoutValue(folder(), table, "njpml"), QString(sameField ? "100" : "228"));
+        QVERIFY(p->scripted().shown.isEmpty());
+        if (sameField) {
+            QCOMPARE(secondCopy.scripted().shown.size(), 1);
+            const Message &note = secondCopy.scripted().shown.first().message;
+            QCOMPARE(note.text, otherCopySavedNote({"发件人姓名 左右"}));
+            QCOMPARE(note.title, other->windowTitle());
+            QCOMPARE(note.icon, MsgIcon::Information);
+        } else {
+            QVERIFY(secondCopy.scripted().shown.isEmpty());
+            // The other copy's window now holds and shows the value this one saved.
+            QCOMPARE(other->text("Text32"), QString("171"));
+            QCOMPARE(other->text(senderNameBox(form)), QString("3"));
+        }
+        // A later save of this window without an edit writes nothing over them.
+        click(*w, b.modify);
+        click(*w, b.save);
+        QCOMPARE(layoutValue(folder(), table, "fjrxml"), QString(sameField ? "228" : "171"));
+        QCOMPARE(layoutValue(folder(), table, "njpml"), QString(sameField ? "100" : "228"));
+        QVERIFY(p->scripted().shown.isEmpty());
+        other.reset();
+    }
+
+    // A view in the place of the window's layout table: the window says what
+    // stands there and how to get the data back, once, and writes nothing.
+    void layoutTableAViewIsTold_data()
+    {
+        bothForms();
+    }
+    void layoutTableAViewIsTold()
+    {
+        QFETCH(QString, form);
+        const QString table = layoutTableOf(form);
+        const QString other = table == "tytolmb" ? "tytolmbgj" : "tytolmb";
+        changeMainFile(folder(), {"DROP TABLE " + table, QString("CREATE VIEW %1 AS SELECT * FROM %2").arg(table, other)});
+        const QString path = QDir(folder()).filePath("vesksjk.mdb");
+        const QByteArray before = fileBytes(path);
+        open(form);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message told = p->scripted().shown.first().message;
+        QCOMPARE(told.text, QString("数据库文件 %1 中的 %2 不是本程序的数据表（是一个视图）。"
+                                    "可以用“数据恢复”从备份文件恢复数据。")
+                                .arg(QDir::toNativeSeparators(path), table));
+        QCOMPARE(told.title, w->windowTitle());
+        w.reset();
+        Database::closeAll();
+        QCOMPARE(fileBytes(path), before);
     }
 
     // Cancel puts the stored values back and locks; nothing is written.

@@ -1,4 +1,5 @@
 #include "labelfixture.h"
+#include "records/databasefiles.h"
 #include "printing/numberrule.h"
 #include <QComboBox>
 
@@ -286,6 +287,27 @@ private slots:
         QCOMPARE(labelTexts(*w, 1), customerLabel(customers > 30 ? 31 : 1));
         if (!preview)
             QCOMPARE(printer().texts().first().text, postCodeOf(1));
+    }
+
+    // A page of the customers damaged while the window is open ends a print at the
+    // first customer the file cannot give: the job so far is ended, the message
+    // names the file as the start does, and no "打印结束" follows.
+    void damagedPageEndsThePrint()
+    {
+        seedSheet(folder(), 900);
+        open("bqdy");
+        w->setText("Text136", "40");
+        p->scripted().shown.clear();
+        const QString path = Database::path(folder(), DbFile::Second);
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        click(*w, "Command2");
+
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString told = p->scripted().last()->message.text;
+        QVERIFY2(told.contains(QDir::toNativeSeparators(path)) && told.contains("数据恢复"), qPrintable(told));
+        QVERIFY(!p->printer().jobOpen());
+        const int printed = printer().texts().size() / 4;
+        QVERIFY2(printed > 0 && printed < 900, qPrintable(QString::number(printed)));
     }
 
     // A print whose output the disk refused (the printer tells why) does not go on

@@ -25,6 +25,15 @@ class TestProfileFile : public QObject {
         f.write(bytes);
     }
 
+    // The file `name`, made to hold `bytes`, as read.
+    ProfileFile loadedWith(const QString &name, const QByteArray &bytes)
+    {
+        put(name, bytes);
+        ProfileFile f(path(name));
+        f.load();
+        return f;
+    }
+
     QByteArray bytes(const QString &name) const
     {
         QFile f(path(name));
@@ -76,6 +85,15 @@ private slots:
                                     << QString::fromUtf8("宋体");
         QTest::newRow("key of other section") << QByteArray("[A]\nk=1\n[Myapp]\nj=2\n") << "Myapp" << "k" << false << "";
         QTest::newRow("first of duplicates") << QByteArray("[Myapp]\nk=1\nk=2\n") << "Myapp" << "k" << true << "1";
+        QTest::newRow("first of duplicates, other case") << QByteArray("[Myapp]\nK=1\nk=2\n") << "Myapp" << "k" << true
+                                                         << "1";
+        QTest::newRow("first of duplicate sections")
+            << QByteArray("[Myapp]\nk=1\n[Other]\n[MYAPP]\nk=2\n") << "Myapp" << "k" << true << "1";
+        QTest::newRow("key of the second of two sections")
+            << QByteArray("[Myapp]\nk=1\n[myapp]\nj=2\n") << "Myapp" << "j" << false << "";
+        QTest::newRow("key before any section") << QByteArray("k=1\n[Myapp]\nj=2\n") << "Myapp" << "k" << false << "";
+        QTest::newRow("empty section name") << QByteArray("[]\nk=1\n") << "" << "k" << true << "1";
+        QTest::newRow("header without ]") << QByteArray("[Myapp\nk=1\n") << "Myapp" << "k" << true << "1";
         QTest::newRow("comment line") << QByteArray("[Myapp]\n;k=1\n") << "Myapp" << "k" << false << "";
         QTest::newRow("no final newline") << QByteArray("[Myapp]\nk=1") << "Myapp" << "k" << true << "1";
         QTest::newRow("GBK value") << QByteArray("[Myapp]\nfont=\xCB\xCE\xCC\xE5\n") << "Myapp" << "font" << true
@@ -213,6 +231,11 @@ private slots:
                                                           << QByteArray("[MyApp]\n  TEXT58 = 57 \n");
         QTest::newRow("mixed ends kept") << QByteArray("[MyApp]\r\nA=1\nB=2\rC=3\r\n") << "b" << "5"
                                          << QByteArray("[MyApp]\r\nA=1\nb=5\rC=3\r\n");
+        QTest::newRow("duplicate sections: into the first")
+            << QByteArray("[MyApp]\nk=1\n\n[myapp]\ntext58=2\n") << "text58" << "5"
+            << QByteArray("[MyApp]\nk=1\ntext58=5\n\n[myapp]\ntext58=2\n");
+        QTest::newRow("duplicate keys: the first") << QByteArray("[MyApp]\ntext58=1\nTEXT58=2\n") << "text58" << "5"
+                                                   << QByteArray("[MyApp]\ntext58=5\nTEXT58=2\n");
         QTest::newRow("UTF-8 with BOM and Chinese")
             << QByteArray("\xEF\xBB\xBF; 申通\n[MyApp]\nfont=宋体\n") << "font" << QString::fromUtf8("黑体")
             << QByteArray("\xEF\xBB\xBF; 申通\n[MyApp]\nfont=黑体\n");
@@ -270,6 +293,156 @@ private slots:
         QVERIFY(!f.save());
         QCOMPARE(bytes("bin.ini"), before);
         QCOMPARE(QDir(dir.path()).entryList({"bin.ini*"}, QDir::Files | QDir::Hidden), QStringList{"bin.ini"});
+    }
+
+    // One object changed many times keeps finding every key: keys added to a section
+    // with blank lines after it, to the last section, in a new section, one replaced.
+    void manyChangesKeepEveryKeyFound()
+    {
+        ProfileFile f = loadedWith("index.ini", "; head\n[A]\na1=1\nA2=2\n\n\n[B]\nb1=1\n[a]\nhidden=1");
+        QCOMPARE(f.keys("A"), (QStringList{"a1", "A2"}));
+        f.setValue("a", "a3", "3");
+        f.setValue("B", "b2", "2");
+        f.setValue("C", "c1", "1");
+        f.setValue("A", "a4", "4");
+        f.setValue("A", "a2", "20");
+        f.setValue("c", "C2", "2");
+        QCOMPARE(f.keys("A"), (QStringList{"a1", "a2", "a3", "a4"}));
+        QCOMPARE(f.keys("b"), (QStringList{"b1", "b2"}));
+        QCOMPARE(f.keys("C"), (QStringList{"c1", "C2"}));
+        QCOMPARE(f.value("A", "A2"), std::optional<QString>("20"));
+        QCOMPARE(f.value("a", "a1"), std::optional<QString>("1"));
+        QCOMPARE(f.value("A", "hidden"), std::nullopt);
+        QCOMPARE(f.value("B", "b1"), std::optional<QString>("1"));
+        QCOMPARE(f.value("c", "c2"), std::optional<QString>("2"));
+        QVERIFY(f.save());
+        QCOMPARE(bytes("index.ini"), QByteArray("; head\n[A]\na1=1\na2=20\na3=3\na4=4\n\n\n[B]\nb1=1\nb2=2\n[a]\nhidden=1\n"
+                                                "[C]\nc1=1\nC2=2\n"));
+        QVERIFY(f.overwritten().isEmpty());
+    }
+
+    // A save makes this object's changes in the file as another writer left it
+    // after the load: that writer's keys and lines stay, a key both changed holds
+    // this save's value and is named. Changes: "k=v" sets k; "k=v read x" sets k
+    // as read as x ("absent": not there); "k=v if x" sets k where it still is x.
+    void saveChangesTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<QByteArray>("before");    // when loaded
+        QTest::addColumn<QByteArray>("meanwhile"); // what the other writer left; null: removed the file
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("overwritten");
+        const QByteArray one = "[MyApp]\na=1\n";
+        QTest::newRow("other writer's keys and lines stay")
+            << QByteArray("[MyApp]\na=1\nb=2\n") << QByteArray("; added\n[MyApp]\na=1\nb=20\nc=3\n[Other]\nx=1\n")
+            << QStringList{"a=10", "d=4"} << QByteArray("; added\n[MyApp]\na=10\nb=20\nc=3\nd=4\n[Other]\nx=1\n")
+            << QStringList{};
+        QTest::newRow("both changed a key") << one << QByteArray("[MyApp]\na=2\n") << QStringList{"a=3"}
+                                            << QByteArray("[MyApp]\na=3\n") << QStringList{"a"};
+        QTest::newRow("both changed it alike") << one << QByteArray("[MyApp]\na=3\n") << QStringList{"a=3"}
+                                               << QByteArray("[MyApp]\na=3\n") << QStringList{};
+        QTest::newRow("other removed the key") << one << QByteArray("[MyApp]\nb=2\n") << QStringList{"A=3"}
+                                               << QByteArray("[MyApp]\nb=2\nA=3\n") << QStringList{"A"};
+        QTest::newRow("other removed the file") << one << QByteArray() << QStringList{"a=3"}
+                                                << QByteArray("[MyApp]\na=3\n") << QStringList{"a"};
+        QTest::newRow("other wrote GBK with CR LF")
+            << QByteArray("[MyApp]\nfont=x\n") << QByteArray("; \xC9\xEA\xCD\xA8\r\n[MyApp]\r\nfont=x\r\nz=1")
+            << QStringList{"font=宋体", "k=1"}
+            << QByteArray("; \xC9\xEA\xCD\xA8\r\n[MyApp]\r\nfont=\xCB\xCE\xCC\xE5\r\nz=1\r\nk=1\r\n") << QStringList{};
+        QTest::newRow("section the other added") << QByteArray() << QByteArray("[myapp]\nb=1\n") << QStringList{"a=1"}
+                                                 << QByteArray("[myapp]\nb=1\na=1\n") << QStringList{};
+        QTest::newRow("the first of two sections") << QByteArray("[MyApp]\n")
+                                                   << QByteArray("[MyApp]\nb=1\n[MyApp]\na=2\n") << QStringList{"a=3"}
+                                                   << QByteArray("[MyApp]\nb=1\na=3\n[MyApp]\na=2\n") << QStringList{};
+        QTest::newRow("read as: still so") << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\na=0\n")
+                                           << QStringList{"a=5 read 0"} << QByteArray("[MyApp]\na=5\n") << QStringList{};
+        QTest::newRow("read as: changed") << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\na=7\n")
+                                          << QStringList{"a=5 read 0"} << QByteArray("[MyApp]\na=5\n")
+                                          << QStringList{"a"};
+        QTest::newRow("if absent: still absent") << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\nb=1\n")
+                                                 << QStringList{"a=0 if absent"} << QByteArray("[MyApp]\nb=1\na=0\n")
+                                                 << QStringList{};
+        QTest::newRow("if absent: added meanwhile")
+            << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\na=7\n") << QStringList{"a=0 if absent"}
+            << QByteArray("[MyApp]\na=7\n") << QStringList{};
+        QTest::newRow("if absent, then changed: added alike")
+            << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\na=0\n") << QStringList{"a=0 if absent", "a=5 read 0"}
+            << QByteArray("[MyApp]\na=5\n") << QStringList{};
+        QTest::newRow("if absent, then changed: both changed")
+            << QByteArray("[MyApp]\n") << QByteArray("[MyApp]\na=7\n") << QStringList{"a=0 if absent", "a=5 read 0"}
+            << QByteArray("[MyApp]\na=5\n") << QStringList{"a"};
+        QTest::newRow("if unusable: fixed meanwhile")
+            << QByteArray("[MyApp]\na=abc\n") << QByteArray("[MyApp]\na=57\n") << QStringList{"a=0 if abc"}
+            << QByteArray("[MyApp]\na=57\n") << QStringList{};
+        QTest::newRow("if unusable: still so") << QByteArray("[MyApp]\na=abc\n") << QByteArray("[MyApp]\na=abc\nb=1\n")
+                                               << QStringList{"a=0 if abc"} << QByteArray("[MyApp]\na=0\nb=1\n")
+                                               << QStringList{};
+    }
+    void saveChangesTheFileAsItIsNow()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QStringList, changes);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, overwritten);
+        QFile::remove(path("merge.ini"));
+        if (!before.isNull())
+            put("merge.ini", before);
+        ProfileFile f(path("merge.ini"));
+        QVERIFY(f.load());
+        const auto held = [](const QString &text) {
+            return text == "absent" ? std::nullopt : std::optional<QString>(text);
+        };
+        for (const QString &c : changes) {
+            const QStringList words = c.split(' ');
+            const qsizetype eq = words[0].indexOf('=');
+            const QString key = words[0].left(eq), value = words[0].mid(eq + 1);
+            if (words.size() == 1)
+                f.setValue("MyApp", key, value);
+            else if (words[1] == "read")
+                f.setValue("MyApp", key, value, held(words[2]));
+            else
+                f.setValueIfUnchanged("MyApp", key, value, held(words[2]));
+        }
+        if (meanwhile.isNull())
+            QVERIFY(QFile::remove(path("merge.ini")));
+        else
+            put("merge.ini", meanwhile);
+
+        QVERIFY2(f.save(), qPrintable(f.errorString()));
+        QCOMPARE(bytes("merge.ini"), after);
+        QStringList named;
+        for (const ProfileFile::KeyName &k : f.overwritten()) {
+            QCOMPARE(k.section, QString("MyApp"));
+            named << k.key;
+        }
+        QCOMPARE(named, overwritten);
+        // The object now holds the file as written, with nothing left to write.
+        ProfileFile back(path("merge.ini"));
+        QVERIFY(back.load());
+        for (const QString &k : back.keys("MyApp"))
+            QCOMPARE(f.value("MyApp", k), back.value("MyApp", k));
+        QVERIFY(f.save());
+        QCOMPARE(bytes("merge.ini"), after);
+        QVERIFY(f.overwritten().isEmpty());
+    }
+
+    // A save the file cannot take (it has become a folder) changes nothing, in the
+    // file or in the object: once the file is back, the same save goes through.
+    void refusedSaveKeepsItsChanges()
+    {
+        ProfileFile f = loadedWith("back.ini", "[MyApp]\na=1\n");
+        f.setValue("MyApp", "a", "2");
+        f.setValue("MyApp", "b", "3");
+        QVERIFY(QFile::remove(path("back.ini")));
+        QVERIFY(QDir(dir.path()).mkdir("back.ini"));
+        QVERIFY(!f.save());
+        QVERIFY2(f.errorString().contains("文件夹"), qPrintable(f.errorString()));
+        QCOMPARE(f.value("MyApp", "a"), std::optional<QString>("2"));
+        QVERIFY(QDir(dir.path()).rmdir("back.ini"));
+        put("back.ini", "[MyApp]\na=1\nc=4\n");
+        QVERIFY2(f.save(), qPrintable(f.errorString()));
+        QCOMPARE(bytes("back.ini"), QByteArray("[MyApp]\na=2\nc=4\nb=3\n"));
     }
 
     void manyWritesInOneObject()

@@ -130,4 +130,57 @@ inline void scramble(const QString &path, qint64 offset, qint64 length)
     writeFileBytes(path, bytes);
 }
 
+// Zeroes one leaf page of a table's b-tree in the middle of a database file, as a
+// failing disk leaves a page, and counts one more change in the file's header
+// (what any writer does), so that a connection holding the file's pages in its
+// cache reads them again. Returns the page's number (1-based), 0 when the file
+// has no table leaf page past its first quarter.
+inline int zeroMiddleLeafPage(const QString &path)
+{
+    constexpr char kTableLeaf = 0x0D;
+    QByteArray bytes = fileBytes(path);
+    if (bytes.size() < 100)
+        return 0;
+    const int size = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+    const qint64 pageSize = size == 1 ? 65536 : size;
+    const int pages = int(bytes.size() / pageSize);
+    for (int step = 0; step < pages / 4; ++step) {
+        for (int page : {pages / 2 + step, pages / 2 - step}) {
+            const qint64 at = qint64(page - 1) * pageSize;
+            if (page < 2 || page > pages || bytes[at] != kTableLeaf)
+                continue;
+            bytes.replace(at, pageSize, QByteArray(pageSize, '\0'));
+            quint32 counter = (quint32(quint8(bytes[24])) << 24) | (quint32(quint8(bytes[25])) << 16) |
+                              (quint32(quint8(bytes[26])) << 8) | quint32(quint8(bytes[27]));
+            ++counter;
+            for (int i = 0; i < 4; ++i)
+                bytes[24 + i] = char(counter >> (24 - 8 * i));
+            writeFileBytes(path, bytes);
+            return page;
+        }
+    }
+    return 0;
+}
+
+// The rows a plain loop over `SELECT ... FROM table` hands out before it stops,
+// asking nothing after the last one: what a reader that never checks the end
+// sees of a damaged table.
+inline int rowsBeforeStop(const QString &path, const QString &table)
+{
+    int n = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rows-before-stop");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT rowid FROM \"%1\"").arg(table)))
+                while (q.next())
+                    ++n;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("rows-before-stop");
+    return n;
+}
+
 } // namespace mq::test

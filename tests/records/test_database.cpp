@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSqlRecord>
 #include <QTest>
@@ -119,6 +120,42 @@ private slots:
         QCOMPARE(items.field("njmc"), QString("文件"));
         View customers(folder(), DbFile::Main, "khb");
         QCOMPARE(customers.field("gsmc"), QString("保留"));
+    }
+
+    // A view or an index where a table of ours belongs: the file is not opened
+    // (no table is made beside it, no first row written into it), and every view
+    // of it says what stands in the table's place and how to get the data back.
+    void notATableInItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("customers a view") << QStringList{"ALTER TABLE khb RENAME TO k0",
+                                                         "CREATE VIEW khb AS SELECT * FROM k0"}
+                                          << "khb 不是本程序的数据表（是一个视图）";
+        QTest::newRow("layout row a view, the table made anew on open")
+            << QStringList{"DROP TABLE tytolmb", "CREATE VIEW tytolmb AS SELECT * FROM tytolmbgj"}
+            << "tytolmb 不是本程序的数据表（是一个视图）";
+        QTest::newRow("layout row an index")
+            << QStringList{"DROP TABLE tytolmbgj", "CREATE INDEX tytolmbgj ON khb (gsmc)"}
+            << "tytolmbgj 不是本程序的数据表（是一个索引）";
+    }
+    void notATableInItsPlace()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, what);
+        changeMainFile(folder(), change);
+        const QString path = Database::path(folder(), DbFile::Main);
+        const QByteArray before = fileBytes(path);
+        const QString told = QString("数据库文件 %1 中的 %2。可以用“数据恢复”从备份文件恢复数据。")
+                                 .arg(QDir::toNativeSeparators(path), what);
+        QString error;
+        QVERIFY(!Database::connection(folder(), DbFile::Main, &error).isOpen());
+        QCOMPARE(error, told);
+        View layout(folder(), DbFile::Main, "tytolmb");
+        QCOMPARE(layout.recordCount(), 0);
+        QCOMPARE(layout.takeReadFailure(), told);
+        Database::closeAll();
+        QCOMPARE(fileBytes(path), before);
     }
 
     void programDatabaseCheck_data()

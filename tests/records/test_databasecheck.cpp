@@ -114,6 +114,47 @@ private slots:
         QCOMPARE(DatabaseCheck::examine(path, DbFile::Main, Depth::Full).condition, Condition::Damaged);
     }
 
+    // A view or an index in a table's place is named, whatever else the file
+    // holds; another program's file lists only the tables that are not ours.
+    void notOurTablesAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<Condition>("expected");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("customers a view")
+            << QStringList{"ALTER TABLE khb RENAME TO k0", "CREATE VIEW khb AS SELECT * FROM k0"}
+            << Condition::NotOurTable << "khb 不是本程序的数据表（是一个视图）";
+        QTest::newRow("layout row a view")
+            << QStringList{"DROP TABLE tytolmb", "CREATE VIEW tytolmb AS SELECT * FROM tytolmbgj"}
+            << Condition::NotOurTable << "tytolmb 不是本程序的数据表（是一个视图）";
+        QTest::newRow("layout row an index")
+            << QStringList{"DROP TABLE tytolmbgj", "CREATE INDEX tytolmbgj ON khb (gsmc)"} << Condition::NotOurTable
+            << "tytolmbgj 不是本程序的数据表（是一个索引）";
+        QTest::newRow("a trigger of a table's name") // triggers have names of their own
+            << QStringList{"CREATE TRIGGER khb AFTER INSERT ON njmc BEGIN SELECT 1; END"} << Condition::Sound << "";
+        QTest::newRow("customers missing, others there")
+            << QStringList{"DROP TABLE khb", "CREATE TABLE k0 (a TEXT)", "CREATE TABLE k1 (a TEXT)"}
+            << Condition::Foreign << "文件中缺少本程序的数据表 khb，却有其他数据表（k0、k1）";
+        QTest::newRow("none of ours")
+            << QStringList{"DROP TABLE bssz",    "DROP TABLE khb",     "DROP TABLE dytj",
+                           "DROP TABLE njmc",    "DROP TABLE tytolmb", "DROP TABLE tytolmbgj",
+                           "CREATE TABLE k0 (a TEXT)"}
+            << Condition::Foreign << "文件中没有本程序的数据表，却有其他数据表（k0）";
+    }
+    void notOurTablesAreNamed()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(Condition, expected);
+        QFETCH(QString, reason);
+        changeMainFile(folder(), change);
+        const QString path = Database::path(folder(), DbFile::Main);
+        const QByteArray before = fileBytes(path);
+        const DatabaseCheck::Result r = DatabaseCheck::examine(path, DbFile::Main, Depth::Quick);
+        QCOMPARE(r.condition, expected);
+        QCOMPARE(r.reason, reason);
+        QCOMPARE(fileBytes(path), before);
+    }
+
     void writeProblem()
     {
         const QString path = Database::path(folder(), DbFile::Main);

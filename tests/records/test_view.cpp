@@ -1,10 +1,23 @@
+#include <QDir>
 #include <QTest>
 
 #include "printing/textrules.h"
+#include "records/databasefiles.h"
 #include "records/recordsfixture.h"
 
 using namespace mq;
 using namespace mq::test;
+
+namespace {
+
+// The start's sentence for a damaged file.
+QString damagedSentence(const QString &path)
+{
+    return QString("数据库文件 %1 已损坏，或不是数据库文件。可以用“数据恢复”从备份文件恢复数据。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
 
 class TestView : public QObject {
     Q_OBJECT
@@ -369,6 +382,80 @@ private slots:
         QCOMPARE(v.rowField(110, 0), QString("item999"));
         v.moveTo(100);
         QCOMPARE(v.field(0), QString("item989"));
+    }
+
+    // A page of the customer table damaged while the view is open (a plain loop
+    // would list the rows before it and stop in silence): the re-query holds no
+    // row and names the file as the start does, with 数据恢复; told once.
+    void damagedPageFailsTheRequery_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QVariantList>("params");
+        QTest::newRow("every customer") << QString() << QVariantList();
+        QTest::newRow("a search") << QString("gsmc LIKE ? ESCAPE '\\'") << QVariantList{"%客户%"};
+        QTest::newRow("one name past the page") << QString("gsmc = ?") << QVariantList{"测试客户399有限公司"};
+    }
+    void damagedPageFailsTheRequery()
+    {
+        QFETCH(QString, where);
+        QFETCH(QVariantList, params);
+        addCustomers(folder(), DbFile::Main, 400);
+        View v(folder(), DbFile::Main, "khb");
+        QCOMPARE(v.recordCount(), 401);
+        const QString path = Database::path(folder(), DbFile::Main);
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        const int shortList = rowsBeforeStop(path, "khb");
+        QVERIFY2(shortList > 0 && shortList < 401, qPrintable(QString::number(shortList)));
+
+        QVERIFY(!(where.isEmpty() ? v.refresh() : v.query(where, params)));
+        QCOMPARE(v.recordCount(), 0);
+        QVERIFY(!v.hasCurrent());
+        QCOMPARE(v.field("gsmc"), QString());
+        QVERIFY2(v.errorString().startsWith(damagedSentence(path)), qPrintable(v.errorString()));
+        QCOMPARE(v.takeReadFailure(), v.errorString());
+        QCOMPARE(v.takeReadFailure(), QString());
+        // Each re-query that fails is told again.
+        QVERIFY(!v.queryAll());
+        QCOMPARE(v.takeReadFailure(), v.errorString());
+    }
+
+    // The rows were listed before the damage: the fields of rows on the damaged
+    // page read as empty, and the failure is told once for the query, however many
+    // rows are asked for.
+    void damagedPageFailsFieldReads()
+    {
+        addCustomers(folder(), DbFile::Main, 400);
+        View v(folder(), DbFile::Main, "khb");
+        const QString path = Database::path(folder(), DbFile::Main);
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        const QStringList names = columnValues(v, "gsmc");
+        QCOMPARE(names.size(), 401);
+        QVERIFY(names.contains(QString()));
+        QCOMPARE(names.first(), QString("示例客户（可删除）"));
+        const QString told = v.takeReadFailure();
+        QVERIFY2(told.startsWith(damagedSentence(path)), qPrintable(told));
+        columnValues(v, "dzh");
+        QCOMPARE(v.takeReadFailure(), QString());
+    }
+
+    // Writing only what changed, into the row as another writer left it: the
+    // fields as they stood just before the write come back with it.
+    void updateGivesTheRowAsStoredBefore()
+    {
+        View mine(folder(), DbFile::Main, "dytj");
+        View other(folder(), DbFile::Main, "dytj");
+        other.setField("djpzup", "57");
+        QVERIFY(other.update());
+        mine.setField("djpzleft", "114");
+        QStringList before;
+        QVERIFY(mine.update(&before));
+        QCOMPARE(before, QStringList({"57", "0"}));
+        QVERIFY(mine.refresh());
+        QCOMPARE(mine.field("djpzup"), QString("57"));
+        QCOMPARE(mine.field("djpzleft"), QString("114"));
+        // Nothing assigned: the row as it stands.
+        QVERIFY(mine.update(&before));
+        QCOMPARE(before, QStringList({"57", "114"}));
     }
 
     void closeAllKeepsViewsWorking()

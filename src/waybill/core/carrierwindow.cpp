@@ -67,6 +67,10 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       pickerTag_(lookupSpec_.callerTag)
 {
+    watchReads(senders_);
+    if (adjustment_)
+        watchReads(*adjustment_);
+    watchReads(lookup_.customers());
 }
 
 CarrierWindow::~CarrierWindow() = default;
@@ -109,7 +113,15 @@ void CarrierWindow::activate()
     if (editor_)
         editor_->setLocked(true);
     activateLast();
+    for (View *view : std::as_const(readViews_))
+        if (const QString failure = view->takeReadFailure(); !failure.isEmpty())
+            noteOpenProblem(failure);
     tellLoadProblems();
+}
+
+void CarrierWindow::watchReads(View &view)
+{
+    readViews_ << &view;
 }
 
 void CarrierWindow::noteOpenProblem(const QString &problem)
@@ -381,6 +393,7 @@ void CarrierWindow::showLayout()
     editor_->nameBoxes(report.values);
     noteUnusable(report);
     editor_->show();
+    layout_->keepShown(*this); // a key written but never read counts as read as the editor shows it
 }
 
 void CarrierWindow::unlockOffsets()
@@ -406,8 +419,10 @@ void CarrierWindow::saveOffsets()
             message({layout_->unsavedMessage(QStringLiteral("打印位置")), windowTitle(), MsgIcon::Exclamation,
                      MsgButtons::Ok, MsgResult::Ok});
     };
-    if (storeAndWrite(*editor_, typed, [this] { return layout_->writeFrom(*this); }, tellUnsaved))
+    if (storeAndWrite(*editor_, typed, [this] { return layout_->writeFrom(*this); }, tellUnsaved)) {
         editor_->setLocked(true);
+        editor_->tellOtherCopySaved(layout_->overwritten());
+    }
 }
 
 QString CarrierWindow::printedItemName(const PrintField &field, std::span<const PrintField> table) const

@@ -187,6 +187,11 @@ protected:
     // end of the next activation, once.
     void noteOpenProblem(const QString &problem);
     void tellLoadProblems();
+    // A view of the window whose failed reads (a re-query or the fields of its
+    // rows, see View::takeReadFailure) are told with the open problems at the end
+    // of each activation; the sender row, the adjustment and the customer list are
+    // watched from the start.
+    void watchReads(View &view);
 
     // The window's tick handlers and option groups: call after the build.
     void useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups = {});
@@ -227,6 +232,7 @@ private:
     std::span<const OptionGroup> optionGroups_;
     std::deque<QByteArray> names_; // generated control names
     QStringList openProblems_; // to be told at the next activation
+    QList<View *> readViews_;  // watchReads
     StoredValueReport unusable_; // to be told at the next activation
     QList<UnusableValue> toldValues_;
     bool toldUnusableFile_ = false;

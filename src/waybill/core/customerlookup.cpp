@@ -103,9 +103,13 @@ void CustomerLookup::search(Field field)
         return;
     }
     const QString column = field == Field::Name ? QStringLiteral("gsmc") : QStringLiteral("gsmczmjc");
-    customers_.query(column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                     {QStringLiteral("%") + likeEscape(trimBlanks(searchText)) + QStringLiteral("%")});
+    const bool read = customers_.query(column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                                       {QStringLiteral("%") + likeEscape(trimBlanks(searchText)) + QStringLiteral("%")});
     grid_->reload();
+    if (!read) {
+        customers_.tellReadFailure(window_);
+        return;
+    }
     if (customers_.isEmpty()) {
         askAfterNoHit();
         return;
@@ -119,8 +123,12 @@ void CustomerLookup::askAfterNoHit()
 {
     const MsgResult again = window_.message({QStringLiteral("没有查询到客户，是否重新查询？"), QStringLiteral("客户查询"),
                                              MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
-    customers_.queryAll();
+    const bool read = customers_.queryAll();
     grid_->reload();
+    if (!read) {
+        customers_.tellReadFailure(window_);
+        return;
+    }
     if (again == MsgResult::Yes) {
         if (spec_.refillAfterNoHitYes)
             makeRecipient(Reason::NoHitYes);
@@ -134,8 +142,12 @@ void CustomerLookup::askAfterNoHit()
 
 void CustomerLookup::reload()
 {
-    customers_.queryAll();
+    const bool read = customers_.queryAll();
     grid_->reload();
+    if (!read) {
+        customers_.tellReadFailure(window_);
+        return;
+    }
     if (spec_.refresh != RefreshMode::Refill)
         window_.setText(QString::fromLatin1(spec_.searchBox), QString());
     if (spec_.refresh != RefreshMode::EmptySearchBox)
@@ -155,10 +167,20 @@ void CustomerLookup::pickCompany()
 void CustomerLookup::filterByPickedCompany()
 {
     const QString name = window_.text(QString::fromLatin1(spec_.pickedBox));
-    customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")});
+    if (!customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")})) {
+        grid_->reload();
+        customers_.tellReadFailure(window_);
+        return;
+    }
     // The customer of exactly the picked name, where a longer name shares its start.
     View exact(window_.platform().programFolder(), spec_.database, QStringLiteral("khb"));
-    if (exact.query(QStringLiteral("gsmc = ?"), {name}) && exact.hasCurrent())
+    if (!exact.query(QStringLiteral("gsmc = ?"), {name})) {
+        // The list stands as found; the recipient stays until the file can be read.
+        grid_->reload();
+        exact.tellReadFailure(window_);
+        return;
+    }
+    if (exact.hasCurrent())
         customers_.setBookmark(exact.bookmark());
     grid_->reload();
     if (customers_.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/editorboxname.h"
+#include "platform/dialogs.h"
+#include "platform/othercopynote.h"
 #include "printing/numberrule.h"
 #include "printing/textrules.h"
 #include "printing/twips.h"
@@ -214,9 +216,7 @@ QString OffsetEditor::boxName(const LayoutKey &key) const
         for (const FontBlock &b : blocks_)
             if (qstrcmp(b.key, key.key) == 0 && !b.name.isEmpty())
                 return b.name + QStringLiteral(" 字号");
-    const bool sender = key.side == Side::Sender;
-    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
-    const EditorSide &side = sender ? spec_.senderSide : spec_.recipientSide;
+    const EditorSide &side = key.side == Side::Sender ? spec_.senderSide : spec_.recipientSide;
     QString column;
     switch (key.column) {
     case Column::LeftRight:
@@ -232,8 +232,16 @@ QString OffsetEditor::boxName(const LayoutKey &key) const
         column = spec_.contentHead;
         break;
     }
+    return rowAndColumn(key, column);
+}
+
+QString OffsetEditor::rowAndColumn(const LayoutKey &key, const QString &column) const
+{
+    const bool sender = key.side == Side::Sender;
+    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
     const QString row = key.row >= 0 && key.row < rows.size() ? rows[key.row] : QString();
-    return editorBoxName(side.heading, row, (sender ? spec_.recipientRows : spec_.senderRows).contains(row), column);
+    const QString &heading = (sender ? spec_.senderSide : spec_.recipientSide).heading;
+    return editorBoxName(heading, row, (sender ? spec_.recipientRows : spec_.senderRows).contains(row), column);
 }
 
 void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
@@ -242,6 +250,33 @@ void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
         for (const LayoutKey &k : spec_.keys)
             if (k.editor && v.key == QLatin1String(k.key))
                 v.box = boxName(k);
+}
+
+QString OffsetEditor::savedRowName(const QString &key) const
+{
+    // A key written from another key's editor box as typed (the "整体" boxes) is
+    // named by that key's row.
+    const auto own = std::find_if(spec_.keys.begin(), spec_.keys.end(),
+                                  [&](const LayoutKey &k) { return key == QLatin1String(k.key); });
+    if (own == spec_.keys.end())
+        return key;
+    const QString holder = holderBox(own->key);
+    for (const LayoutKey &k : spec_.keys)
+        if (k.editor && (&k == &*own || (own->kind == KeyKind::WriteOnly && holder == name(k.editor))))
+            if (const QString row = rowAndColumn(k, QString()); !row.isEmpty())
+                return row;
+    return key;
+}
+
+void OffsetEditor::tellOtherCopySaved(const QStringList &keys) const
+{
+    QStringList names;
+    for (const QString &key : keys)
+        if (const QString n = savedRowName(key); !names.contains(n))
+            names << n;
+    if (!names.isEmpty())
+        window_.message({otherCopySavedNote(names), window_.windowTitle(), MsgIcon::Information, MsgButtons::Ok,
+                         MsgResult::Ok});
 }
 
 OffsetEditor::Typed OffsetEditor::read() const

@@ -68,11 +68,22 @@ public:
     QString rowName(const LayoutKey &key) const;
     // Each value of a key with an editor box takes that box's name.
     void nameBoxes(QList<UnusableValue> &values) const;
+    // After a save that set `keys` over values another copy of the program had
+    // saved since this window read them: tells the user which ones now hold this
+    // save's values, each by the row of its editor box (after its side's heading
+    // where both sides have a row of that name), a key without one by its name.
+    // Nothing for no key.
+    void tellOtherCopySaved(const QStringList &keys) const;
 
 private:
     // Every editor from its holder; an offset with a number in `twips` (by key) is
     // shown from that number.
     void showHeld(std::span<const std::optional<double>> twips);
+    // A key as tellOtherCopySaved() names it.
+    QString savedRowName(const QString &key) const;
+    // The key's row, after its side's heading where both sides have a row of that
+    // name, then `column` (see editorBoxName).
+    QString rowAndColumn(const LayoutKey &key, const QString &column) const;
 
     FormWindow &window_;
     const LayoutSpec &spec_;

@@ -1,5 +1,6 @@
 #include "waybill/general/tablelayouteditor.h"
 #include "platform/dialogs.h"
+#include "platform/othercopynote.h"
 #include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "printing/textrules.h"
@@ -87,8 +88,10 @@ StoredValueReport TableLayoutEditor::readRow()
     StoredValueReport report =
         StoredValueReport::forRow(Database::path(window_.platform().programFolder(), DbFile::Main),
                                   QString::fromLatin1(spec_.table));
+    read_.clear();
     for (const LayoutField &f : spec_.fields) {
         QString held = row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0");
+        read_ << held;
         if (!storedNumber(held, storedOffsetTwips)) {
             report.values << UnusableValue{boxName(f), QString::fromLatin1(f.field), held, QStringLiteral("0")};
             held = QStringLiteral("0");
@@ -138,20 +141,24 @@ void TableLayoutEditor::cancel()
 
 bool TableLayoutEditor::save()
 {
-    // The new twips of every field: a box the user left as shown keeps its stored
-    // value (as a number); a changed one becomes its millimetres x 57. A box that
-    // holds no number of millimetres within range is refused, and nothing is written.
+    // The window's value of every field: a box the user left as shown keeps the
+    // twips the window holds (as a number); a changed one becomes its millimetres
+    // x 57. A box that holds no number of millimetres within range is refused, and
+    // nothing is written.
+    const qsizetype count = qsizetype(spec_.fields.size());
     QStringList twips;
     QStringList shownAfter; // a changed box then shows its millimetres as stored
-    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
+    QList<bool> typed;      // the user changed the box
+    for (qsizetype i = 0; i < count; ++i) {
         const LayoutField &f = spec_.fields[i];
-        const QString typed = window_.text(QString::fromLatin1(f.editor));
-        if (i < shown_.size() && typed == shown_[i]) {
+        const QString text = window_.text(QString::fromLatin1(f.editor));
+        if (i < shown_.size() && text == shown_[i]) {
             twips << writtenNumber(window_.number(QString::fromLatin1(f.holder)));
-            shownAfter << typed;
+            shownAfter << text;
+            typed << false;
             continue;
         }
-        const std::optional<double> mm = typedNumber(typed, offsetMillimetres);
+        const std::optional<double> mm = typedNumber(text, offsetMillimetres);
         if (!mm) {
             window_.message({numberRefusal(boxName(f), offsetMillimetres), QStringLiteral("信息提示"),
                              MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
@@ -159,33 +166,67 @@ bool TableLayoutEditor::save()
                 b->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        twips << writtenNumber(Twips::fromMillimetres(*mm).value());
+        twips << trimBlanks(writtenNumber(Twips::fromMillimetres(*mm).value()));
         shownAfter << writtenNumber(*mm);
+        typed << true;
     }
 
-    // The row first: the print goes on with the stored values if it cannot be written.
-    // A row that cannot be read (the file held by another program) is neither added
-    // anew nor written.
+    // Only what this window changed is written, into the row as it is in the file
+    // now: another copy of the program may have saved other fields since this
+    // window read the row, and those stay. A field changed here is one the user
+    // typed, or one whose stored value the window could not use and holds as 0.
+    // A row that cannot be read (the file held by another program) is neither
+    // added anew nor written; the print goes on with the values the window holds.
     const bool read = layout_.refresh();
+    const bool hadRow = read && layout_.hasCurrent();
+    QList<bool> written;
     if (read) {
-        if (!layout_.hasCurrent())
-            layout_.addNew();
-        for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i)
-            layout_.setField(QString::fromLatin1(spec_.fields[i].field), trimBlanks(twips[i]));
+        if (!hadRow)
+            layout_.addNew(); // a new row takes every value of the window
+        for (qsizetype i = 0; i < count; ++i) {
+            const LayoutField &f = spec_.fields[i];
+            written << (!hadRow || typed[i] || window_.text(QString::fromLatin1(f.holder)) != read_.value(i));
+            if (written[i])
+                layout_.setField(QString::fromLatin1(f.field), twips[i]);
+        }
     }
-    if (!read || !layout_.update()) {
+    QStringList before; // the row as it stood at the write
+    if (!read || !layout_.update(hadRow ? &before : nullptr)) {
         window_.message({QStringLiteral("打印位置未能保存到数据库：") + layout_.errorString(), spec_.caption,
                          MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
         return false;
     }
 
-    for (qsizetype i = 0; i < qsizetype(spec_.fields.size()); ++i) {
+    // Every box now shows the row as stored: the values written here, and the
+    // others as this or another copy left them (a value the window cannot use
+    // leaves its box as it was). A field both copies changed since this window
+    // read it now holds this save's value, and the user is told which ones.
+    QStringList overwritten;
+    QStringList stored;
+    for (qsizetype i = 0; i < count; ++i) {
         const LayoutField &f = spec_.fields[i];
-        window_.setText(QString::fromLatin1(f.holder), twips[i]);
+        const QString holder = QString::fromLatin1(f.holder);
+        const QString was = hadRow ? before.value(layout_.columnIndex(QString::fromLatin1(f.field))) : QString();
+        if (written[i]) {
+            if (hadRow && was != read_.value(i) && was != twips[i])
+                overwritten << boxName(f);
+            stored << twips[i];
+            window_.setText(holder, twips[i]);
+        } else {
+            stored << was;
+            if (was != read_.value(i) && storedNumber(was, storedOffsetTwips)) {
+                window_.setText(holder, was);
+                shownAfter[i] = wholeMillimetres(window_.number(holder));
+            }
+        }
         window_.setText(QString::fromLatin1(f.editor), shownAfter[i]);
     }
+    read_ = stored;
     shown_ = shownAfter;
     setLocked(true);
+    if (!overwritten.isEmpty())
+        window_.message({otherCopySavedNote(overwritten), window_.windowTitle(), MsgIcon::Information,
+                         MsgButtons::Ok, MsgResult::Ok});
     return true;
 }
 

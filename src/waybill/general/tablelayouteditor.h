@@ -36,8 +36,12 @@ public:
     void unlock();
     // "取消(&C)": the stored values back into the boxes, locked.
     void cancel();
-    // "保存(&S)": writes the row, then the hidden boxes, then locks. On failure a
-    // message says why; the boxes stay open and the hidden boxes as they were.
+    // "保存(&S)": writes the fields this window changed into the row as it is in
+    // the file at that moment (one transaction), so what another copy of the
+    // program saved meanwhile in other fields stays; then the hidden boxes show the
+    // row as stored, and the boxes lock. A field the other copy also changed takes
+    // this save's value, and the user is told which (otherCopySavedNote). On failure
+    // a message says why; the boxes stay open and the hidden boxes as they were.
     bool save();
 
 private:
@@ -49,6 +53,7 @@ private:
     const TableLayoutSpec &spec_;
     View &layout_;
     QStringList shown_; // what each millimetre box showed after the last load, cancel or save
+    QStringList read_;  // each field as this window last read it from the row ("0" without a row)
 };
 
 } // namespace mq

@@ -62,6 +62,7 @@ TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec
       editor_(*this, spec, layoutRow_)
 {
     useParts({.carrier = {.roles = {.itemName = "Text26"}}}); // the item-name picker and web entry write here
+    watchReads(layoutRow_);
     setPickerTag(spec.itemNameTag);
     buildControls();
     wireHandlers();
