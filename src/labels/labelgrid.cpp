@@ -74,21 +74,23 @@ void LabelGrid::addControls(std::vector<ControlSpec> &table)
                          std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1)});
 }
 
-void LabelGrid::setLine(int label, Line line, const QString &text)
+void LabelGrid::setLine(int label, Line line, const QString &text, Overlay overlay)
 {
     window_.setText(labelsheet::cellBox(label, line), text);
     if (QLineEdit *b = window_.box(labelsheet::cellBox(label, line))) {
         b->setCursorPosition(0);
-        if (FittedLineView *v = FittedLineView::find(b))
+        if (FittedLineView *v = overlay == Overlay::Hide ? FittedLineView::find(b) : nullptr)
             v->hide();
     }
 }
 
 void LabelGrid::write(int label, const Label &lines)
 {
+    // A run shows each written line fitted at once (showFitted), before anything is
+    // painted: hiding its view in between would only cost a hide and a show per line.
     const std::array<const QString *, 4> texts{&lines.postCode, &lines.address, &lines.company, &lines.contact};
     for (Line line : labelsheet::kLines)
-        setLine(label, line, *texts[static_cast<std::size_t>(line)]);
+        setLine(label, line, *texts[static_cast<std::size_t>(line)], Overlay::Keep);
 }
 
 void LabelGrid::showFitted(int label, Line line, const QFont &font, const LabelFit::Fit &fit)

@@ -26,14 +26,16 @@ public:
     struct Label {
         QString postCode, address, company, contact;
     };
-    // Writes the four lines, each box showing its text from the start.
+    // Writes the four lines, each box showing its text from the start. The label's
+    // fitted picture stays until showFitted() gives the new one, as a run does for
+    // every line it writes before anything is painted.
     void write(int label, const Label &lines);
     QString text(int label, labelsheet::Line line) const;
 
     // Shows a line of a label as it prints: in the print's `font` at the fitted
     // size, wrapped where the print wraps it (FittedLineView). The box keeps the
-    // whole text; the picture goes when the label is written again or emptied and
-    // when the grid is restyled.
+    // whole text; the picture goes when the label is emptied and when the grid is
+    // restyled.
     void showFitted(int label, labelsheet::Line line, const QFont &font, const LabelFit::Fit &fit);
 
     // Empties the labels after `label` on the sheet: the rest of its row, then
@@ -49,7 +51,8 @@ public:
 
 private:
     void clearLabel(int label);
-    void setLine(int label, labelsheet::Line line, const QString &text);
+    enum class Overlay { Hide, Keep };
+    void setLine(int label, labelsheet::Line line, const QString &text, Overlay overlay = Overlay::Hide);
     void restyle(const std::function<void(QFont &)> &change);
 
     FormWindow &window_;
