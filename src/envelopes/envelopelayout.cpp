@@ -55,14 +55,16 @@ const KindPlaces kDL{14000, OverallRounding::None, false, {1016, 1516, 2116, 271
 
 EnvelopeLayout build(EnvelopeKind kind, const KindPlaces &k)
 {
-    EnvelopeLayout l{kind, k.pageWidth, kPageHeight, k.overallY, {}};
+    EnvelopeLayout l{kind, k.pageWidth, kPageHeight, k.overallY, {}, {}};
     std::size_t n = 0;
     auto digits = [&](const char *const *boxes, const std::array<int, 6> &xs, int y, const char *xKey,
-                      const char *yKey, const char *font, double size) {
-        for (int i = 0; i < 6; ++i)
-            l.items[n++] = {{boxes[i], k.digitOffsets ? xKey : nullptr, double(xs[i]), k.digitOffsets ? yKey : nullptr,
-                             double(y), size},
-                            {font, nullptr}};
+                      const char *yKey, const char *font, double size, const QString &party) {
+        for (int i = 0; i < 6; ++i, ++n) {
+            l.items[n] = {{boxes[i], k.digitOffsets ? xKey : nullptr, double(xs[i]), k.digitOffsets ? yKey : nullptr,
+                           double(y), size},
+                          {font, nullptr}};
+            l.names[n] = QStringLiteral("%1邮编第 %2 位").arg(party).arg(i + 1);
+        }
     };
     auto lines = [&](int from, int to) {
         for (int i = from; i < to; ++i)
@@ -70,10 +72,12 @@ EnvelopeLayout build(EnvelopeKind kind, const KindPlaces &k)
                              kLineSize},
                             {kLines[i].font, kLines[i].size}};
     };
-    digits(kRecipientDigits, k.recipientX, k.recipientY, "Text68", "Text69", "Text62", kRecipientDigitSize);
+    digits(kRecipientDigits, k.recipientX, k.recipientY, "Text68", "Text69", "Text62", kRecipientDigitSize,
+           QStringLiteral("收件人"));
     lines(0, 3);
     lines(3, 6);
-    digits(kSenderDigits, k.senderX, k.senderY, "Text70", "Text71", "Text63", kSenderDigitSize);
+    digits(kSenderDigits, k.senderX, k.senderY, "Text70", "Text71", "Text63", kSenderDigitSize,
+           QStringLiteral("寄件人"));
     return l;
 }
 

@@ -19,6 +19,10 @@ struct EnvelopeLayout {
     // Each line in its party's face (Text62, Text63) and size (Text39, Text47; 12
     // where that is not above 0); the digits in their party's face at 12 and 9 points.
     std::array<FontedPrintField, kItems> items;
+    // How the print question names each item where no label beside its box does:
+    // the post-code digits by their party and place ("收件人邮编第 1 位"); empty
+    // for the lines, named by their labels.
+    std::array<QString, kItems> names;
 };
 
 const EnvelopeLayout &envelopeLayout(EnvelopeKind kind);

@@ -18,7 +18,9 @@ EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const Envelo
     printer.setPageSize(layout.pageWidth, layout.pageHeight);
     printer.setOrientation(envelopeOrientation(window));
     // Checked on the envelope's own page: nothing to print, or lines off it, is told first.
-    const std::vector<PlacedText> placed = placeFields(window, layout.items, "Text1", "Text31", layout.overallY);
+    std::vector<PlacedText> placed = placeFields(window, layout.items, "Text1", "Text31", layout.overallY);
+    for (std::size_t i = 0; i < placed.size() && i < layout.names.size(); ++i)
+        placed[i].name = layout.names[i];
     EnvelopeOutcome outcome = EnvelopeOutcome::NothingToPrint;
     if (nothingToPrint(placed)) {
         if (empty == WhenEmpty::Tell)
@@ -29,7 +31,10 @@ EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const Envelo
     } else {
         outcome = EnvelopeOutcome::Declined;
     }
-    printer.endDoc(); // the printer's own page again
+    if (printer.inRun())
+        printer.newPage(); // the run goes on in the same job, on the same page setup
+    else
+        printer.endDoc(); // the printer's own page again
     printer.setFontName(face);
     return outcome;
 }

@@ -24,7 +24,9 @@ enum class WhenEmpty { Tell, PassOver };
 // kind in the orientation of Text72, the kind's 18 items moved by the overall
 // offsets (Text1, Text31), then the end of the job. Afterwards the printer's page
 // size, orientation and face are the ones it had before, so whatever prints next
-// is not on the envelope page. An envelope with nothing to print is not printed
+// is not on the envelope page. Inside a run of the printer the envelope ends its
+// page instead: the run's envelopes are the pages of one job, and the run ends
+// that job (and so puts the page setup back) with endDoc(). An envelope with nothing to print is not printed
 // (told as `empty` says), and lines that fall off the envelope are named first
 // (the user may print anyway).
 EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout,

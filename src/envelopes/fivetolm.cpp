@@ -6,6 +6,7 @@
 #include "envelopes/fivetolmcontrols.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "printing/printrun.h"
 #include "printing/textrules.h"
 #include "records/database.h"
 #include "records/secondfile.h"
@@ -160,6 +161,7 @@ void fivetolm::readSettings()
 {
     setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
     StoredValueReport report = readEnvelopeSettings(settings_, *this);
+    report.editPlace = kSettingsTitle; // the settings tab
     editor_.nameBoxes(report.values);
     noteUnusable(report);
     editor_.show();
@@ -326,28 +328,35 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         focusButton(kind);
         return;
     }
-    // From the current customer to the last, each envelope a job of its own; the
-    // first from the boxes as they stand. An envelope with nothing to print, or
-    // one the user chose not to print with lines off it, is passed over and named
-    // in the one message at the end.
+    // From the current customer to the last, each envelope a page of the run's one
+    // job; the first from the boxes as they stand. An envelope with nothing to
+    // print, or one the user chose not to print with lines off it, is passed over
+    // and named in the one message at the end.
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
     EnvelopeRunTally tally;
-    bool lost = false; // output the disk refused: the printer has told the user
-    while (list.hasCurrent()) {
-        const EnvelopeOutcome outcome = mq::printEnvelope(platform().printer(), *this, layout, WhenEmpty::PassOver);
-        if (outcome == EnvelopeOutcome::Printed) {
-            notePrinted();
-            lost = lost || platform().printer().jobLost();
+    Printer &printer = platform().printer();
+    bool printed = false;
+    {
+        const PrintRun run(printer);
+        while (list.hasCurrent()) {
+            const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver);
+            if (outcome == EnvelopeOutcome::Printed) {
+                notePrinted();
+                printed = true;
+            }
+            tally.add(outcome, text(QStringLiteral("Text3")), list.position() + 1);
+            list.moveNext();
+            if (!list.hasCurrent())
+                break;
+            loadEnvelopeFields();
+            applyOwnCompanyFlag();
+            lookup().grid()->showCurrent();
         }
-        tally.add(outcome, text(QStringLiteral("Text3")), list.position() + 1);
-        list.moveNext();
-        if (!list.hasCurrent())
-            break;
-        loadEnvelopeFields();
-        applyOwnCompanyFlag();
-        lookup().grid()->showCurrent();
+        printer.endDoc(); // the run's job, then the printer's own page again
     }
+    // Output the disk refused: the printer has told the user.
+    const bool lost = printed && printer.jobLost();
     if (!lost)
         message({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     list.moveFirst();

@@ -57,8 +57,9 @@ const char *const kHidden[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Tex
 
 const QString kInfoTitle = QStringLiteral("信息提示");
 const QString kProgramTitle = QStringLiteral("穆桥快递打印");
-// The caption of the size list, named when its text is refused.
-const QString kSizeCaption = QStringLiteral("字  号");
+// The size list as a refusal names it: its caption without the blanks that
+// align it on screen.
+const QString kSizeCaption = QStringLiteral("字号");
 
 // The second database file as the messages name it.
 QString secondFileShown(const Platform &platform)

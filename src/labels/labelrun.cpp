@@ -3,12 +3,14 @@
 #include "labels/labelgrid.h"
 #include "platform/platform.h"
 #include "printing/printer.h"
+#include "printing/printrun.h"
 #include "printing/twips.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "printing/fontsize.h"
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mq {
 
@@ -50,6 +52,10 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
     x0_ = origin.x;
     y0_ = roundHalfEven(origin.y);
     const View::Bookmark start = customers_.bookmark();
+    // The sheets of a print are one run: they reach the printer as one job.
+    std::optional<PrintRun> printRun;
+    if (kind.prints)
+        printRun.emplace(printer);
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
         if (!sheets || *sheets <= sheet)

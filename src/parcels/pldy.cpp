@@ -3,6 +3,7 @@
 #include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "printing/printer.h"
+#include "printing/printrun.h"
 #include "printing/textrules.h"
 #include "ui/controls.h"
 #include "printing/fontblock.h"
@@ -288,12 +289,16 @@ void pldy::printBatchCopies()
         button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // One page per copy, the boxes as they stand on each; the job ends after the last.
-    for (int k = 0; k < *copies; ++k) {
-        printPlaced(p, copy);
-        p.newPage();
+    // One page per copy, the boxes as they stand on each; the copies are one run,
+    // so they reach the printer as one job, which ends after the last.
+    {
+        const PrintRun run(p);
+        for (int k = 0; k < *copies; ++k) {
+            printPlaced(p, copy);
+            p.newPage();
+        }
+        p.endDoc();
     }
-    p.endDoc();
     notePrinted();
     if (!p.jobLost()) // else the printer has said why nothing was kept
         message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});

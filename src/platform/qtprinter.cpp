@@ -289,6 +289,7 @@ void QtPrinter::openPage()
 
 void QtPrinter::submitPage()
 {
+    pageHeld_ = false;
     if (!writer_->isOpen())
         return;
     const QString file = writer_->path();
@@ -308,6 +309,12 @@ void QtPrinter::submitPage()
 
 void QtPrinter::beginPage()
 {
+    if (pageHeld_ && writer_->isOpen()) {
+        // The next page of a run: in the same file, for the same printer and paper.
+        pageHeld_ = false;
+        writer_->newPage();
+        return;
+    }
     askStatusNow(); // what this page is drawn for: the printer of this moment
     if (jobToPdf_ && !toPdf()) {
         // A printer that has come since the job began takes this page on: the PDF
@@ -325,7 +332,10 @@ void QtPrinter::beginPage()
 void QtPrinter::finishPage()
 {
     if (!jobToPdf_) {
-        submitPage(); // the paper comes out now
+        if (inRun() && writer_->isOpen())
+            pageHeld_ = true; // goes with the rest of the run
+        else
+            submitPage(); // the paper comes out now
         return;
     }
     // The page just finished is in the file now: a disk that refused it is told at
@@ -334,6 +344,13 @@ void QtPrinter::finishPage()
         writer_->abandon();
         tellPdfLost();
     }
+}
+
+void QtPrinter::runEnded()
+{
+    // A run that leaves its job open hands its finished pages over now.
+    if (pageHeld_)
+        submitPage();
 }
 
 void QtPrinter::finishJob()

@@ -16,7 +16,8 @@ class PdfPageWriter;
 
 // The real printer. Every page is drawn into a PDF file by one renderer.
 // - With a system printer, each finished page is a print job of its own, handed
-//   to the print system at once, off the GUI thread, titled with the caption of
+//   to the print system at once (the pages of a run: one job of them all, handed
+//   over when the run's job ends), off the GUI thread, titled with the caption of
 //   the window that printed it (jobTitle()), to the chosen printer or else to the
 //   default one of that moment. A page the window does not size is the printer's own default
 //   paper (A4 where it does not say), the origin the top left of the area the
@@ -61,6 +62,7 @@ protected:
     void beginJob() override;
     void beginPage() override;
     void finishPage() override;
+    void runEnded() override;
     void drawText(double x, double y, const QFont &font, const QString &text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     void finishJob() override;
@@ -95,6 +97,7 @@ private:
     QPageSize dialogPaper_;
     QMarginsF dialogMarginsPt_;
     bool jobToPdf_ = false;
+    bool pageHeld_ = false; // the open spool file's last page is finished and waits for the rest of its run
     QString jobPrinter_;
     QString lastPdf_;
     bool toldPdfFolder_ = false;

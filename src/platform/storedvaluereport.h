@@ -21,6 +21,9 @@ struct StoredValueReport {
     QString source;   // as messages name it: "设置文件 stkd.ini", "数据库 vesksjk.mdb 的 tytolmb 表"
     QString keyPlace; // where a key is kept, %1 the key: "stkd.ini 中 %1", "tytolmb 表的 %1 字段"
     QString path;     // the file's full path, named in the detail
+    // Where the window shows the values to be checked and saved: the caption of its
+    // tab ("天天快递打印设置"). Empty: the message says it without a place.
+    QString editPlace;
     // Why the file could not be read or used at all (ProfileFile::unusableReason()):
     // it then holds no value the window read. Empty: it could.
     QString unusableFile;
@@ -42,8 +45,9 @@ QString unusableValueName(const StoredValueReport &report, const UnusableValue &
 // The one message that tells a report, titled `title`. A file that could not be
 // used: what it is, that the window works with its defaults and never rewrites
 // it. Unusable values: the source, how many, the first kMaxNamedValues of them by name
-// and "等 N 项" for the rest, and that nothing is rewritten until a save; the
-// detail lists every value with what is stored and what is used instead.
+// and "等 N 项" for the rest, that nothing is rewritten until a save, and what to
+// do: check the values (in editPlace where known) and press "保存" to write them;
+// the detail lists every value with what is stored and what is used instead.
 Message storedValueMessage(const StoredValueReport &report, const QString &title);
 
 inline constexpr int kMaxNamedValues = 5;

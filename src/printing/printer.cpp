@@ -112,6 +112,13 @@ void Printer::newPage()
     y_ = 0;
 }
 
+void Printer::endRun()
+{
+    if (runs_ == 0 || --runs_ > 0)
+        return;
+    runEnded();
+}
+
 void Printer::endDoc()
 {
     endJob();

@@ -64,6 +64,15 @@ public:
     void newPage();
     void endDoc();
 
+    // A run: the pages of one envelope run, one label print, one batch of copies.
+    // While a run is open a finished page stays with its job instead of going to
+    // the printer on its own, so the run's pages reach the print system together,
+    // as one job, when the job ends (endDoc()) or, for a job the run leaves open,
+    // when the run ends. A run inside a run is part of it. PrintRun holds one.
+    void beginRun() { ++runs_; }
+    void endRun();
+    bool inRun() const { return runs_ > 0; }
+
     bool jobOpen() const { return jobOpen_; }
     // Whether output of the job last begun could not be kept (a PDF or a page the
     // disk refused); the user has been told why. A run that ends with such a job
@@ -118,6 +127,7 @@ protected:
     virtual void beginJob() = 0;
     virtual void beginPage() = 0; // called before the first output of every page but the first
     virtual void finishPage() {}  // the current page is complete (newPage() after output)
+    virtual void runEnded() {}    // the last open run ended; the job may still be open
     virtual void drawText(double x, double y, const QFont &font, const QString &text) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void finishJob() = 0;
@@ -149,6 +159,7 @@ private:
     int jobNumber_ = 0;
     bool pagePending_ = false;
     int page_ = 0;
+    int runs_ = 0;
     std::function<void(const QString &)> notice_;
     QString jobTitle_;
     mutable std::shared_ptr<Measures> measures_; // a copy of a printer measures alike

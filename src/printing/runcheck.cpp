@@ -38,10 +38,15 @@ std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedTe
 
 namespace {
 
-// A length in twips as the message shows it: millimetres to one decimal.
-QString millimetres(double twips)
+// Millimetres of paper: the true millimetre (an inch is 25.4 of them), not the
+// 57 twips the offset editors count as one.
+constexpr double kTwipsPerPaperMillimetre = kTwipsPerInch / 25.4;
+
+// A length in twips as the message shows it: millimetres of `twipsPerMillimetre`
+// twips, to one decimal.
+QString millimetres(double twips, double twipsPerMillimetre = kTwipsPerMillimetre)
 {
-    const double mm = twips / kTwipsPerMillimetre;
+    const double mm = twips / twipsPerMillimetre;
     if (!std::isfinite(mm) || std::abs(mm) >= 1e6)
         return mm < 0 ? QStringLiteral("-999999 以下") : QStringLiteral("999999 以上");
     return writtenNumber(std::round(mm * 10) / 10);
@@ -61,10 +66,12 @@ QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &of
     }
     if (off.size() > kNamedAtMost)
         items += QStringLiteral("……共 %1 项\n").arg(off.size());
+    // Where an item starts is in the offsets' millimetres; the paper in true ones.
     const QSizeF area = printer.printableSize();
     return QStringLiteral("下列内容超出纸张的可打印范围（宽 %1 毫米、高 %2 毫米），打印不出来或打印不全：\n%3"
                           "请检查位置调整中的数值。仍要打印吗？")
-        .arg(millimetres(area.width()), millimetres(area.height()), items);
+        .arg(millimetres(area.width(), kTwipsPerPaperMillimetre), millimetres(area.height(), kTwipsPerPaperMillimetre),
+             items);
 }
 
 } // namespace mq

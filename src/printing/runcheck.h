@@ -29,7 +29,8 @@ std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedTe
 
 // The question of a run with items off the page: each named as the user knows it
 // (PlacedText::name; nothing where it has none), with its text and where it
-// starts, the printable area's size, ending "仍要打印吗？".
+// starts (in the offsets' millimetres of 57 twips), the printable area's size (in true
+// millimetres), ending "仍要打印吗？".
 QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off);
 
 } // namespace mq

@@ -166,13 +166,11 @@ const KnownPair kCoveredCaptions[] = {
     {"qykd", "Label30", "DataGrid1"},
     {"qykd", "Label8", "Text26"},
     {"ydky", "Command10", "DataGrid1"},
-    {"ydky", "Label1", "Text26"},
     {"ydky", "Label11", "Command10"},
     {"ydky", "Label11", "Command5"},
     {"ydky", "Label12", "Command1"},
     {"ydky", "Label12", "Command5"},
     {"ydky2", "Command10", "DataGrid1"},
-    {"ydky2", "Label1", "Text26"},
     {"ydky2", "Label11", "Command10"},
     {"ydky2", "Label11", "Command5"},
     {"ydky2", "Label12", "Command1"},
@@ -186,13 +184,10 @@ const KnownPair kCoveredCaptions[] = {
 };
 
 // Texts that the control tables as they stand draw over a box, or a box over
-// them (the Yunda title stands where the paper form's window has it, the foot of
-// its line on the search box). Each row: the window, the control whose text it
-// is, the box. A window shows exactly these, no more and no fewer.
-const KnownPair kTextsOverBoxes[] = {
-    {"ydky", "Label1", "Text26"},
-    {"ydky2", "Label1", "Text26"},
-};
+// them. Each row: the window, the control whose text it is, the box. A window
+// shows exactly these, no more and no fewer.
+// No window lays text over a box: the table is empty.
+const std::span<const KnownPair> kTextsOverBoxes;
 
 // A pair as the tests name it: "Label8 under Text26", "Label1 over Text26".
 QString pairName(const QString &text, const char *how, const QString &other)
@@ -388,7 +383,7 @@ private slots:
     {
         QFETCH(QString, how);
         const bool overBoxes = how == QLatin1String("over");
-        const std::span<const KnownPair> table = overBoxes ? std::span<const KnownPair>(kTextsOverBoxes)
+        const std::span<const KnownPair> table = overBoxes ? kTextsOverBoxes
                                                            : std::span<const KnownPair>(kCoveredCaptions);
         const QStringList forms = everyWindow().forms();
         QSet<QString> rows;

@@ -7,6 +7,8 @@
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
 #include "e2e/printcases.h"
+#include "envelopes/envelopefixture.h"
+#include "labels/labelfixture.h"
 #include "support/windows/windowfixture.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +29,41 @@ QStringList titles(const QList<CompletedJob> &jobs)
     for (const CompletedJob &j : jobs)
         out << j.title;
     return out;
+}
+
+// Pages the printer received on `device` (the PostScript CUPS made of its jobs).
+int pagesOnDevice(const QString &device)
+{
+    QFile f(device);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    int pages = 0;
+    while (!f.atEnd())
+        if (f.readLine().startsWith("%%Page: "))
+            ++pages;
+    return pages;
+}
+
+// A CUPS server of the test's own and the program printing to its default queue.
+struct ProgramOnCups {
+    PrivateCupsd cupsd;
+    QTemporaryDir dir;
+    SpoolPlatform p{dir.path(), SpoolPlatform::System::Cups};
+    QString error()
+    {
+        if (!cupsd.error().isEmpty())
+            return cupsd.error();
+        return p.printer().deviceName() == cupsd.queue()
+                   ? QString()
+                   : QStringLiteral("the program does not print to ") + cupsd.queue();
+    }
+};
+
+// Messages that say output did not reach the printer.
+int notDelivered(const ScriptedDialogs &dialogs)
+{
+    return int(std::count_if(dialogs.shown.cbegin(), dialogs.shown.cend(),
+                             [](const ShownMessage &s) { return s.message.text.contains("没有送到"); }));
 }
 
 // The child process of the signal test: the program's own end, as main() has it,
@@ -235,6 +272,64 @@ private slots:
         QCOMPARE(p.savedPdfs().size(), 1);
         QTest::qWait(kBoundMs); // the status question behind it adds no second message
         QCOMPARE(p.scripted().shown.size(), 1);
+        cupsd.freeze(false);
+    }
+
+    // The three sheets of a label print (61 customers) reach the printer as one
+    // job of three pages, titled with the window's caption: nothing of another
+    // job can come between them.
+    void aLabelPrintIsOneJob()
+    {
+        ProgramOnCups on;
+        QVERIFY2(on.error().isEmpty(), qPrintable(on.error()));
+        PrivateCupsd &cupsd = on.cupsd;
+        SpoolPlatform &p = on.p;
+        seedLabelCustomers(p.programFolder(), 61);
+        printAnyway(p.scripted());
+        const std::unique_ptr<FormWindow> w = openWindow(p, "bqdy");
+        w->setText("Text136", "3");
+        click(*w, "Command5"); // 打印
+        QTRY_COMPARE_WITH_TIMEOUT(cupsd.completedJobs().size(), 1, 20000);
+        QCOMPARE(titles(cupsd.completedJobs()), QStringList{w->windowTitle()});
+        QCOMPARE(pagesOnDevice(cupsd.deviceFile(cupsd.queue())), 3);
+        QTest::qWait(500);
+        QCOMPARE(cupsd.completedJobs().size(), 1);
+        QCOMPARE(notDelivered(p.scripted()), 0);
+        QVERIFY(p.savedPdfs().isEmpty());
+    }
+
+    // An envelope run the server does not take (it hangs past the bound) is one
+    // message and one PDF holding every envelope of the run.
+    void anEnvelopeRunAHangingServerDoesNotTakeIsOneMessageAndOnePdf()
+    {
+        ProgramOnCups on;
+        QVERIFY2(on.error().isEmpty(), qPrintable(on.error()));
+        PrivateCupsd &cupsd = on.cupsd;
+        SpoolPlatform &p = on.p;
+        constexpr int kBoundMs = 3000; // the program's is 60 s
+        p.realPrinter().queue().setSubmitPatienceMs(kBoundMs);
+        QVERIFY(seedSecondDatabase(p.programFolder()));
+        printAnyway(p.scripted());
+        const std::unique_ptr<FormWindow> w = openWindow(p, "fivetolm");
+        cupsd.freeze(true);
+        p.scripted().answers.push_back(MsgResult::Yes); // 你将打印数据库中所有的客户
+        click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run));
+        QTRY_COMPARE_WITH_TIMEOUT(notDelivered(p.scripted()), 1, 3 * kBoundMs);
+        QTest::qWait(kBoundMs); // nothing more of the run follows
+        QCOMPARE(notDelivered(p.scripted()), 1);
+        QCOMPARE(p.savedPdfs().size(), 1);
+        const QString saved = p.savedPdfs().first();
+        const auto told = std::find_if(p.scripted().shown.cbegin(), p.scripted().shown.cend(),
+                                       [](const ShownMessage &s) { return s.message.text.contains("没有送到"); });
+        QVERIFY2(told->message.text.contains(saved) && told->message.text.contains("打印服务长时间没有回应"),
+                 qPrintable(told->message.text));
+        const PdfText t = readPdfWords(QDir(p.outputFolder()).filePath(saved));
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), kCustomers.size());
+        for (int i = 0; i < kCustomers.size(); ++i) {
+            const PdfWord *company = t.find(kCustomers[i].gsmc);
+            QVERIFY2(company && company->page == i + 1, qPrintable(kCustomers[i].gsmc));
+        }
         cupsd.freeze(false);
     }
 

@@ -1,5 +1,6 @@
 #include "records/database.h"
 #include "platform/printqueue.h"
+#include "printing/printrun.h"
 #include "support/pdftext.h"
 #include "platform/testing/spoolplatform.h"
 #include "support/windowtest.h"
@@ -320,6 +321,79 @@ private slots:
         QTest::qWait(kBoundMs);
         QCOMPARE(p.scripted().shown.size(), 1);
         p.system().release();
+    }
+
+    // The pages of a run (an envelope run, a label print, a batch of copies) reach
+    // the printer together as one job of them all: when the run's job ends, or,
+    // for a job the run leaves open, when the run ends. A page printed after it
+    // goes at its newPage(), as a press does. A run the printer does not take is
+    // one message and one PDF of all its pages.
+    void aRunIsOneJob_data()
+    {
+        QTest::addColumn<bool>("endDoc");
+        QTest::addColumn<bool>("hangs");
+        QTest::newRow("ended by endDoc") << true << false;
+        QTest::newRow("job left open") << false << false;
+        QTest::newRow("server hangs") << true << true;
+    }
+
+    void aRunIsOneJob()
+    {
+        QFETCH(bool, endDoc);
+        QFETCH(bool, hangs);
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path());
+        p.realPrinter().queue().setSubmitPatienceMs(500);
+        if (hangs)
+            p.system().script({{Answer::Hang, {}, 0}});
+        Printer &pr = p.printer();
+        pr.setJobTitle("批量打印");
+        const QStringList pages{"一", "二", "三"};
+        {
+            const PrintRun run(pr);
+            for (const QString &text : pages) {
+                pr.print(text);
+                pr.newPage();
+            }
+            QTest::qWait(100);
+            QVERIFY(p.system().seen().isEmpty()); // nothing goes before the run's end
+            if (endDoc)
+                pr.endDoc();
+        }
+        QCOMPARE(pr.jobOpen(), !endDoc);
+        QByteArray pdf;
+        if (hangs) {
+            QTRY_COMPARE(p.scripted().shown.size(), 1);
+            QCOMPARE(p.system().seen().size(), 1);
+            QCOMPARE(p.savedPdfs().size(), 1);
+            const QString text = p.scripted().shown.first().message.text;
+            QVERIFY2(text.startsWith("打印内容没有送到") && text.contains(p.savedPdfs().first()), qPrintable(text));
+            QFile saved(QDir(p.outputFolder()).filePath(p.savedPdfs().first()));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            pdf = saved.readAll();
+            p.system().release();
+        } else {
+            QTRY_COMPARE(p.system().taken().size(), 1);
+            QCOMPARE(p.system().taken().first().title, QString("批量打印"));
+            pdf = p.system().takenPdfs().first();
+        }
+        const PdfText t = wordsOf(pdf);
+        QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+        QCOMPARE(t.pages.size(), pages.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            const PdfWord *word = t.find(pages[i]);
+            QVERIFY2(word && word->page == i + 1, qPrintable(pages[i]));
+        }
+        if (hangs)
+            return;
+
+        // Outside a run a page goes at once, in the job the run left open or a new one.
+        pr.print("四");
+        pr.newPage();
+        QTRY_COMPARE(p.system().taken().size(), 2);
+        QCOMPARE(wordsOf(p.system().takenPdfs().last()).pages.size(), 1);
+        QCOMPARE(wordsOf(p.system().takenPdfs().last()).words.value(0).text, QString("四"));
+        QCOMPARE(p.scripted().shown.size(), 0);
     }
 
     // Each job goes to the default printer of its moment, not the one of the first job.

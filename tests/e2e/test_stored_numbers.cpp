@@ -183,27 +183,33 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("box"); // as the message names it; "" for a key without a box
+        QTest::addColumn<QString>("tab"); // the tab where the values are checked and saved
         const struct {
-            const char *form, *file, *key, *stored, *holder, *held, *print, *box;
+            const char *form, *file, *key, *stored, *holder, *held, *print, *box, *tab;
         } rows[] = {
-            {"stkd", "stkd.ini", "text58", "1e400", "Text58", "0", "Command3", "寄件人 左右"},
-            {"stkd", "stkd.ini", "text76", "-1.797e308", "Text76", "0", "Command3", "收件人 左右"},
-            {"stkd", "stkd.ini", "text19", "abc", "Text19", "0", "Command3", "始发地 左右"},
-            {"sfkd", "sfsy.ini", "text42", "999999", "Text42", "11", "Command3", "寄件人 字号"},
-            {"sfkd", "sfsy.ini", "text48", "0.001", "Text48", "11", "Command3", "托寄物内容 字号"},
-            {"pldy", "pldy.ini", "text16", "1e309", "Text16", "0", "Command1", "公司名称 左右"},
-            {"pldy", "pldy.ini", "text18", "100000", "Text18", "11", "Command1", "公司名称 字号"},
-            {"pldy", "pldy.ini", "text21", "-5", "Text21", "11", "Command1", "地址 字号"},
-            {"fivetolm", "mqnsoft.ini", "text35", "99999999", "Text35", "0", "Command1", "收件人公司名称 左右"},
-            {"fivetolm", "mqnsoft.ini", "text39", "0", "Text39", "12", "Command1", "收件人字号"},
+            {"stkd", "stkd.ini", "text58", "1e400", "Text58", "0", "Command3", "寄件人 左右", "申通快递打印设置"},
+            {"stkd", "stkd.ini", "text76", "-1.797e308", "Text76", "0", "Command3", "收件人 左右", "申通快递打印设置"},
+            {"stkd", "stkd.ini", "text19", "abc", "Text19", "0", "Command3", "始发地 左右", "申通快递打印设置"},
+            {"sfkd", "sfsy.ini", "text42", "999999", "Text42", "11", "Command3", "寄件人 字号", "顺丰速运打印设置"},
+            {"sfkd", "sfsy.ini", "text48", "0.001", "Text48", "11", "Command3", "托寄物内容 字号", "顺丰速运打印设置"},
+            {"pldy", "pldy.ini", "text16", "1e309", "Text16", "0", "Command1", "公司名称 左右", "批量打印设置"},
+            {"pldy", "pldy.ini", "text18", "100000", "Text18", "11", "Command1", "公司名称 字号", "批量打印设置"},
+            {"pldy", "pldy.ini", "text21", "-5", "Text21", "11", "Command1", "地址 字号", "批量打印设置"},
+            {"fivetolm", "mqnsoft.ini", "text35", "99999999", "Text35", "0", "Command1", "收件人公司名称 左右",
+             "标准信封打印设置"},
+            {"fivetolm", "mqnsoft.ini", "text39", "0", "Text39", "12", "Command1", "收件人字号", "标准信封打印设置"},
             // The own-company switch: the sender block still prints.
-            {"fivetolm", "mqnsoft.ini", "text74", "x", "Text74", "1", "Command1", "“打印本司信息”的选择"},
-            {"fivetolm", "mqnsoft.ini", "text74", "", "Text74", "1", "Command1", "“打印本司信息”的选择"},
-            {"tytolmgn", "", "fjrxml", "1e300", "Text32", "0", "Command3", "发件人姓名 左右"},
+            {"fivetolm", "mqnsoft.ini", "text74", "x", "Text74", "1", "Command1", "“打印本司信息”的选择",
+             "标准信封打印设置"},
+            {"fivetolm", "mqnsoft.ini", "text74", "", "Text74", "1", "Command1", "“打印本司信息”的选择",
+             "标准信封打印设置"},
+            {"tytolmgn", "", "fjrxml", "1e300", "Text32", "0", "Command3", "发件人姓名 左右",
+             "通用快递打印（国内）打印机设置"},
         };
         for (const auto &r : rows)
             QTest::addRow("%s %s=%s", r.form, r.key, r.stored) << r.form << r.file << r.key << r.stored << r.holder
-                                                               << r.held << r.print << QString::fromUtf8(r.box);
+                                                               << r.held << r.print << QString::fromUtf8(r.box)
+                                                               << QString::fromUtf8(r.tab);
     }
     void damagedValueIsToldAndPrintsAsZeroOrDefault()
     {
@@ -215,6 +221,7 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, print);
         QFETCH(QString, box);
+        QFETCH(QString, tab);
 
         const QStringList clean = pageWithNothingStored(form, print);
         QVERIFY(!clean.isEmpty());
@@ -236,8 +243,8 @@ private slots:
         QCOMPARE(toldAbout(file.isEmpty() ? QStringLiteral("tytolmb") : file), 1);
         const Message &m = told(file.isEmpty() ? QStringLiteral("tytolmb") : file);
         QCOMPARE(m.text, QStringLiteral("%1中有 1 项的值不可用（损坏或超出范围），打印时按默认值处理：\n%2\n"
-                                        "按“保存”之前，这些值不会被改写。")
-                             .arg(source, named));
+                                        "按“保存”之前，这些值不会被改写。请在“%3”中检查这些数值，按“保存”后写入文件。")
+                             .arg(source, named, tab));
         // A name ending in a key (no box) is followed by a blank.
         QCOMPARE(m.detail, QStringLiteral("文件位置：%1\n%2%3的值“%4”不可用，按 %5 处理")
                                .arg(QDir::toNativeSeparators(path), named, box.isEmpty() ? " " : "", stored, held));

@@ -8,7 +8,8 @@ Q_DECLARE_METATYPE(mq::EnvelopeKind)
 Q_DECLARE_METATYPE(mq::EnvelopeOutcome)
 Q_DECLARE_METATYPE(mq::MsgResult)
 
-// "连打": one envelope per customer from the current one to the last, each a job of its own.
+// "连打": one envelope per customer from the current one to the last, each a page of
+// the run's one job.
 class TestEnvelopeRun : public WindowTest {
     Q_OBJECT
 
@@ -31,18 +32,26 @@ public:
         return out;
     }
 
-    // The recipient company of each job, in job order ("" for a job without one).
-    QStringList companyOfEachJob() const
+    // The recipient company of each page of the run's job, in page order ("" for a
+    // page without one).
+    QStringList companyOfEachPage() const
     {
         QStringList out;
         for (const PrintRecord &r : p->recorder().texts()) {
-            while (out.size() < r.job)
+            while (out.size() < r.page)
                 out << QString();
             for (const CustomerRow &c : kCustomers)
                 if (r.text == c.gsmc)
-                    out[r.job - 1] = r.text;
+                    out[r.page - 1] = r.text;
         }
         return out;
+    }
+    int pagesPrinted() const
+    {
+        int pages = 0;
+        for (const PrintRecord &r : p->recorder().records)
+            pages += r.kind == PrintRecord::PageStart;
+        return pages;
     }
 
 private slots:
@@ -96,9 +105,10 @@ private slots:
         p->scripted().answers.push_front(MsgResult::Yes);
         click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run));
 
-        // One job per printed envelope, each with its own customer.
-        QCOMPARE(p->recorder().jobCount(), printed.size());
-        QCOMPARE(companyOfEachJob(), printed);
+        // One job, a page per printed envelope, each with its own customer.
+        QCOMPARE(p->recorder().jobCount(), 1);
+        QCOMPARE(pagesPrinted(), printed.size());
+        QCOMPARE(companyOfEachPage(), printed);
         // The run's question, one off-page question per envelope with a line off it, the end.
         const QList<ShownMessage> &shown = p->scripted().shown;
         QCOMPARE(shown.size(), 2 + answers.size());
@@ -164,7 +174,8 @@ private slots:
         gridOf(*w)->clickRow(start);
         run(EnvelopeKind::C5);
         const int n = kCustomers.size();
-        QCOMPARE(p->recorder().jobCount(), n - start);
+        QCOMPARE(p->recorder().jobCount(), 1);
+        QCOMPARE(pagesPrinted(), n - start);
         QStringList expected;
         for (int i = start; i < n; ++i)
             expected << kCustomers[i].gsmc;
@@ -179,14 +190,13 @@ private slots:
         QCOMPARE(customersOf(*w).position(), 0);
         QCOMPARE(text("Text3"), kCustomers[0].gsmc);
         QVERIFY(!p->printer().jobOpen());
-        // Each envelope alone in its job, on the kind's page.
-        for (const PrintRecord &r : p->recorder().records)
-            if (r.kind == PrintRecord::PageStart)
-                QCOMPARE(r.page, 1);
+        // Each envelope a page of its own, in customer order.
+        QCOMPARE(companyOfEachPage(), expected);
         // A second run without touching the list prints every customer.
         p->recorder().clear();
         run(EnvelopeKind::C5);
-        QCOMPARE(p->recorder().jobCount(), n);
+        QCOMPARE(p->recorder().jobCount(), 1);
+        QCOMPARE(pagesPrinted(), n);
     }
 
     // No: nothing printed, nothing moved, the focus on the kind's print button.
@@ -239,7 +249,7 @@ private slots:
         QVERIFY(writeSettings(*p, {"[MyApp]", "text74=0"}));
         open("fivetolm");
         run(EnvelopeKind::General);
-        QCOMPARE(p->recorder().jobCount(), kCustomers.size());
+        QCOMPARE(p->recorder().jobCount(), 1);
         QVERIFY(!p->recorder().findText(kSender.gsmc));
         QVERIFY(!p->recorder().findText(kSender.lxr));
         QCOMPARE(p->recorder().texts().size(), 9 * kCustomers.size());
@@ -248,7 +258,7 @@ private slots:
         for (const PrintRecord &r : p->recorder().records) {
             if (r.kind == PrintRecord::PageSetup)
                 setup = r;
-            if (r.kind == PrintRecord::JobStart) {
+            if (r.kind == PrintRecord::PageStart) {
                 ++pages;
                 QCOMPARE(setup.x, 14000.0);
                 QCOMPARE(setup.y, 12000.0);

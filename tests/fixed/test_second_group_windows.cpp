@@ -1,4 +1,6 @@
 #include "fixedfixture.h"
+#include "platform/profilefile.h"
+#include <QLabel>
 #include <QLocale>
 
 using namespace mq;
@@ -390,6 +392,44 @@ private slots:
         QTest::newRow("flsd") << "flsd";
         QTest::newRow("wsbgjjy") << "wsbgjjy";
     }
+    // The web label shows the carrier's site from settings.ini ("Site.<form>"),
+    // after "网址：" (in the label itself, or a label of its own before it), and
+    // opens it; where no site is set, neither the label nor "网址：" shows anything.
+    void siteCaption_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("heading"); // the label before the link; "" where the link holds "网址："
+        QTest::addColumn<QString>("shown");   // the link's text with the site set
+        QTest::newRow("cywl") << "cywl" << "Label12" << "Label11" << "www.example.cn/cy";
+        QTest::newRow("lykd") << "lykd" << "Label5" << "" << "网址：www.example.cn/cy";
+        QTest::newRow("flsd") << "flsd" << "Label5" << "" << "网址：www.example.cn/cy";
+    }
+    void siteCaption()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, link);
+        QFETCH(QString, heading);
+        QFETCH(QString, shown);
+        open(form);
+        QCOMPARE(w->text(link), QString());
+        if (!heading.isEmpty())
+            QVERIFY(!w->control(heading)->isVisibleTo(w.get()));
+        for (QLabel *l : w->findChildren<QLabel *>())
+            QVERIFY2(!l->isVisibleTo(w.get()) || !l->text().contains("网址"), qPrintable(l->objectName()));
+
+        const QString site = QStringLiteral("http://www.example.cn/cy");
+        QVERIFY(ProfileFile::write(p->filePath("settings.ini"), "Settings", "Site." + form, site));
+        reopen();
+        QCOMPARE(w->text(link), shown);
+        if (!heading.isEmpty()) {
+            QVERIFY(w->control(heading)->isVisibleTo(w.get()));
+            QCOMPARE(w->text(heading), QString("网址:"));
+        }
+        QTest::mouseClick(w->control(link), Qt::LeftButton);
+        QCOMPARE(p->recordedShell().addresses, QStringList{site});
+    }
+
     void dateInShortChineseForm()
     {
         QFETCH(QString, form);

@@ -9,6 +9,7 @@
 #include "ui/windowregistry.h"
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace mq;
@@ -198,7 +199,9 @@ private slots:
         const QFont before = w->box("Text11")->font();
         combo("Combo1")->setCurrentText(size);
         click(*w, "Command9");
-        expectLastMessage(numberRefusal("字  号", fontPoints));
+        // The message names the list without the blanks its caption has on screen.
+        expectLastMessage(numberRefusal("字号", fontPoints));
+        QCOMPARE(w->findChild<QLabel *>("Label7")->text(), QString("字  号"));
         QCOMPARE(w->box("Text11")->font(), before);
     }
 

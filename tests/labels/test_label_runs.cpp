@@ -507,7 +507,7 @@ private slots:
         QTest::newRow("cut, count abc") << "cut" << "abc" << "10" << "请输入正确的张数" << "Text136";
         QTest::newRow("print, count 1e400") << "print" << "1e400" << "10" << "请输入正确的张数" << "Text136";
         QTest::newRow("print, count 40000") << "print" << "40000" << "10" << "请输入正确的张数" << "Text136";
-        const QString size = numberRefusal("字  号", fontPoints);
+        const QString size = numberRefusal("字号", fontPoints);
         QTest::newRow("print, size abc") << "print" << "1" << "abc" << size << "Combo1";
         QTest::newRow("cut, size 0") << "cut" << "1" << "0" << size << "Combo1";
         QTest::newRow("cut, size -3") << "cut" << "1" << "-3" << size << "Combo1";

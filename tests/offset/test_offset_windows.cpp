@@ -1,6 +1,7 @@
 #include "offsetfixture.h"
 #include "app/zbd.h"
 #include "platform/dialogs.h"
+#include "platform/profilefile.h"
 #include "program/programwindows.h"
 #include <QCheckBox>
 #include <QPushButton>
@@ -189,6 +190,23 @@ private slots:
         QVERIFY(!shown(*w, "Text32"));
         QCOMPARE(w->text("Text10"), QString("010-62750000"));
         QCOMPARE(w->text("Text24"), kCustomers[1].sj);
+    }
+
+    // The Hongtong site is a setting without a default: unset, neither "网址：" nor
+    // an address shows; set in settings.ini, both show and the link opens it.
+    void hongtongSiteIsASetting()
+    {
+        open("htky2");
+        QCOMPARE(w->text("Label12"), QString());
+        QVERIFY(!shown(*w, "Label11"));
+        const QString site = QStringLiteral("https://www.example.cn/ht");
+        QVERIFY(ProfileFile::write(p->filePath("settings.ini"), "Settings", "Site.htky2", site));
+        reopen();
+        QVERIFY(shown(*w, "Label11"));
+        QCOMPARE(w->text("Label11"), QString("网址："));
+        QCOMPARE(w->text("Label12"), QString("www.example.cn/ht"));
+        QTest::mouseClick(w->control("Label12"), Qt::LeftButton);
+        QCOMPARE(p->recordedShell().addresses, QStringList{site});
     }
 
     // Activation re-applies both switches as they stand.

@@ -33,7 +33,7 @@ private slots:
         const QString names = QStringLiteral("寄件人 1（stkd.ini 中 text1）\n寄件人 2（stkd.ini 中 text2）\n"
                                              "寄件人 3（stkd.ini 中 text3）\n寄件人 4（stkd.ini 中 text4）\n"
                                              "寄件人 5（stkd.ini 中 text5）\n");
-        const QString foot = QStringLiteral("按“保存”之前，这些值不会被改写。");
+        const QString foot = QStringLiteral("按“保存”之前，这些值不会被改写。请检查这些数值，按“保存”后写入文件。");
         QTest::newRow("one") << 1 << head.arg(1) + QStringLiteral("寄件人 1（stkd.ini 中 text1）\n") + foot;
         QTest::newRow("five") << 5 << head.arg(5) + names + foot;
         QTest::newRow("six") << 6 << head.arg(6) + names + QStringLiteral("等 1 项。\n") + foot;
@@ -52,6 +52,38 @@ private slots:
         QCOMPARE(detail.size(), count + 1);
         QCOMPARE(detail.first(), QStringLiteral("文件位置：%1").arg(QDir::toNativeSeparators("/data/stkd.ini")));
         QCOMPARE(detail.last(), QStringLiteral("寄件人 %1（stkd.ini 中 text%1）的值“x%1”不可用，按 0 处理").arg(count));
+    }
+
+    // The message ends with what to do: where the values are checked, where the
+    // report knows it, and that "保存" writes them.
+    void endsWithWhatToDo_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("offsets tab") << "申通快递打印设置"
+                                     << "按“保存”之前，这些值不会被改写。请在“申通快递打印设置”中检查这些数值，"
+                                        "按“保存”后写入文件。";
+        QTest::newRow("envelope settings") << "标准信封打印设置"
+                                           << "按“保存”之前，这些值不会被改写。请在“标准信封打印设置”中检查这些数值，"
+                                              "按“保存”后写入文件。";
+        QTest::newRow("place unknown") << ""
+                                       << "按“保存”之前，这些值不会被改写。请检查这些数值，按“保存”后写入文件。";
+    }
+    void endsWithWhatToDo()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, last);
+        for (int count : {1, 7}) {
+            StoredValueReport r = damaged(count);
+            r.editPlace = place;
+            const Message m = storedValueMessage(r, QStringLiteral("申通快递"));
+            QCOMPARE(m.text.split(QLatin1Char('\n')).last(), last);
+        }
+        // A file that could not be read says its own remedy, whatever the place.
+        StoredValueReport r = StoredValueReport::forFile(QStringLiteral("/data/stkd.ini"));
+        r.unusableFile = QStringLiteral("是一个文件夹，不是文件");
+        r.editPlace = place;
+        QVERIFY(storedValueMessage(r, QStringLiteral("申通快递")).text.endsWith(QStringLiteral("请先把它移走或删除。")));
     }
 
     // A key no box shows is named by its key; a row's field by its table; a long

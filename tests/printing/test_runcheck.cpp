@@ -113,10 +113,34 @@ private slots:
             item(QStringLiteral("一二三四五六七八九十甲乙丙"), kNaN, -57, 10, QStringLiteral("Text5")),
         };
         QCOMPARE(offPageMessage(page.printer, off),
-                 QStringLiteral("下列内容超出纸张的可打印范围（宽 35.1 毫米、高 17.5 毫米），打印不出来或打印不全：\n"
+                 QStringLiteral("下列内容超出纸张的可打印范围（宽 35.3 毫米、高 17.6 毫米），打印不出来或打印不全：\n"
                                 "寄件人“张三”：距左 28.1 毫米，距上 0 毫米\n"
                                 "Text5“一二三四五六七八九十甲乙…”：距左 999999 以上 毫米，距上 -1 毫米\n"
                                 "请检查位置调整中的数值。仍要打印吗？"));
+    }
+
+    // The paper's size is given in true millimetres (25.4 to the inch), where the
+    // items start in the offsets' millimetres of 57 twips.
+    void offPageMessageGivesThePaperInTrueMillimetres_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4") << 11906 << 16838 << QStringLiteral("（宽 210 毫米、高 297 毫米）");
+        QTest::newRow("A5 landscape") << 11906 << 8391 << QStringLiteral("（宽 210 毫米、高 148 毫米）");
+        QTest::newRow("letter") << 12240 << 15840 << QStringLiteral("（宽 215.9 毫米、高 279.4 毫米）");
+    }
+    void offPageMessageGivesThePaperInTrueMillimetres()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, size);
+        RecordingPrinter printer;
+        printer.setPageSize(width, height);
+        const std::vector<PlacedText> off = {item(QStringLiteral("张三"), 570, 20000, 10, QStringLiteral("寄件人"))};
+        const QString m = offPageMessage(printer, off);
+        QVERIFY2(m.contains(size), qPrintable(m));
+        QVERIFY2(m.contains(QStringLiteral("寄件人“张三”：距左 10 毫米，距上 350.9 毫米\n")), qPrintable(m));
     }
 
     void offPageMessageNamesEightAtMost()

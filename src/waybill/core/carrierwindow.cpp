@@ -16,6 +16,7 @@
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/insuredamount.h"
+#include "waybill/core/itemnames.h"
 #include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace mq {
 
@@ -35,6 +37,17 @@ const QString kWebEntry = QStringLiteral("tqwy");
 QString name(const char *control)
 {
     return QString::fromLatin1(control);
+}
+
+// The caption of the tab that shows `w` ("天天快递打印设置"); empty where it stands
+// on no tab.
+QString tabCaptionOf(QWidget *w)
+{
+    for (QWidget *page = w; page && page->parentWidget(); page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+            if (const int i = tabs->indexOf(page); i >= 0)
+                return tabs->tabText(i);
+    return {};
 }
 
 // What a sender or customer field holds, as the windows' labels call it.
@@ -135,6 +148,7 @@ void CarrierWindow::noteUnusable(const StoredValueReport &report)
     unusable_.source = report.source;
     unusable_.keyPlace = report.keyPlace;
     unusable_.path = report.path;
+    unusable_.editPlace = report.editPlace;
     if (!toldUnusableFile_ && !report.unusableFile.isEmpty())
         unusable_.unusableFile = report.unusableFile;
     for (const UnusableValue &v : report.values)
@@ -212,8 +226,10 @@ void CarrierWindow::wireSharedControls()
 
 void CarrierWindow::showSiteCaption(const char *label)
 {
-    if (label)
-        setText(name(label), AppSettings(platform()).carrierSiteCaption(objectName()));
+    // The label's table caption ("网址：" where it has one) heads the address; a
+    // carrier without an address shows nothing there.
+    if (const QString site = AppSettings(platform()).carrierSiteCaption(objectName()); label)
+        setText(name(label), site.isEmpty() ? QString() : text(name(label)) + site);
 }
 
 void CarrierWindow::splitRecipientAddressBy(SplitAddress (*split)(const QString &))
@@ -390,6 +406,7 @@ void CarrierWindow::prepareLayout()
 void CarrierWindow::showLayout()
 {
     StoredValueReport report = layout_->readInto(*this);
+    report.editPlace = tabCaptionOf(control(name(layoutSpec_->save))); // where the values are checked and saved
     editor_->nameBoxes(report.values);
     noteUnusable(report);
     editor_->show();
@@ -425,7 +442,8 @@ void CarrierWindow::saveOffsets()
     }
 }
 
-QString CarrierWindow::printedItemName(const PrintField &field, std::span<const PrintField> table) const
+QString CarrierWindow::printedItemName(const PrintField &field, std::span<const PrintField> table,
+                                       QString *specific) const
 {
     // The key that moves this item alone names it best: a key shared with other
     // items (one left edge for a column of boxes) names their row, not its own;
@@ -436,18 +454,37 @@ QString CarrierWindow::printedItemName(const PrintField &field, std::span<const 
         })
                    : 0;
     };
+    const auto editorRow = [&](const char *key) {
+        if (key && layoutSpec_ && editor_) {
+            const QString holder = holderBox(key);
+            for (const LayoutKey &k : layoutSpec_->keys)
+                if (k.editor && holderBox(k.key) == holder)
+                    return editor_->rowName(k);
+        }
+        return QString();
+    };
     const char *key = users(field.yKey) == 1 ? field.yKey : users(field.xKey) == 1 ? field.xKey : nullptr;
-    QString name;
-    if (key && layoutSpec_ && editor_) {
-        const QString holder = holderBox(key);
-        for (const LayoutKey &k : layoutSpec_->keys)
-            if (k.editor && holderBox(k.key) == holder) {
-                name = editor_->rowName(k);
-                break;
-            }
+    const QString boxName = QString::fromLatin1(field.box);
+    const QLineEdit *b = box(boxName);
+    const QString label = labelBeside(boxName);
+    QString name = editorRow(key);
+    QString own; // the item's own label, where the editor's row names it
+    if (name.isEmpty() && b) {
+        // A unit caption ("年", "万") follows the box it counts: that box is named by
+        // it, within the caption of its line or the row of its shared key.
+        if (const QString unit = itemnames::unitAfter(*b); !unit.isEmpty()) {
+            QString line = editorRow(field.yKey);
+            if (line.isEmpty())
+                line = editorRow(field.xKey);
+            if (line.isEmpty())
+                line = itemnames::lineCaption(*b);
+            name = line.isEmpty() ? unit : line + QStringLiteral("（") + unit + QStringLiteral("）");
+        }
+    } else if (!name.isEmpty() && !label.isEmpty() && !itemnames::isUnitCaption(label) && label != name) {
+        own = label.contains(name) ? label : name + QLatin1Char(' ') + label;
     }
-    if (name.isEmpty())
-        name = labelBeside(QString::fromLatin1(field.box));
+    if (name.isEmpty() && !itemnames::isUnitCaption(label))
+        name = label;
     const auto is = [&](const char *box) { return box && qstrcmp(box, field.box) == 0; };
     // A tick mark's box: by the check box or option that marks it ("到付").
     for (const TickHandler &h : ticks_)
@@ -458,22 +495,78 @@ QString CarrierWindow::printedItemName(const PrintField &field, std::span<const 
         for (const FillEntry &e : parts_.carrier.fill)
             if (is(e.box))
                 name = recordFieldName(e.field); // a box without a label: what it is filled with
-    if (name.isEmpty())
-        return {};
-    for (const char *says : {"件人", "托运人", "收货人", "发货人"})
-        if (name.contains(QString::fromUtf8(says)))
-            return name;
-    // The side, from where the box is filled or which line it is.
+    // A work box the window fills itself: by what it holds; else by a heading over it.
     const CarrierRoles &r = parts_.carrier.roles;
+    if (name.isEmpty() && is(r.origin))
+        name = QStringLiteral("始发地");
+    if (name.isEmpty() && is(r.destination))
+        name = QStringLiteral("目的地");
+    if (name.isEmpty() && is(r.recipientAddressLine2))
+        name = QStringLiteral("地址（第二行）");
+    if (name.isEmpty() && b)
+        name = itemnames::labelAbove(*b);
+    if (specific && !own.isEmpty())
+        *specific = own;
+    return name;
+}
+
+CarrierWindow::SideBy CarrierWindow::sideOf(const char *boxName) const
+{
+    // The side from where the box is filled, where it stands on the form (the
+    // sender's half or the recipient's), and which line it is.
+    const auto is = [&](const char *box) { return box && qstrcmp(box, boxName) == 0; };
+    const QString sender = QStringLiteral("寄件人 "), recipient = QStringLiteral("收件人 ");
+    SideBy side;
     for (const FillEntry &e : parts_.carrier.fill)
         if (is(e.box) && e.source != Source::Adjustment)
-            return (e.source == Source::Sender ? QStringLiteral("寄件人 ") : QStringLiteral("收件人 ")) + name;
+            side.fill = e.source == Source::Sender ? sender : recipient;
+    if (const QLineEdit *b = box(QString::fromLatin1(boxName))) {
+        const itemnames::PlaceSide place = itemnames::sideByPlace(*b);
+        side.place = place == itemnames::PlaceSide::Sender      ? sender
+                     : place == itemnames::PlaceSide::Recipient ? recipient
+                                                                : QString();
+    }
+    const CarrierRoles &r = parts_.carrier.roles;
     if (is(r.senderPhone) || is(r.origin) || is(r.senderFax))
-        return QStringLiteral("寄件人 ") + name;
+        side.role = sender;
     if (is(r.recipientPhone) || is(r.recipientAddress) || is(r.recipientAddressLine2) || is(r.recipientMobile) ||
         is(r.destination) || is(r.recipientFax))
-        return QStringLiteral("收件人 ") + name;
-    return name;
+        side.role = recipient;
+    return side;
+}
+
+QStringList CarrierWindow::printedItemNames(std::span<const PrintField> table) const
+{
+    QStringList names, specific;
+    std::vector<SideBy> sides;
+    for (const PrintField &f : table) {
+        QString more;
+        names << printedItemName(f, table, &more);
+        specific << more;
+        sides.push_back(sideOf(f.box));
+    }
+    // Where the form stands a field in both halves ("电话" and "电话号码"), each
+    // takes the side of its half; what fills a box says its side first, its role
+    // last.
+    const auto inBothHalves = [&](qsizetype i) {
+        for (qsizetype j = 0; j < names.size(); ++j)
+            if (!sides[j].place.isEmpty() && sides[j].place != sides[i].place && !names[j].isEmpty() &&
+                !itemnames::saysItsSide(names[j]) && (names[j].contains(names[i]) || names[i].contains(names[j])))
+                return true;
+        return false;
+    };
+    QStringList side;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const SideBy &s = sides[i];
+        side << (!s.fill.isEmpty() ? s.fill : !s.place.isEmpty() && inBothHalves(i) ? s.place : s.role);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto sided = [&](const QString &n) { return n.isEmpty() || itemnames::saysItsSide(n) ? n : side[i] + n; };
+        specific[i] = sided(specific[i]);
+        names[i] = sided(names[i]);
+    }
+    itemnames::makeDistinct(names, specific);
+    return names;
 }
 
 bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
@@ -506,9 +599,10 @@ void CarrierWindow::printPage(std::span<const PrintField> table, const char *ove
     // Every position is known before anything prints: a run with nothing to put on
     // the page, or with items off it, is told first and may print nothing.
     std::vector<PlacedText> placed = placeFields(*this, table, overallX, overallY, blocks);
+    const QStringList names = printedItemNames(table);
     for (std::size_t i = 0; i < placed.size() && i < table.size(); ++i)
-        if (QString name = printedItemName(table[i], table); !name.isEmpty())
-            placed[i].name = name;
+        if (!names[qsizetype(i)].isEmpty())
+            placed[i].name = names[qsizetype(i)];
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);

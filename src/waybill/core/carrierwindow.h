@@ -127,6 +127,15 @@ public:
     // The grid's column widths of every carrier window but the general-purpose ones, in twips.
     static constexpr int kGridColumns[] = {1995, 1515, 1515};
 
+    // The items of a print table as messages name them to the user, one name per
+    // item in table order (empty where nothing names it): the offset editor's row of
+    // the one of its keys that moves it alone; else, where a unit caption follows
+    // its box ("年", "万"), that unit within its line ("时间（年）"); else the label
+    // beside its box, the option that marks it or what fills it; with its side
+    // ("寄件人 单位名称") where the name does not say it. No two items share a
+    // name: the item's own label, then its place in the row, tells them apart.
+    QStringList printedItemNames(std::span<const PrintField> table) const;
+
 protected:
     View &senders() { return senders_; }
     View *adjustment() { return adjustment_.get(); }
@@ -206,11 +215,18 @@ protected:
     // in; the box keeps what was typed. nullptr: none.
     void printAsAmount(const char *box) { amountBox_ = box; }
 
+
 private:
-    // A printed item as messages name it to the user: the offset editor's row of
-    // the one of its keys that moves it alone, else the label beside its box, with
-    // its side ("寄件人 单位名称") where the name does not say it.
-    QString printedItemName(const PrintField &field, std::span<const PrintField> table) const;
+    // One item's name as above, before the names are made distinct; `specific`
+    // receives the name by the editor's row and the item's own label where both
+    // name it.
+    QString printedItemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const;
+    // "寄件人 " or "收件人 " for a box by what fills it, by the half of the form it
+    // stands in and by its role; each empty where that says none.
+    struct SideBy {
+        QString fill, place, role;
+    };
+    SideBy sideOf(const char *box) const;
     bool holderIsAnEditor(const LayoutKey &key) const;
     const OptionGroup *groupOf(const char *option) const;
     void runGroupMarks(const OptionGroup &group);

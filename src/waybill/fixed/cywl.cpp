@@ -128,6 +128,10 @@ const FixedLayoutSpec &cywl::waybill()
     return spec;
 }
 
-cywl::cywl(Platform &platform, QWidget *parent) : FixedLayoutWaybillForm(platform, waybill(), parent) {}
+cywl::cywl(Platform &platform, QWidget *parent) : FixedLayoutWaybillForm(platform, waybill(), parent)
+{
+    // "网址:" heads the address only where the settings give one.
+    control(QStringLiteral("Label11"))->setVisible(!text(QStringLiteral("Label12")).isEmpty());
+}
 
 } // namespace mq

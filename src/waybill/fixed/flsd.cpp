@@ -14,8 +14,9 @@ std::vector<ControlSpec> controls()
     auto row = fixedRow;
     std::vector<ControlSpec> c = {
         {Kind::Label, "Label1", QStringLiteral("飞羚速递"), 240, 120, 2400, 420, nullptr, "仿宋_GB2312", 15.75, Bold},
-        label("Label4", QStringLiteral("网址："), 6600, 240, 615),
-        label("Label5", QString(), 7215, 240, 3600, 255, Blue | Underlined),
+        // The web label: "网址：" followed by the carrier's address, all of it
+        // one link; without an address it shows nothing.
+        label("Label5", QStringLiteral("网址："), 6600, 240, 4215, 255, Blue | Underlined),
         printSignatureOption(row(5)),
         noSignatureOption(row(5)),
         button("Command6", QStringLiteral("…"), 5280, row(7), 375, 315),

@@ -88,6 +88,7 @@ StoredValueReport TableLayoutEditor::readRow()
     StoredValueReport report =
         StoredValueReport::forRow(Database::path(window_.platform().programFolder(), DbFile::Main),
                                   QString::fromLatin1(spec_.table));
+    report.editPlace = spec_.settingsCaption; // the editor's tab
     read_.clear();
     for (const LayoutField &f : spec_.fields) {
         QString held = row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0");

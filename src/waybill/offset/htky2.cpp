@@ -90,6 +90,10 @@ const WaybillSpec &htky2::waybill()
     return spec;
 }
 
-htky2::htky2(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent) {}
+htky2::htky2(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
+{
+    // "网址：" heads the address only where the settings give one.
+    control(QStringLiteral("Label11"))->setVisible(!text(QStringLiteral("Label12")).isEmpty());
+}
 
 } // namespace mq

@@ -49,9 +49,11 @@ const LayoutKey kKeys[] = {
 
 using namespace ctl;
 
-// Places as the Yunda form has them (left, top in twips).
+// Places as the Yunda form has them (left, top in twips). The title stands 120
+// twips higher than there: its line in the face it is shown in is taller, and at
+// 480 its foot would lie on the search box's top border (840).
 const ControlSpec kTab[] = {
-    {Kind::Label, "Label1", QStringLiteral("韵达快运"), 1800, 480, 3600, 420, nullptr, "仿宋_GB2312", 15.75, Bold},
+    {Kind::Label, "Label1", QStringLiteral("韵达快运"), 1800, 360, 3600, 420, nullptr, "仿宋_GB2312", 15.75, Bold},
     label("Label11", QStringLiteral("网址："), 5520, 600, 735),
     label("Label12", QString(), 6240, 600, 4200, 255, Blue | Underlined),
     label("Label13", QStringLiteral("请输入收件人公司名称"), 120, 900, 2175),

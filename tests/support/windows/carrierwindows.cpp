@@ -78,6 +78,31 @@ std::span<const PrintField> printFieldsOf(const FormWindow &w)
     return carrierSpecOf(w).print;
 }
 
+QList<PrintedNames> printedNamesOf(const FormWindow &w)
+{
+    const auto *c = qobject_cast<const CarrierWindow *>(&w);
+    if (!c)
+        return {};
+    QList<std::span<const PrintField>> tables;
+    if (fixedOf(w) || waybillOf(w)) {
+        tables << carrierSpecOf(w).print;
+    } else if (const auto *t = qobject_cast<const TableLayoutWaybill *>(&w)) {
+        tables << t->spec().print;
+        if (!t->spec().printWithoutPostCodes.empty())
+            tables << t->spec().printWithoutPostCodes;
+    } else if (const auto *i = qobject_cast<const InternationalWaybillForm *>(&w)) {
+        tables << i->spec().print;
+    }
+    QList<PrintedNames> names;
+    for (std::span<const PrintField> table : tables) {
+        PrintedNames n{{}, c->printedItemNames(table)};
+        for (const PrintField &f : table)
+            n.boxes << QString::fromLatin1(f.box);
+        names << n;
+    }
+    return names;
+}
+
 QString printButtonOf(const FormWindow &w)
 {
     if (fixedOf(w) || waybillOf(w))

@@ -33,6 +33,16 @@ CustomerLookup &lookupOf(FormWindow &w);
 // The print table of a carrier window: its boxes at their constant places.
 std::span<const PrintField> printFieldsOf(const FormWindow &w);
 
+// The names the print question gives the items of one print table, in table order.
+struct PrintedNames {
+    QStringList boxes;
+    QStringList names;
+    QString of(const QString &box) const { return names.value(boxes.indexOf(box), QStringLiteral("<not printed>")); }
+};
+// Those of each print table a carrier window prints (the waybill and, where it
+// has one, the waybill without post codes); none for another window.
+QList<PrintedNames> printedNamesOf(const FormWindow &w);
+
 // The buttons of a carrier window: print, the item-name picker ("…") with the box
 // it fills, and the settings tab's unlock and save.
 QString printButtonOf(const FormWindow &w);

@@ -1,0 +1,175 @@
+#include "waybill/core/itemnames.h"
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <climits>
+
+namespace mq::itemnames {
+
+namespace {
+
+// The labels beside `box` on its page, with a caption.
+QList<const QLabel *> labelsBy(const QLineEdit &box)
+{
+    QList<const QLabel *> out;
+    if (!box.parentWidget())
+        return out;
+    for (const QLabel *l : box.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (!captionAsName(l->text()).isEmpty())
+            out << l;
+    return out;
+}
+
+// A label whose middle lies within the height of `box`.
+bool onTheLineOf(const QLabel &l, const QRect &box)
+{
+    const int middle = l.geometry().center().y();
+    return middle >= box.top() && middle <= box.bottom();
+}
+
+// The label beside `box` that `fits`, the one `closer` ranks first; nullptr where
+// none fits.
+template <class Fits, class Closer>
+const QLabel *nearestLabel(const QLineEdit &box, Fits fits, Closer closer)
+{
+    const QLabel *best = nullptr;
+    for (const QLabel *l : labelsBy(box))
+        if (fits(*l) && (!best || closer(l->geometry(), best->geometry())))
+            best = l;
+    return best;
+}
+
+} // namespace
+
+bool isUnitCaption(const QString &caption)
+{
+    static const QString kUnits = QStringLiteral("年月日时分秒万仟千佰百拾十元角");
+    const QString c = captionAsName(caption);
+    return c.size() == 1 && kUnits.contains(c.front());
+}
+
+QString captionAsName(const QString &caption)
+{
+    QString c = caption;
+    c.remove(QLatin1Char(' ')).remove(QChar(0x3000)).remove(QLatin1Char('&'));
+    while (c.endsWith(QChar(0xFF1A)) || c.endsWith(QLatin1Char(':')))
+        c.chop(1);
+    const bool bracketed = (c.startsWith(QLatin1Char('(')) && c.endsWith(QLatin1Char(')'))) ||
+                           (c.startsWith(QChar(0xFF08)) && c.endsWith(QChar(0xFF09)));
+    return bracketed ? c.mid(1, c.size() - 2) : c;
+}
+
+QString unitAfter(const QLineEdit &box)
+{
+    constexpr int kRightAfter = 12; // pixels: a unit stands close behind its box
+    const QRect at = box.geometry();
+    const QLabel *next = nearestLabel(
+        box,
+        [&](const QLabel &l) {
+            const int left = l.geometry().left();
+            return onTheLineOf(l, at) && left >= at.right() - 2 && left - at.right() <= kRightAfter;
+        },
+        [](const QRect &r, const QRect &best) { return r.left() < best.left(); });
+    return next && isUnitCaption(next->text()) ? captionAsName(next->text()) : QString();
+}
+
+QString lineCaption(const QLineEdit &box)
+{
+    const QRect at = box.geometry();
+    const auto onTheLine = [&](const QLabel &l) { return onTheLineOf(l, at) && !isUnitCaption(l.text()); };
+    const QLabel *heading = nearestLabel(
+        box, [&](const QLabel &l) { return onTheLine(l) && l.geometry().right() <= at.left() + 2; },
+        [](const QRect &r, const QRect &best) { return r.right() > best.right(); });
+    if (!heading)
+        heading = nearestLabel(
+            box, [&](const QLabel &l) { return onTheLine(l) && l.geometry().left() >= at.right() - 2; },
+            [](const QRect &r, const QRect &best) { return r.left() < best.left(); });
+    return heading ? captionAsName(heading->text()) : QString();
+}
+
+QString labelAbove(const QLineEdit &box)
+{
+    constexpr int kFarthestAbove = 40; // pixels: a label farther up heads something else
+    const QRect at = box.geometry();
+    const QLabel *nearest = nearestLabel(
+        box,
+        [&](const QLabel &l) {
+            const QRect r = l.geometry();
+            return r.bottom() <= at.top() + 2 && at.top() - r.bottom() <= kFarthestAbove && r.right() >= at.left() &&
+                   r.left() <= at.right();
+        },
+        [](const QRect &r, const QRect &best) { return r.bottom() > best.bottom(); });
+    return nearest && !isUnitCaption(nearest->text()) ? captionAsName(nearest->text()) : QString();
+}
+
+PlaceSide sideByPlace(const QLineEdit &box)
+{
+    static const char *const kSender[] = {"寄件", "发件", "托运人", "发货人"};
+    static const char *const kRecipient[] = {"收件", "收货人"};
+    const auto says = [](const QString &caption, const auto &words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [&](const char *w) { return caption.contains(QString::fromUtf8(w)); });
+    };
+    const QRect at = box.geometry();
+    PlaceSide side = PlaceSide::None;
+    int nearest = INT_MAX;
+    for (const QLabel *l : labelsBy(box)) {
+        const QString caption = captionAsName(l->text());
+        if (caption.startsWith(QChar(0x8BF7))) // "请…": a prompt, not a caption
+            continue;
+        const bool sender = says(caption, kSender), recipient = says(caption, kRecipient);
+        if (sender == recipient)
+            continue;
+        const QRect r = l->geometry();
+        if (r.left() > at.left() + 2 || r.center().y() > at.bottom())
+            continue; // below it or to its right: another part of the form
+        const int distance = (at.left() - r.left()) + (at.top() - r.top());
+        if (distance < nearest) {
+            nearest = distance;
+            side = sender ? PlaceSide::Sender : PlaceSide::Recipient;
+        }
+    }
+    return side;
+}
+
+bool saysItsSide(const QString &name)
+{
+    for (const char *says : {"件人", "托运人", "收货人", "发货人"})
+        if (name.contains(QString::fromUtf8(says)))
+            return true;
+    return false;
+}
+
+void makeDistinct(QStringList &names, const QStringList &specific)
+{
+    const auto counts = [](const QStringList &list) {
+        QHash<QString, int> n;
+        for (const QString &s : list)
+            if (!s.isEmpty())
+                ++n[s];
+        return n;
+    };
+    QHash<QString, int> shared = counts(names);
+    QStringList better = names;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (shared.value(names[i]) > 1 && i < specific.size() && !specific[i].isEmpty())
+            better[i] = specific[i];
+    // A specific name is taken only where it tells the item apart.
+    const QHash<QString, int> betterCounts = counts(better);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (better[i] != names[i] && betterCounts.value(better[i]) == 1 && shared.value(better[i]) == 0)
+            names[i] = better[i];
+    // A run of several alike is a row of digits ("邮政编码第 1 位"); two or three
+    // are the same mark in more places ("现金（第 2 处）").
+    constexpr int kDigitRow = 4;
+    shared = counts(names);
+    QHash<QString, int> seen;
+    for (QString &name : names)
+        if (const int alike = shared.value(name); alike > 1)
+            name = (alike >= kDigitRow ? QStringLiteral("%1第 %2 位") : QStringLiteral("%1（第 %2 处）"))
+                       .arg(name)
+                       .arg(++seen[name]);
+}
+
+} // namespace mq::itemnames

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLineEdit;
+
+namespace mq {
+
+// What the form around a box says about it, for naming a printed item as the user
+// reads the form (CarrierWindow::printedItemNames). Every answer comes from the
+// labels that stand on the box's own page.
+namespace itemnames {
+
+// A caption that counts one unit of a date or an amount ("年", "月", "日", "时",
+// "万", "仟", "元", "角"): it follows the box it names.
+bool isUnitCaption(const QString &caption);
+
+// A label's caption as a name: without the blanks and colons that align it and the
+// brackets around it ("(大写)" -> "大写").
+QString captionAsName(const QString &caption);
+
+// The unit caption of the label that stands right after `box` on its line; empty
+// where the label there (or none) is no unit.
+QString unitAfter(const QLineEdit &box);
+
+// The caption that heads the line of `box` apart from its units: the nearest label
+// to its left on the line that is no unit, else the first such label after it
+// ("(大写)" after a row of capital digits); empty where the line has none.
+QString lineCaption(const QLineEdit &box);
+
+// The caption of the nearest label standing above `box` over its width (a
+// heading over a box without a label beside it); empty where none does.
+QString labelAbove(const QLineEdit &box);
+
+// Which party's half of the form `box` stands in: the nearest label above or to its
+// left that names a party ("寄件人姓名", "收件地址", "收件人"); prompts ("请输入…")
+// name none.
+enum class PlaceSide { None, Sender, Recipient };
+PlaceSide sideByPlace(const QLineEdit &box);
+
+// "寄件人 " or "收件人 " before `name`, unless the name says a party itself.
+bool saysItsSide(const QString &name);
+
+// The names of one print table made distinct: where several items share a name,
+// each takes its more specific name (`specific[i]`, where that is given and not
+// shared); items still alike are told apart by their place: a row of digits by
+// "第 N 位", the same mark in a few places by "（第 N 处）".
+void makeDistinct(QStringList &names, const QStringList &specific);
+
+} // namespace itemnames
+
+} // namespace mq

@@ -1,0 +1,108 @@
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
+#include <QSet>
+
+using namespace mq;
+using namespace mq::test;
+
+// How the question before a print ("仍要打印吗？") names the items that would leave
+// the page: as the user reads the form (a unit caption names the box before it),
+// each with its party where both parties have one, and never two items of one
+// window by the same name.
+class TestItemNames : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void namedAsTheFormReads_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        // The date row: each box by the unit after it, within the editor's row.
+        QTest::newRow("stkd year") << "stkd" << "Text16" << "时间（年）";
+        QTest::newRow("stkd month") << "stkd" << "Text46" << "时间（月）";
+        QTest::newRow("stkd day") << "stkd" << "Text47" << "时间（日）";
+        QTest::newRow("stkd hour") << "stkd" << "Text48" << "时间（时）";
+        // Two rows of the editor called "寄件人": told apart by their own labels.
+        QTest::newRow("stkd contact") << "stkd" << "Text4" << "寄件人姓名";
+        QTest::newRow("stkd signature") << "stkd" << "Text17" << "寄件人签名";
+        // The capital digits, each by the unit after it.
+        QTest::newRow("htky first capital") << "htky" << "Text27" << "大写（万）";
+        QTest::newRow("htky second capital") << "htky" << "Text28" << "大写（仟）";
+        QTest::newRow("htky last capital") << "htky" << "Text39" << "大写（元）";
+        QTest::newRow("xfhsd first capital") << "xfhsd" << "Text27" << "大写（万）";
+        // The general-purpose windows: each field by the half of the form it stands in.
+        QTest::newRow("tytolmgn sender phone") << "tytolmgn" << "Text28" << "寄件人 电话";
+        QTest::newRow("tytolmgn recipient phone") << "tytolmgn" << "Text29" << "收件人 电话";
+        QTest::newRow("tytolmgn sender mobile") << "tytolmgn" << "Text1" << "寄件人 手机";
+        QTest::newRow("tytolmgn recipient company") << "tytolmgn" << "Text25" << "收件人 单位";
+        QTest::newRow("tytolmgn sender post code") << "tytolmgn" << "Text10" << "寄件人 邮政编码第 2 位";
+        QTest::newRow("tytolmgn recipient post code") << "tytolmgn" << "Text15" << "收件人 邮政编码第 1 位";
+        QTest::newRow("tytolmgj sender phone") << "tytolmgj" << "Text28" << "寄件人 电话";
+        QTest::newRow("tytolmgj recipient post code") << "tytolmgj" << "Text20" << "收件人 邮政编码第 6 位";
+        // FedEx: the sender above, the recipient below; a sender digit stays the
+        // sender's whatever box name it shares with another window's phone line.
+        QTest::newRow("fedex sender phone") << "fedex" << "Text28" << "寄件人 电话";
+        QTest::newRow("fedex recipient phone") << "fedex" << "Text29" << "收件人 电话号码";
+        QTest::newRow("fedex sender post code 1") << "fedex" << "Text9" << "寄件人 邮政编码第 1 位";
+        QTest::newRow("fedex sender post code 2") << "fedex" << "Text10" << "寄件人 邮政编码第 2 位";
+        QTest::newRow("fedex recipient post code") << "fedex" << "Text15" << "收件人 邮政编码第 1 位";
+        QTest::newRow("fedex recipient city") << "fedex" << "Text27" << "收件人 城市";
+    }
+    void namedAsTheFormReads()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        open(form);
+        const QList<PrintedNames> tables = printedNamesOf(*w);
+        QVERIFY(!tables.isEmpty());
+        QCOMPARE(tables.first().of(box), name);
+    }
+
+    // The names reach the question itself: the date row pushed off the page.
+    void questionNamesTheDateRow()
+    {
+        QVERIFY(writeFile(layoutPath(*p, "stkd"), {"[MyApp]", "text74=22800"}));
+        open("stkd");
+        for (const char *box : {"Text16", "Text46", "Text47", "Text48"})
+            w->setText(QString::fromLatin1(box), QStringLiteral("9"));
+        p->scripted().answers.push_back(MsgResult::No);
+        printOnce();
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString told = p->scripted().last()->message.text;
+        for (const char *unit : {"年", "月", "日", "时"})
+            QVERIFY2(told.contains(QStringLiteral("\n时间（%1）“9”：").arg(QString::fromUtf8(unit))), qPrintable(told));
+    }
+
+    // Every carrier window of the program: no two items of one print table share a
+    // name, and none is named by a control's name.
+    void everyWindowNamesEachItemOnce()
+    {
+        static const QRegularExpression controlName(QStringLiteral("^(Text|Label|Combo|Command|Option|Check)\\d+$"));
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            if (!win)
+                continue;
+            const QList<PrintedNames> tables = printedNamesOf(*win);
+            windows += tables.isEmpty() ? 0 : 1;
+            for (const PrintedNames &t : tables) {
+                QSet<QString> seen;
+                for (qsizetype i = 0; i < t.names.size(); ++i) {
+                    const QString &name = t.names[i];
+                    if (name.isEmpty())
+                        continue; // the question then shows the label beside its box, if any
+                    QVERIFY2(!name.contains(controlName), qPrintable(form + " " + name));
+                    QVERIFY2(!seen.contains(name), qPrintable(form + " names two items " + name));
+                    seen.insert(name);
+                }
+            }
+            win->close();
+        }
+        QVERIFY2(windows > 30, "the carrier windows were not found");
+    }
+};
+
+QTEST_MAIN(TestItemNames)
+#include "test_item_names.moc"
