@@ -19,12 +19,13 @@ PdfPageWriter::~PdfPageWriter()
     close();
 }
 
-bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title)
+bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title,
+                         bool spooled)
 {
     abandon();
     path_ = path;
     error_.clear();
-    file_ = std::make_unique<PendingFile>(path);
+    file_ = std::make_unique<PendingFile>(path, !spooled);
     if (!file_->open()) {
         error_ = file_->errorString();
         file_.reset();

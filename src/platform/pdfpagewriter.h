@@ -26,7 +26,10 @@ public:
     ~PdfPageWriter();
 
     // False when the file cannot be written (errorString() says why).
-    bool open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title);
+    // `spooled`: the file lies in the print spool, which goes with the program's
+    // run; it is not noted among the leftovers to clean at the next start.
+    bool open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title,
+              bool spooled = false);
     bool isOpen() const;
     QString path() const { return path_; }
     void newPage();

@@ -147,7 +147,7 @@ private:
     qint64 wanted_ = 0;  // bytes asked to be written
 };
 
-PendingFile::PendingFile(QString target) : target_(resolvedTarget(target)) {}
+PendingFile::PendingFile(QString target, bool listed) : target_(resolvedTarget(target)), listed_(listed) {}
 
 PendingFile::~PendingFile()
 {
@@ -185,7 +185,8 @@ bool PendingFile::open()
     temp_ = tempPathFor(target_);
     // Noted before it exists, so that no moment passes in which a killed program
     // would leave it unlisted.
-    if (const std::shared_ptr<LeftoverList> list = LeftoverList::current(); list && list->note(temp_))
+    if (const std::shared_ptr<LeftoverList> list = listed_ ? LeftoverList::current() : nullptr;
+        list && list->note(temp_))
         listedIn_ = list;
     const int fd = ::open(QFile::encodeName(temp_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

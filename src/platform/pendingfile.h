@@ -30,7 +30,10 @@ public:
     // What is held in memory before it goes to the system in one write.
     static constexpr qint64 kBufferSize = 64 * 1024;
 
-    explicit PendingFile(QString target);
+    // `listed`: a temporary file outside the folders cleaned at start is noted in
+    // the leftover list (LeftoverList); false for a file in a folder that goes with
+    // the program's run (the print spool), which needs no note.
+    explicit PendingFile(QString target, bool listed = true);
     ~PendingFile(); // discards what was not committed
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
@@ -85,6 +88,7 @@ private:
     void forgetTemp();
 
     QString target_;
+    bool listed_ = true;
     QString temp_;
     std::unique_ptr<Device> device_;
     // The list the temporary file is noted in while it exists (none when it lies

@@ -283,7 +283,7 @@ void QtPrinter::openPage()
     const QPageLayout layout(exactPoints(paperAsSetPt()),
                              orientation() == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF());
-    if (!writer_->open(file, layout, QPointF(m.left(), m.top()), titleNow()))
+    if (!writer_->open(file, layout, QPointF(m.left(), m.top()), titleNow(), /*spooled=*/true))
         tellPageLost(file);
 }
 
