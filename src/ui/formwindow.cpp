@@ -1,4 +1,5 @@
 #include "ui/formwindow.h"
+#include "ui/boxlabels.h"
 #include "printing/printer.h"
 #include "printing/printfield.h"
 #include "platform/dialogs.h"
@@ -64,17 +65,13 @@ QString FormWindow::labelBeside(const QString &boxName) const
         return {};
     constexpr int kFarthestPixels = 160; // a label farther left names something else
     const QRect at = b->geometry();
-    const QLabel *nearest = nullptr;
-    for (QLabel *l : b->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const QRect r = l->geometry();
-        const int middle = r.center().y();
-        if (l->text().trimmed().isEmpty() || middle < at.top() || middle > at.bottom())
-            continue;
-        if (r.right() > at.left() + 2 || at.left() - r.right() > kFarthestPixels)
-            continue;
-        if (!nearest || r.right() > nearest->geometry().right())
-            nearest = l;
-    }
+    const QLabel *nearest = nearestLabel(
+        labelsBy(*b, [](const QString &caption) { return !caption.trimmed().isEmpty(); }),
+        [&](const QLabel &l) {
+            const QRect r = l.geometry();
+            return onTheLineOf(l, at) && r.right() <= at.left() + 2 && at.left() - r.right() <= kFarthestPixels;
+        },
+        [](const QRect &r, const QRect &best) { return r.right() > best.right(); });
     if (!nearest)
         return {};
     QString caption = nearest->text();

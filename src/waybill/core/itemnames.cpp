@@ -1,4 +1,5 @@
 #include "waybill/core/itemnames.h"
+#include "ui/boxlabels.h"
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,34 +11,17 @@ namespace mq::itemnames {
 namespace {
 
 // The labels beside `box` on its page, with a caption.
-QList<const QLabel *> labelsBy(const QLineEdit &box)
+QList<const QLabel *> namedLabelsBy(const QLineEdit &box)
 {
-    QList<const QLabel *> out;
-    if (!box.parentWidget())
-        return out;
-    for (const QLabel *l : box.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (!captionAsName(l->text()).isEmpty())
-            out << l;
-    return out;
+    return labelsBy(box, [](const QString &caption) { return !captionAsName(caption).isEmpty(); });
 }
 
-// A label whose middle lies within the height of `box`.
-bool onTheLineOf(const QLabel &l, const QRect &box)
-{
-    const int middle = l.geometry().center().y();
-    return middle >= box.top() && middle <= box.bottom();
-}
-
-// The label beside `box` that `fits`, the one `closer` ranks first; nullptr where
-// none fits.
+// The label beside `box` with a caption that `fits`, the one `closer` ranks
+// first; nullptr where none fits.
 template <class Fits, class Closer>
 const QLabel *nearestLabel(const QLineEdit &box, Fits fits, Closer closer)
 {
-    const QLabel *best = nullptr;
-    for (const QLabel *l : labelsBy(box))
-        if (fits(*l) && (!best || closer(l->geometry(), best->geometry())))
-            best = l;
-    return best;
+    return mq::nearestLabel(namedLabelsBy(box), fits, closer);
 }
 
 } // namespace
@@ -114,7 +98,7 @@ PlaceSide sideByPlace(const QLineEdit &box)
     const QRect at = box.geometry();
     PlaceSide side = PlaceSide::None;
     int nearest = INT_MAX;
-    for (const QLabel *l : labelsBy(box)) {
+    for (const QLabel *l : namedLabelsBy(box)) {
         const QString caption = captionAsName(l->text());
         if (caption.startsWith(QChar(0x8BF7))) // "请…": a prompt, not a caption
             continue;
