@@ -146,6 +146,18 @@ const PrintField kPrint[] = {
     {"Text13", nullptr, 3040, nullptr, 7560, 11},  {"Text26", nullptr, 3340, nullptr, 7560, 11},
 };
 
+// The letter's boxes between its phrases, by what the input panel calls them.
+const BoxName kNames[] = {
+    {"Text2", QStringLiteral("发票种类")},        {"Text15", QStringLiteral("发票份数")},
+    {"Text16", QStringLiteral("发票联数")},       {"Text17", QStringLiteral("发票号码")},
+    {"Text18", QStringLiteral("合计金额（大写）")}, {"Text28", QStringLiteral("发件单位电话")},
+    {"Text27", QStringLiteral("发件单位传真")},   {"Text30", QStringLiteral("发件单位地址")},
+    {"Text9", QStringLiteral("发件单位邮编第 1 位")}, {"Text10", QStringLiteral("发件单位邮编第 2 位")},
+    {"Text11", QStringLiteral("发件单位邮编第 3 位")}, {"Text12", QStringLiteral("发件单位邮编第 4 位")},
+    {"Text13", QStringLiteral("发件单位邮编第 5 位")}, {"Text26", QStringLiteral("发件单位邮编第 6 位")},
+    {"Text25", QStringLiteral("收件单位名称")},   {"Text3", QStringLiteral("发件单位")},
+};
+
 // The boxes the input panel writes on every change: the number of invoices, the
 // number of parts and the invoice numbers into the letter.
 const struct {
@@ -185,6 +197,8 @@ fpqsd::fpqsd(Platform &platform, QWidget *parent)
                     {.database = DbFile::Second, .adjustment = true}, parent)
 {
     static const std::vector<ControlSpec> kControls = controls();
+    useParts({.carrier = {.formName = "fpqsd", .caption = QStringLiteral("发票签收单"), .fill = kFill,
+                          .print = kPrint, .names = kNames}});
     build(kControls, QStringLiteral("宋体"), 9);
     attachLookup(kGridColumns);
 
@@ -241,6 +255,11 @@ QString fpqsd::nothingToPrint()
     return empty.isEmpty() ? QStringLiteral("发票签收单上没有收件人，也没有发件人。") : empty;
 }
 
+std::span<const PrintField> fpqsd::printTable()
+{
+    return kPrint;
+}
+
 void fpqsd::setInvoiceKind(const QString &kind)
 {
     setText(QStringLiteral("Text2"), kind);
@@ -262,7 +281,7 @@ void fpqsd::printInvoiceReceipt()
         box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    printPage(kPrint, "Text1", "Text31", {}, jobOfItsOwn());
+    printPage(printTable(), "Text1", "Text31", {}, jobOfItsOwn());
 }
 
 void fpqsd::openCalculator()

@@ -15,6 +15,9 @@ public:
     explicit fpqsd(Platform &platform, QWidget *parent = nullptr);
     ~fpqsd() override;
 
+    // What the letter prints, in order: its fixed words and the boxes.
+    static std::span<const PrintField> printTable();
+
     void setInvoiceKind(const QString &kind);
     // "打印(&P)": refuses an amount without capitals, else prints the letter.
     void printInvoiceReceipt();

@@ -1,5 +1,6 @@
 #include "support/windows/carrierwindows.h"
 #include "support/windows/windowfixture.h"
+#include "printing/printfield.h"
 #include <QSet>
 
 using namespace mq;
@@ -48,6 +49,15 @@ private slots:
         QTest::newRow("fedex sender post code 2") << "fedex" << "Text10" << "寄件人 邮政编码第 2 位";
         QTest::newRow("fedex recipient post code") << "fedex" << "Text15" << "收件人 邮政编码第 1 位";
         QTest::newRow("fedex recipient city") << "fedex" << "Text27" << "收件人 城市";
+        // One heading over two boxes, one under the other: each box by its part.
+        QTest::newRow("gnkdbg item name") << "gnkdbg" << "Text26" << "内件品名";
+        QTest::newRow("gnkdbg quantity") << "gnkdbg" << "Text27" << "数量";
+        QTest::newRow("gnptbg quantity") << "gnptbg" << "Text27" << "数量";
+        // The invoice letter: its boxes between phrases as its input panel calls
+        // them, its fixed words by those words.
+        QTest::newRow("fpqsd kind") << "fpqsd" << "Text2" << "发票种类";
+        QTest::newRow("fpqsd post code") << "fpqsd" << "Text10" << "发件单位邮编第 2 位";
+        QTest::newRow("fpqsd fixed words") << "fpqsd" << "Item1" << "固定文字（发票签收单）";
     }
     void namedAsTheFormReads()
     {
@@ -75,8 +85,8 @@ private slots:
             QVERIFY2(told.contains(QStringLiteral("\n时间（%1）“9”：").arg(QString::fromUtf8(unit))), qPrintable(told));
     }
 
-    // Every carrier window of the program: no two items of one print table share a
-    // name, and none is named by a control's name.
+    // Every carrier window of the program: every item of a print table has a name
+    // as the question shows it, no two share one, and none is a control's name.
     void everyWindowNamesEachItemOnce()
     {
         static const QRegularExpression controlName(QStringLiteral("^(Text|Label|Combo|Command|Option|Check)\\d+$"));
@@ -90,9 +100,13 @@ private slots:
             for (const PrintedNames &t : tables) {
                 QSet<QString> seen;
                 for (qsizetype i = 0; i < t.names.size(); ++i) {
-                    const QString &name = t.names[i];
-                    if (name.isEmpty())
-                        continue; // the question then shows the label beside its box, if any
+                    // As the question shows it: the label beside its box where nothing else names it.
+                    const QByteArray box = t.boxes[i].toLatin1();
+                    PlacedText item{};
+                    item.box = box.constData();
+                    item.name = t.names[i];
+                    const QString name = win->printedName(item);
+                    QVERIFY2(!name.isEmpty(), qPrintable(form + " leaves " + t.boxes[i] + " unnamed"));
                     QVERIFY2(!name.contains(controlName), qPrintable(form + " " + name));
                     QVERIFY2(!seen.contains(name), qPrintable(form + " names two items " + name));
                     seen.insert(name);

@@ -33,6 +33,13 @@ struct EnterStep {
     const char *from, *to;
 };
 
+// What the user calls a printed box where no caption of the form says it (a
+// box between two phrases of a letter): the whole name, side and all.
+struct BoxName {
+    const char *box;
+    QString name;
+};
+
 // The controls both kinds of carrier window wire the same way (the shared click
 // table of CarrierWindow); nullptr: the window has no such control. The defaults
 // are what most carrier windows have.
@@ -67,6 +74,7 @@ struct CarrierSpec {
     std::span<const PrintField> print;
     const char *overallX = "Text1";  // horizontal offset in twips, added to every X
     const char *overallY = "Text31"; // vertical offset in twips, added to every Y
+    std::span<const BoxName> names;  // printed boxes the form's captions do not name
 };
 
 // The STO family's signature and controls, which the windows built on its tab share.

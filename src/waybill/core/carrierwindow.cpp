@@ -8,6 +8,7 @@
 #include "platform/shell.h"
 #include "printing/twips.h"
 #include "ui/controls.h"
+#include <QLabel>
 #include "ui/datagrid.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
@@ -505,6 +506,9 @@ QString CarrierWindow::printedItemName(const PrintField &field, std::span<const 
         name = QStringLiteral("地址（第二行）");
     if (name.isEmpty() && b)
         name = itemnames::labelAbove(*b);
+    // Words the page prints as they stand (a hidden label): by those words.
+    if (const auto *words = qobject_cast<const QLabel *>(control(boxName)); name.isEmpty() && words)
+        name = QStringLiteral("固定文字（%1）").arg(itemnames::captionAsName(words->text()));
     if (specific && !own.isEmpty())
         *specific = own;
     return name;
@@ -565,6 +569,11 @@ QStringList CarrierWindow::printedItemNames(std::span<const PrintField> table) c
         specific[i] = sided(specific[i]);
         names[i] = sided(names[i]);
     }
+    // A name the carrier states is the name, as it stands.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (const BoxName &n : parts_.carrier.names)
+            if (qstrcmp(n.box, table[std::size_t(i)].box) == 0)
+                names[i] = specific[i] = n.name;
     itemnames::makeDistinct(names, specific);
     return names;
 }

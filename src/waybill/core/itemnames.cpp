@@ -72,19 +72,64 @@ QString lineCaption(const QLineEdit &box)
     return heading ? captionAsName(heading->text()) : QString();
 }
 
+namespace {
+
+constexpr int kFarthestAbove = 40; // pixels: a label or box farther up heads something else
+
+// Whether `upper` stands right above `lower`, over part of its width.
+bool standsAbove(const QRect &upper, const QRect &lower)
+{
+    return upper.bottom() <= lower.top() + 2 && lower.top() - upper.bottom() <= kFarthestAbove &&
+           upper.right() >= lower.left() && upper.left() <= lower.right();
+}
+
+// The heading right above `box`; nullptr where none.
+const QLabel *headingAbove(const QLineEdit &box)
+{
+    const QRect at = box.geometry();
+    return nearestLabel(
+        box, [&](const QLabel &l) { return standsAbove(l.geometry(), at); },
+        [](const QRect &r, const QRect &best) { return r.bottom() > best.bottom(); });
+}
+
+// The shown box on the page of `box` that stands right above it (`above`) or right below it.
+const QLineEdit *boxNextTo(const QLineEdit &box, bool above)
+{
+    if (!box.parentWidget())
+        return nullptr;
+    const QRect at = box.geometry();
+    for (const QLineEdit *b : box.parentWidget()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+        if (b != &box && !b->isHidden() && (above ? standsAbove(b->geometry(), at) : standsAbove(at, b->geometry())))
+            return b;
+    return nullptr;
+}
+
+// The two things a heading "A及B" names; empty where it names one.
+QStringList twoNamed(const QString &caption)
+{
+    const QStringList parts = caption.split(QChar(0x53CA)); // 及
+    const bool two = parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty();
+    return two ? parts : QStringList();
+}
+
+} // namespace
+
 QString labelAbove(const QLineEdit &box)
 {
-    constexpr int kFarthestAbove = 40; // pixels: a label farther up heads something else
-    const QRect at = box.geometry();
-    const QLabel *nearest = nearestLabel(
-        box,
-        [&](const QLabel &l) {
-            const QRect r = l.geometry();
-            return r.bottom() <= at.top() + 2 && at.top() - r.bottom() <= kFarthestAbove && r.right() >= at.left() &&
-                   r.left() <= at.right();
-        },
-        [](const QRect &r, const QRect &best) { return r.bottom() > best.bottom(); });
-    return nearest && !isUnitCaption(nearest->text()) ? captionAsName(nearest->text()) : QString();
+    if (const QLabel *heading = headingAbove(box)) {
+        if (isUnitCaption(heading->text()))
+            return {};
+        const QString caption = captionAsName(heading->text());
+        const QStringList two = twoNamed(caption);
+        const QLineEdit *below = boxNextTo(box, false);
+        return !two.isEmpty() && below && !headingAbove(*below) ? two[0] : caption;
+    }
+    // The lower of two boxes under one heading that names two things.
+    if (const QLineEdit *upper = boxNextTo(box, true))
+        if (const QLabel *heading = headingAbove(*upper); heading && !boxNextTo(*upper, true))
+            if (const QStringList two = twoNamed(captionAsName(heading->text())); !two.isEmpty())
+                return two[1];
+    return {};
 }
 
 PlaceSide sideByPlace(const QLineEdit &box)

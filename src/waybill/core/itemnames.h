@@ -30,7 +30,9 @@ QString unitAfter(const QLineEdit &box);
 QString lineCaption(const QLineEdit &box);
 
 // The caption of the nearest label standing above `box` over its width (a
-// heading over a box without a label beside it); empty where none does.
+// heading over a box without a label beside it); empty where none does. A heading
+// that names two things ("内件品名及数量") over two boxes, one under the other,
+// names each box by its part: the upper "内件品名", the lower "数量".
 QString labelAbove(const QLineEdit &box);
 
 // Which party's half of the form `box` stands in: the nearest label above or to its

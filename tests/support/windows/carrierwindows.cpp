@@ -1,4 +1,5 @@
 #include "support/windows/carrierwindows.h"
+#include "parcels/fpqsd.h"
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/fixedlayoutwaybillform.h"
 #include "waybill/core/waybillform.h"
@@ -92,6 +93,8 @@ QList<PrintedNames> printedNamesOf(const FormWindow &w)
             tables << t->spec().printWithoutPostCodes;
     } else if (const auto *i = qobject_cast<const InternationalWaybillForm *>(&w)) {
         tables << i->spec().print;
+    } else if (qobject_cast<const fpqsd *>(&w)) {
+        tables << fpqsd::printTable();
     }
     QList<PrintedNames> names;
     for (std::span<const PrintField> table : tables) {
