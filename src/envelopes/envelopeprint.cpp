@@ -12,7 +12,8 @@ Orientation envelopeOrientation(const FormWindow &window)
     return window.number(QStringLiteral("Text72")) == 2 ? Orientation::Landscape : Orientation::Portrait;
 }
 
-EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout, WhenEmpty empty)
+EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout, WhenEmpty empty,
+                              const std::optional<PageMovePlace> &place, RunQuestions *questions)
 {
     const QString face = printer.fontName();
     printer.setPageSize(layout.pageWidth, layout.pageHeight);
@@ -22,15 +23,30 @@ EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const Envelo
     for (std::size_t i = 0; i < placed.size() && i < layout.names.size(); ++i)
         placed[i].name = layout.names[i];
     EnvelopeOutcome outcome = EnvelopeOutcome::NothingToPrint;
-    if (nothingToPrint(placed)) {
+    if (questions) {
+        switch (questions->check(window, printer, placed, place)) {
+        case RunPage::Print:
+            outcome = EnvelopeOutcome::Printed;
+            break;
+        case RunPage::Nothing:
+            outcome = EnvelopeOutcome::NothingToPrint;
+            break;
+        case RunPage::Skip:
+            outcome = EnvelopeOutcome::Declined;
+            break;
+        case RunPage::Stop:
+            outcome = EnvelopeOutcome::Stopped;
+            break;
+        }
+    } else if (nothingToPrint(placed)) {
         if (empty == WhenEmpty::Tell)
             printRunReady(window, printer, placed); // says there is nothing to print
-    } else if (printRunReady(window, printer, placed)) {
-        printPlaced(printer, placed);
-        outcome = EnvelopeOutcome::Printed;
     } else {
-        outcome = EnvelopeOutcome::Declined;
+        outcome = printRunReady(window, printer, placed, kNothingToPrint, place) ? EnvelopeOutcome::Printed
+                                                                                 : EnvelopeOutcome::Declined;
     }
+    if (outcome == EnvelopeOutcome::Printed)
+        printPlaced(printer, placed);
     if (printer.inRun())
         printer.newPage(); // the run goes on in the same job, on the same page setup
     else

@@ -1,10 +1,13 @@
 #pragma once
 #include "envelopes/envelopelayout.h"
 #include "printing/printer.h"
+#include "printing/runcheck.h"
+#include <optional>
 
 namespace mq {
 
 class FormWindow;
+class RunQuestions;
 
 // The orientation code of Text72: 2 is landscape; 1 and anything else portrait.
 Orientation envelopeOrientation(const FormWindow &window);
@@ -14,6 +17,7 @@ enum class EnvelopeOutcome {
     Printed,
     NothingToPrint, // every item empty or blanks: nothing printed
     Declined,       // lines leave the printable area and the user chose not to print it
+    Stopped,        // lines leave the printable area and the user chose to stop the run
 };
 
 // An envelope with nothing to print: told at once (one envelope printed alone), or
@@ -29,7 +33,11 @@ enum class WhenEmpty { Tell, PassOver };
 // that job (and so puts the page setup back) with endDoc(). An envelope with nothing to print is not printed
 // (told as `empty` says), and lines that fall off the envelope are named first
 // (the user may print anyway).
+// `place` is where the user moves the whole envelope (told when lines leave it).
+// Inside a run, `questions` asks about an envelope with lines off it: pass it
+// over, print it anyway, or stop the run (and the same for the rest).
 EnvelopeOutcome printEnvelope(Printer &printer, FormWindow &window, const EnvelopeLayout &layout,
-                              WhenEmpty empty = WhenEmpty::Tell);
+                              WhenEmpty empty = WhenEmpty::Tell, const std::optional<PageMovePlace> &place = {},
+                              RunQuestions *questions = nullptr);
 
 } // namespace mq

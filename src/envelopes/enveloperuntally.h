@@ -13,8 +13,13 @@ public:
     // The envelope of the customer `company` in row `row` (from 1) of the list.
     void add(EnvelopeOutcome outcome, const QString &company, int row);
 
+    // The user stopped the run at the envelope of `company` in row `row`: it and
+    // the `notReached` - 1 after it are not printed.
+    void stopAt(const QString &company, int row, int notReached);
+
     // "打印结束，按确定后退出！" when every envelope printed; otherwise how many
-    // printed and which were skipped, and why.
+    // printed, which were skipped and why, and where the run was stopped with how
+    // many it did not reach.
     QString endMessage() const;
 
     // The skipped envelopes the end message names one by one; the rest are "等".
@@ -24,6 +29,8 @@ private:
     int printed_ = 0;
     int skippedCount_ = 0;
     QStringList skipped_; // the first kNamedAtMost, each with its reason
+    QString stoppedAt_; // where the user stopped the run; empty: it ran to the end
+    int notReached_ = 0;
 };
 
 } // namespace mq

@@ -1,4 +1,5 @@
 #include "envelopes/fivetolm.h"
+#include "waybill/core/printrunready.h"
 #include "envelopes/envelopelayout.h"
 #include "envelopes/envelopeprint.h"
 #include "envelopes/enveloperuntally.h"
@@ -308,7 +309,8 @@ void fivetolm::printEnvelope(EnvelopeKind kind)
 {
     if (!hasCustomers())
         return;
-    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind)) == EnvelopeOutcome::Printed)
+    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind), WhenEmpty::Tell,
+                          pageMovePlace("Text1", "Text31")) == EnvelopeOutcome::Printed)
         notePrinted();
 }
 
@@ -331,16 +333,23 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     // From the current customer to the last, each envelope a page of the run's one
     // job; the first from the boxes as they stand. An envelope with nothing to
     // print, or one the user chose not to print with lines off it, is passed over
-    // and named in the one message at the end.
+    // and named in the one message at the end; where the user chose to stop, the
+    // run ends there, the envelopes printed so far its job.
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
     EnvelopeRunTally tally;
+    RunQuestions questions;
     Printer &printer = platform().printer();
     bool printed = false;
     {
         const PrintRun run(printer);
         while (list.hasCurrent()) {
-            const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver);
+            const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver,
+                                                              pageMovePlace("Text1", "Text31"), &questions);
+            if (outcome == EnvelopeOutcome::Stopped) {
+                tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
+                break;
+            }
             if (outcome == EnvelopeOutcome::Printed) {
                 notePrinted();
                 printed = true;

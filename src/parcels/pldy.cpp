@@ -280,7 +280,7 @@ void pldy::printBatchCopies()
     // A copy with nothing on it, or with lines off the page, is told before the question.
     Printer &p = platform().printer();
     const std::vector<PlacedText> copy = placeFields(*this, waybill().carrier.print, nullptr, nullptr, waybill().fontBlocks);
-    if (!printRunReady(*this, p, copy, kNothingOnTheCopy)) {
+    if (!printRunReady(*this, p, copy, kNothingOnTheCopy, pageMovePlace(nullptr, nullptr))) {
         button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;
     }

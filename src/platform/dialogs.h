@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,11 +23,23 @@ struct Message {
     QString detail = {};
 };
 
+// A question whose answers are buttons of their own captions.
+struct Choice {
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::Question;
+    QStringList buttons;   // left to right
+    int defaultButton = 0; // Enter
+    int escapeButton = 0;  // Escape, and closing the box
+};
+
 // Message boxes, file dialogs and the print dialog.
 class Dialogs {
 public:
     virtual ~Dialogs();
     virtual MsgResult message(QWidget *parent, const Message &m) = 0;
+    // Shows `c` and returns the index of the button the user chose.
+    virtual int choose(QWidget *parent, const Choice &c) = 0;
     // A filter of description|pattern pairs as the forms write it
     // ("文本文件(*.mdb)|*.mdb|ALL File(*.*)|*.*"); the first entry is selected.
     // Returns the chosen path, or an empty text when the user cancelled.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace mq {
 
@@ -86,6 +87,27 @@ MsgResult QtDialogs::message(QWidget *parent, const Message &m)
     const std::unique_ptr<QMessageBox> box = messageBox(parent, m);
     box->exec();
     return result(box->standardButton(box->clickedButton()), m);
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::choiceBox(QWidget *parent, const Choice &c)
+{
+    auto box = std::make_unique<QMessageBox>(qtIcon(c.icon), c.title, c.text, QMessageBox::NoButton, parent);
+    for (qsizetype i = 0; i < c.buttons.size(); ++i) {
+        QPushButton *b = box->addButton(c.buttons[i], QMessageBox::ActionRole);
+        if (i == c.defaultButton)
+            box->setDefaultButton(b);
+        if (i == c.escapeButton)
+            box->setEscapeButton(b);
+    }
+    return box;
+}
+
+int QtDialogs::choose(QWidget *parent, const Choice &c)
+{
+    const std::unique_ptr<QMessageBox> box = choiceBox(parent, c);
+    box->exec();
+    const int chosen = int(box->buttons().indexOf(box->clickedButton()));
+    return chosen >= 0 ? chosen : c.escapeButton;
 }
 
 QString QtDialogs::openFileName(QWidget *parent, const QString &filter)

@@ -11,6 +11,9 @@ namespace mq {
 class QtDialogs : public Dialogs {
 public:
     MsgResult message(QWidget *parent, const Message &m) override;
+    int choose(QWidget *parent, const Choice &c) override;
+    // The box choose() shows for `c`, not yet shown; its buttons in c's order.
+    static std::unique_ptr<QMessageBox> choiceBox(QWidget *parent, const Choice &c);
     // The box message() shows for `m`, not yet shown: its detail behind the box's
     // "显示详细信息" button.
     static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const Message &m);

@@ -227,6 +227,11 @@ QSizeF QtPrinter::printableSize() const
     return {width() - (m.left() + m.right()) * kTwipsPerPoint, height() - (m.top() + m.bottom()) * kTwipsPerPoint};
 }
 
+QMarginsF QtPrinter::unprintableMargins() const
+{
+    return toPdf() ? QMarginsF() : printerMarginsPt() * kTwipsPerPoint;
+}
+
 // ---- jobs and pages ----
 
 QString QtPrinter::titleNow() const

@@ -37,6 +37,8 @@ public:
     QString deviceName() const override;
     // PDF: the whole page; a printer: the page less the margins of its paper.
     QSizeF printableSize() const override;
+    // PDF: none; a printer: the margins of its paper.
+    QMarginsF unprintableMargins() const override;
 
     bool toPdf() const;
     // Path of the PDF file of the open job or, after endDoc(), of the last one.

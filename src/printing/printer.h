@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -112,6 +113,10 @@ public:
     // The area positions print in: from the origin of positions (0, 0) to this
     // size, in twips. The default is the whole page.
     virtual QSizeF printableSize() const { return {width(), height()}; }
+    // The border of the page the printer cannot print on, in twips (left, top,
+    // right, bottom of the page as positioned): positions start at its top left
+    // corner, and the printable area is the page less this border. None by default.
+    virtual QMarginsF unprintableMargins() const { return {}; }
 
     // Where the printer tells the user what became of a print (a page the print
     // system refused, output that went to a file). Called on the GUI thread, never

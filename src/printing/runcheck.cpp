@@ -2,6 +2,7 @@
 #include "printing/printer.h"
 #include "printing/textrules.h"
 #include "printing/twips.h"
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -17,23 +18,103 @@ bool nothingToPrint(std::span<const PlacedText> placed)
     return std::none_of(placed.begin(), placed.end(), [](const PlacedText &t) { return hasInk(t.text); });
 }
 
+namespace {
+
+// The ink of an item's text as it prints: one line in its own font, at its place.
+QRectF inkOf(const Printer &printer, const PlacedText &t)
+{
+    const QFont font = Printer::fontFor(t.face.value_or(printer.fontName()), t.size, printer.fontBold());
+    return printer.inkBox(font, t.text).translated(t.at.x, t.at.y);
+}
+
+// Whether `box` lies inside `area`; written so that a position that is no number
+// (NaN) lies outside.
+bool inside(const QRectF &box, const QRectF &area)
+{
+    return box.left() >= area.left() && box.right() <= area.right() && box.top() >= area.top() &&
+           box.bottom() <= area.bottom();
+}
+
+QRectF printableArea(const Printer &printer)
+{
+    return QRectF(QPointF(0, 0), printer.printableSize());
+}
+
+// The paper in the coordinates of positions: the printable area and the border around it.
+QRectF paperArea(const Printer &printer)
+{
+    return printableArea(printer).marginsAdded(printer.unprintableMargins());
+}
+
+} // namespace
+
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed)
 {
-    const QSizeF area = printer.printableSize();
+    const QRectF area = printableArea(printer);
     std::vector<PlacedText> off;
+    for (const PlacedText &t : placed)
+        if (hasInk(t.text) && !inside(inkOf(printer, t), area))
+            off.push_back(t);
+    return off;
+}
+
+OffPageCause offPageCause(const Printer &printer, const PlacedText &item)
+{
+    const QRectF paper = paperArea(printer);
+    if (inside(inkOf(printer, item), paper))
+        return OffPageCause::Margin;
+    const QPointF start(item.at.x, item.at.y);
+    const QRectF area = printableArea(printer);
+    const bool startsInside = start.x() >= area.left() && start.x() <= area.right() && start.y() >= area.top() &&
+                              start.y() <= area.bottom();
+    return startsInside ? OffPageCause::TooLong : OffPageCause::Position;
+}
+
+namespace {
+
+// The least whole number of `step`s, nearest 0, within [low, high]; nullopt where none.
+std::optional<double> leastSteps(double low, double high, double step)
+{
+    if (!(low <= high))
+        return std::nullopt; // also a bound that is no number
+    if (low <= 0 && high >= 0)
+        return 0.0;
+    const double move = high < 0 ? -std::ceil(-high / step) * step : std::ceil(low / step) * step;
+    return move >= low && move <= high ? std::optional<double>(move) : std::nullopt;
+}
+
+// The ink of every item with ink, together.
+QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed)
+{
+    QRectF all;
+    bool any = false;
     for (const PlacedText &t : placed) {
         if (!hasInk(t.text))
             continue;
-        // The ink of the text as it prints: one line in its own font.
-        const QFont font = Printer::fontFor(t.face.value_or(printer.fontName()), t.size, printer.fontBold());
-        const QRectF ink = printer.inkBox(font, t.text).translated(t.at.x, t.at.y);
-        // Written so that a position that is no number (NaN) counts as off the page.
-        const bool inside = ink.left() >= 0 && ink.right() <= area.width() && ink.top() >= 0 &&
-                            ink.bottom() <= area.height();
-        if (!inside)
-            off.push_back(t);
+        const QRectF ink = inkOf(printer, t);
+        if (!std::isfinite(ink.left()) || !std::isfinite(ink.top()) || !std::isfinite(ink.right()) ||
+            !std::isfinite(ink.bottom()))
+            return QRectF(qQNaN(), qQNaN(), qQNaN(), qQNaN());
+        // QRectF::united() drops an empty box; a text's ink is never empty.
+        all = any ? QRectF(QPointF(std::min(all.left(), ink.left()), std::min(all.top(), ink.top())),
+                           QPointF(std::max(all.right(), ink.right()), std::max(all.bottom(), ink.bottom())))
+                  : ink;
+        any = true;
     }
-    return off;
+    return all;
+}
+
+} // namespace
+
+std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed)
+{
+    const QRectF ink = inkOfAll(printer, placed);
+    const QRectF area = printableArea(printer);
+    const std::optional<double> dx = leastSteps(area.left() - ink.left(), area.right() - ink.right(), kTwipsPerMillimetre);
+    const std::optional<double> dy = leastSteps(area.top() - ink.top(), area.bottom() - ink.bottom(), kTwipsPerMillimetre);
+    if (!dx || !dy)
+        return std::nullopt;
+    return PageMove{*dx, *dy};
 }
 
 namespace {
@@ -52,26 +133,124 @@ QString millimetres(double twips, double twipsPerMillimetre = kTwipsPerMillimetr
     return writtenNumber(std::round(mm * 10) / 10);
 }
 
+QString paperMillimetres(double twips)
+{
+    return millimetres(twips, kTwipsPerPaperMillimetre);
+}
+
+QString causeWords(OffPageCause cause)
+{
+    switch (cause) {
+    case OffPageCause::Margin:
+        return QStringLiteral("在打印机打印不到的纸边上");
+    case OffPageCause::TooLong:
+        return QStringLiteral("文字太长，超出了纸张");
+    case OffPageCause::Position:
+        return QStringLiteral("位置在纸张以外");
+    }
+    return {};
+}
+
+// "打印机“…”的纸边有 4.2 毫米打印不到", each edge named where they differ.
+QString marginSentence(const Printer &printer)
+{
+    const QMarginsF m = printer.unprintableMargins();
+    const QString l = paperMillimetres(m.left()), t = paperMillimetres(m.top()), r = paperMillimetres(m.right()),
+                  b = paperMillimetres(m.bottom());
+    const QString edges = l == t && t == r && r == b
+                              ? QStringLiteral("有 %1 毫米").arg(l)
+                              : QStringLiteral("（左 %1、上 %2、右 %3、下 %4 毫米）").arg(l, t, r, b);
+    return QStringLiteral("打印机“%1”的纸边%2打印不到。").arg(printer.deviceName(), edges);
+}
+
+// "向左移 3 毫米、向上移 1 毫米".
+QString moveWords(const PageMove &move)
+{
+    QStringList parts;
+    const auto mm = [](double twips) { return writtenNumber(std::round(std::abs(twips) / kTwipsPerMillimetre)); };
+    if (move.dx != 0)
+        parts << (move.dx < 0 ? QStringLiteral("向左移 %1 毫米") : QStringLiteral("向右移 %1 毫米")).arg(mm(move.dx));
+    if (move.dy != 0)
+        parts << (move.dy < 0 ? QStringLiteral("向上移 %1 毫米") : QStringLiteral("向下移 %1 毫米")).arg(mm(move.dy));
+    return parts.join(QStringLiteral("、"));
+}
+
+// How to set `move` at `place`: each box to its new value, or each of several
+// boxes by the move.
+QString settingWords(const PageMove &move, const PageMovePlace &place)
+{
+    QStringList changes;
+    const auto change = [&](const QString &what, double now, double by) {
+        if (by == 0)
+            return;
+        if (place.eachOf) {
+            const QString amount = writtenNumber(std::round(std::abs(by) / kTwipsPerMillimetre));
+            changes << (by < 0 ? QStringLiteral("%1都减少 %2") : QStringLiteral("%1都增加 %2")).arg(what, amount);
+        } else {
+            changes << QStringLiteral("%1改为 %2").arg(what,
+                                                     writtenNumber(std::round((now + by) / kTwipsPerMillimetre * 100) / 100));
+        }
+    };
+    if (place.across.isEmpty() && place.down.isEmpty())
+        return QStringLiteral("这个窗口没有移动整页的设置，请在%1中把各项都这样移动，按“保存”后再打印。").arg(place.where);
+    change(place.across, place.acrossNow, move.dx);
+    change(place.down, place.downNow, move.dy);
+    QString s = QStringLiteral("请在%1中把%2（毫米），按“保存”后再打印")
+                    .arg(place.where, changes.join(QStringLiteral("，")));
+    if (!place.note.isEmpty())
+        s += QStringLiteral("；") + place.note;
+    return s + QStringLiteral("。");
+}
+
 } // namespace
 
-QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off)
+QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
+                       const std::optional<PageMovePlace> &place)
 {
     constexpr int kNamedAtMost = 8;
     QString items;
-    for (std::size_t i = 0; i < off.size() && i < kNamedAtMost; ++i) {
+    bool marginCause = false, tooLong = false;
+    for (std::size_t i = 0; i < off.size(); ++i) {
         const PlacedText &t = off[i];
+        const OffPageCause cause = offPageCause(printer, t);
+        marginCause = marginCause || cause == OffPageCause::Margin;
+        tooLong = tooLong || cause == OffPageCause::TooLong;
+        if (i >= kNamedAtMost)
+            continue;
         const QString shown = charLength(t.text) > 12 ? leftChars(t.text, 12) + QStringLiteral("…") : t.text;
-        items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米\n")
-                     .arg(t.name, shown, millimetres(t.at.x), millimetres(t.at.y));
+        items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米，%5\n")
+                     .arg(t.name, shown, millimetres(t.at.x), millimetres(t.at.y), causeWords(cause));
     }
     if (off.size() > kNamedAtMost)
         items += QStringLiteral("……共 %1 项\n").arg(off.size());
     // Where an item starts is in the offsets' millimetres; the paper in true ones.
     const QSizeF area = printer.printableSize();
-    return QStringLiteral("下列内容超出纸张的可打印范围（宽 %1 毫米、高 %2 毫米），打印不出来或打印不全：\n%3"
-                          "请检查位置调整中的数值。仍要打印吗？")
-        .arg(millimetres(area.width(), kTwipsPerPaperMillimetre), millimetres(area.height(), kTwipsPerPaperMillimetre),
-             items);
+    QString text = QStringLiteral("下列内容超出纸张的可打印范围（宽 %1 毫米、高 %2 毫米），打印不出来或打印不全：\n%3")
+                       .arg(paperMillimetres(area.width()), paperMillimetres(area.height()), items);
+    if (marginCause)
+        text += QStringLiteral("原因：") + marginSentence(printer) + QLatin1Char('\n');
+    const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
+    if (const std::optional<PageMove> move = leastPageMove(printer, all)) {
+        text += QStringLiteral("办法：把整页%1就能都打印出来。").arg(moveWords(*move));
+        text += place ? settingWords(*move, *place) : QStringLiteral("这个窗口没有移动整页的设置。");
+    } else {
+        const QRectF ink = inkOfAll(printer, all);
+        text += QStringLiteral("整页怎样移动都不能让这些内容都打印出来");
+        if (ink.width() > area.width())
+            text += QStringLiteral("：要打印的内容宽 %1 毫米，可打印范围只有 %2 毫米宽")
+                        .arg(paperMillimetres(ink.width()), paperMillimetres(area.width()));
+        else if (ink.height() > area.height())
+            text += QStringLiteral("：要打印的内容高 %1 毫米，可打印范围只有 %2 毫米高")
+                        .arg(paperMillimetres(ink.height()), paperMillimetres(area.height()));
+        text += tooLong ? QStringLiteral("。请缩短太长的文字，或检查位置调整中的数值。") : QStringLiteral("。请检查位置调整中的数值。");
+    }
+    return text + QLatin1Char('\n');
+}
+
+QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
+                       const std::optional<PageMovePlace> &place)
+{
+    return offPageAccount(printer, off, placed, place) + QStringLiteral("仍要打印吗？");
 }
 
 } // namespace mq

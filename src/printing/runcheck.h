@@ -1,6 +1,7 @@
 #pragma once
 #include "printing/printfield.h"
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,10 +28,48 @@ bool nothingToPrint(std::span<const PlacedText> placed);
 // measures it) must lie inside it.
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed);
 
-// The question of a run with items off the page: each named as the user knows it
-// (PlacedText::name; nothing where it has none), with its text and where it
-// starts (in the offsets' millimetres of 57 twips), the printable area's size (in true
-// millimetres), ending "仍要打印吗？".
-QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off);
+// Why an item does not print whole.
+enum class OffPageCause {
+    Margin,   // its ink lies on the paper, in the border the printer cannot print on
+    TooLong,  // it starts inside the printable area, but its text runs off the paper
+    Position, // where it starts lies off the paper: the offsets put it there
+};
+OffPageCause offPageCause(const Printer &printer, const PlacedText &item);
+
+// A move of everything a window prints, in twips.
+struct PageMove {
+    double dx = 0; // to the right
+    double dy = 0; // down
+};
+
+// The least move of the whole page, in whole millimetres of the offsets (57
+// twips) on each axis, that brings the ink of every item of `placed` inside the
+// printable area; nullopt where no move can (the ink is wider or taller than the
+// area, or an item's position is no number).
+std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed);
+
+// Where a window lets the user move the whole of what it prints, in the window's
+// own words.
+struct PageMovePlace {
+    QString where;  // "主窗口的“普通打印设置”"; with neither box: where each item moves by itself
+    QString across; // what moves everything to the right: "“打印内容左右移动”"
+    QString down;   // what moves everything down
+    double acrossNow = 0, downNow = 0; // what they hold now, in twips
+    bool eachOf = false;               // across and down name several boxes, each to change by the move
+    QString note;                      // what else the move does; empty: nothing
+};
+
+// The question of a run with items off the page: each item named as the user
+// knows it (PlacedText::name; nothing where it has none), with its text, where it
+// starts (in the offsets' millimetres of 57 twips) and why it does not print
+// whole; the printable area's size (in true millimetres); the printer's margins
+// where they are the cause; then the cure: the least move of the whole page that
+// brings every item of `placed` inside (placed empty: the items off the page) and
+// where to set it (`place`; none: in the offsets of each item), or that no move
+// can. offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
+QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off,
+                       std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
+QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off,
+                       std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
 
 } // namespace mq

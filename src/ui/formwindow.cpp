@@ -229,6 +229,11 @@ MsgResult FormWindow::message(const Message &m)
     return platform_.dialogs().message(this, m);
 }
 
+int FormWindow::choose(const Choice &c)
+{
+    return platform_.dialogs().choose(this, c);
+}
+
 void FormWindow::scheduleActivate()
 {
     // Queued, so that the handler that showed the window or opened the child

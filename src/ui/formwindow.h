@@ -15,6 +15,7 @@ namespace mq {
 
 class Platform;
 struct Message;
+struct Choice;
 enum class MsgResult;
 
 // A window of the program: a dialog whose controls come from a table.
@@ -61,6 +62,7 @@ public:
     int openModal(QDialog *child);
     // Message box through the platform's dialogs, parented to this window.
     MsgResult message(const Message &m);
+    int choose(const Choice &c);
 
     // Call after printing: when this window closes, a job it printed into that only
     // shows once it ends (a PDF file) is ended.

@@ -1,5 +1,6 @@
 #include "envelopes/envelopefixture.h"
 #include "envelopes/enveloperuntally.h"
+#include "waybill/core/printrunready.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -63,29 +64,52 @@ private slots:
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<int>("blanked");      // the customer (from 0) whose every field is empty; -1: none
         QTest::addColumn<bool>("onlyOneContact"); // only the second customer has a contact
-        QTest::addColumn<QList<MsgResult>>("answers"); // after "是" to the run's question
+        QTest::addColumn<QStringList>("answers"); // to the questions about envelopes with lines off them
+        QTest::addColumn<bool>("allContacts");    // every customer has a contact (else only the second)
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QString>("end");
         const QString c0 = kCustomers[0].gsmc, c1 = kCustomers[1].gsmc, c2 = kCustomers[2].gsmc;
         // Without the sender block an all-blank customer leaves nothing to print.
         QTest::newRow("nothing to print")
-            << QStringList{"[MyApp]", "text74=0"} << 1 << false << QList<MsgResult>{} << QStringList{c0, c2}
+            << QStringList{"[MyApp]", "text74=0"} << 1 << false << QStringList{} << false << QStringList{c0, c2}
             << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：第 2 行（没有可打印的内容）。按确定后退出！");
         // The recipient contact moved off the envelope: only the second envelope has one.
-        QTest::newRow("否 to lines off the envelope")
-            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QList<MsgResult>{MsgResult::No}
+        QTest::newRow("跳过这一个")
+            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QStringList{"跳过这一个"} << false
             << QStringList{c0, c2}
             << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：%1（内容超出可打印范围）。按确定后退出！").arg(c1);
-        QTest::newRow("是 to lines off the envelope")
-            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QList<MsgResult>{MsgResult::Yes}
+        QTest::newRow("仍然打印")
+            << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QStringList{"仍然打印"} << false
             << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！");
+        // Every envelope has its contact off it.
+        const QStringList offAll{"[MyApp]", "text37=28000"};
+        QTest::newRow("停止打印 at the first")
+            << offAll << -1 << false << QStringList{"停止打印"} << true << QStringList{}
+            << QStringLiteral("打印已停止，共打印 0 个信封；在“%1”处停止，还有 3 个没有打印。按确定后退出！").arg(c0);
+        QTest::newRow("停止打印 at the second")
+            << offAll << -1 << false << QStringList{"仍然打印", "停止打印"} << true << QStringList{c0}
+            << QStringLiteral("打印已停止，共打印 1 个信封；在“%1”处停止，还有 2 个没有打印。按确定后退出！").arg(c1);
+        QTest::newRow("跳过, then 停止打印")
+            << offAll << -1 << false << QStringList{"跳过这一个", "停止打印"} << true << QStringList{}
+            << QStringLiteral("打印已停止，共打印 0 个信封；跳过 1 个：%1（内容超出可打印范围）；在“%2”处停止，"
+                              "还有 2 个没有打印。按确定后退出！")
+                   .arg(c0, c1);
+        // One answer for the rest: nobody is asked again.
+        QTest::newRow("以后都跳过")
+            << offAll << -1 << false << QStringList{"以后都跳过"} << true << QStringList{}
+            << QStringLiteral("打印结束，共打印 0 个信封；跳过 3 个：%1（内容超出可打印范围）、%2（内容超出可打印范围）、"
+                              "%3（内容超出可打印范围）。按确定后退出！")
+                   .arg(c0, c1, c2);
+        QTest::newRow("以后都打印") << offAll << -1 << false << QStringList{"以后都打印"} << true
+                                    << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！");
     }
     void skippedEnvelopeDoesNotEndTheRun()
     {
         QFETCH(QStringList, settings);
         QFETCH(int, blanked);
         QFETCH(bool, onlyOneContact);
-        QFETCH(QList<MsgResult>, answers);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, allContacts);
         QFETCH(QStringList, printed);
         QFETCH(QString, end);
         QList<CustomerRow> customers = kCustomers;
@@ -100,21 +124,29 @@ private slots:
         QVERIFY(writeSettings(*p, settings));
         open("fivetolm");
         p->scripted().shown.clear();
-        for (MsgResult a : answers)
-            p->scripted().answers.push_back(a);
+        p->scripted().choiceAnswers.assign(answers.begin(), answers.end());
         p->scripted().answers.push_front(MsgResult::Yes);
         click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run));
 
         // One job, a page per printed envelope, each with its own customer.
-        QCOMPARE(p->recorder().jobCount(), 1);
+        QCOMPARE(p->recorder().jobCount(), printed.isEmpty() ? 0 : 1);
         QCOMPARE(pagesPrinted(), printed.size());
         QCOMPARE(companyOfEachPage(), printed);
-        // The run's question, one off-page question per envelope with a line off it, the end.
+        // The run's question, one question per envelope with a line off it until
+        // an answer for the rest, the end.
         const QList<ShownMessage> &shown = p->scripted().shown;
-        QCOMPARE(shown.size(), 2 + answers.size());
-        for (int i = 1; i <= answers.size(); ++i)
-            QVERIFY2(shown[i].message.text.contains("仍要打印吗") && shown[i].message.text.contains(kCustomers[1].lxr),
-                     qPrintable(shown[i].message.text));
+        QCOMPARE(shown.size(), 2);
+        const QList<ShownChoice> &asked = p->scripted().choices;
+        QCOMPARE(asked.size(), answers.size());
+        for (int i = 0; i < asked.size(); ++i) {
+            const QString &told = asked[i].choice.text;
+            const QString contact = customers[allContacts ? i : 1].lxr;
+            QVERIFY2(told.contains(QStringLiteral("“%1”").arg(contact)) && told.contains("停止打印？"), qPrintable(told));
+            QCOMPARE(asked[i].choice.buttons, RunQuestions::buttons());
+            QCOMPARE(asked[i].choice.buttons[asked[i].choice.escapeButton], QStringLiteral("停止打印"));
+            QCOMPARE(asked[i].choice.buttons[asked[i].choice.defaultButton], QStringLiteral("跳过这一个"));
+        }
+        QVERIFY(p->scripted().choiceAnswers.empty());
         QCOMPARE(shown.last().message.text, end);
         QCOMPARE(shown.last().message.title, QStringLiteral("穆桥快递打印"));
         QCOMPARE(shown.last().message.icon, MsgIcon::None);

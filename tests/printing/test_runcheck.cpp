@@ -25,6 +25,16 @@ struct SmallPage {
     RecordingPrinter printer;
 };
 
+// A page of 4000 x 3000 twips on a printer that cannot print on 240 twips around it.
+struct MarginPage {
+    MarginPage()
+    {
+        printer.setPageSize(4000, 3000);
+        printer.margins = QMarginsF(240, 240, 240, 240);
+    }
+    RecordingPrinter printer;
+};
+
 } // namespace
 
 class TestRunCheck : public QObject {
@@ -114,9 +124,146 @@ private slots:
         };
         QCOMPARE(offPageMessage(page.printer, off),
                  QStringLiteral("下列内容超出纸张的可打印范围（宽 35.3 毫米、高 17.6 毫米），打印不出来或打印不全：\n"
-                                "寄件人“张三”：距左 28.1 毫米，距上 0 毫米\n"
-                                "Text5“一二三四五六七八九十甲乙…”：距左 999999 以上 毫米，距上 -1 毫米\n"
-                                "请检查位置调整中的数值。仍要打印吗？"));
+                                "寄件人“张三”：距左 28.1 毫米，距上 0 毫米，文字太长，超出了纸张\n"
+                                "Text5“一二三四五六七八九十甲乙…”：距左 999999 以上 毫米，距上 -1 毫米，位置在纸张以外\n"
+                                "整页怎样移动都不能让这些内容都打印出来。请缩短太长的文字，或检查位置调整中的数值。\n"
+                                "仍要打印吗？"));
+    }
+
+    // Why an item does not print whole, on a page of 4000 x 3000 twips whose
+    // printer cannot print on 240 twips (4.2 mm) around it: positions start inside
+    // that border, and the printable area is 3520 x 2520.
+    void offPageCauses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("cause");
+        using C = OffPageCause;
+        QTest::newRow("ink in the right border") << "AB" << 3300.0 << 0.0 << int(C::Margin);
+        QTest::newRow("ink in the bottom border") << "AB" << 0.0 << 2400.0 << int(C::Margin);
+        QTest::newRow("ink in the top border") << "AB" << 0.0 << -100.0 << int(C::Margin);
+        QTest::newRow("starts inside, runs off the paper") << "ABCDEFGH" << 3000.0 << 0.0 << int(C::TooLong);
+        QTest::newRow("starts off the paper") << "AB" << 5000.0 << 0.0 << int(C::Position);
+        QTest::newRow("starts left of the paper") << "AB" << -300.0 << 0.0 << int(C::Position);
+        QTest::newRow("no number") << "AB" << kNaN << 0.0 << int(C::Position);
+    }
+    void offPageCauses()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, cause);
+        MarginPage page;
+        const PlacedText t = item(text, x, y);
+        QCOMPARE(mq::offPage(page.printer, std::span(&t, 1)).size(), 1u);
+        QCOMPARE(int(offPageCause(page.printer, t)), cause);
+    }
+
+    // The least move of the whole page in whole millimetres of 57 twips that brings
+    // every item inside the printable area of the page above (3520 x 2520), or none.
+    void leastPageMove_data()
+    {
+        QTest::addColumn<QList<QPointF>>("starts"); // each "AB" at 10 points: 400 x 240 twips
+        QTest::addColumn<bool>("possible");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("inside: no move") << QList<QPointF>{{0, 0}, {3120, 2280}} << true << 0.0 << 0.0;
+        // 180 twips too far right: 4 mm (228 twips) to the left.
+        QTest::newRow("past the right") << QList<QPointF>{{1000, 0}, {3300, 0}} << true << -228.0 << 0.0;
+        // Exactly 3 mm too far: 3 mm.
+        QTest::newRow("a whole millimetre") << QList<QPointF>{{1000, 0}, {3291, 0}} << true << -171.0 << 0.0;
+        QTest::newRow("above and left") << QList<QPointF>{{-10, -60}, {100, 100}} << true << 57.0 << 114.0;
+        QTest::newRow("past the bottom") << QList<QPointF>{{0, 2300}} << true << 0.0 << -57.0;
+        // The ink spans 3530 twips across an area of 3520: no move can.
+        QTest::newRow("wider than the area") << QList<QPointF>{{-10, 0}, {3120, 0}} << false << 0.0 << 0.0;
+        // 30 twips too far left, with just 30 spare on the right: no whole millimetre fits.
+        QTest::newRow("no whole millimetre fits") << QList<QPointF>{{-30, 0}, {3090, 0}} << false << 0.0 << 0.0;
+        QTest::newRow("no number") << QList<QPointF>{{kNaN, 0}} << false << 0.0 << 0.0;
+    }
+    void leastPageMove()
+    {
+        QFETCH(QList<QPointF>, starts);
+        QFETCH(bool, possible);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        MarginPage page;
+        std::vector<PlacedText> placed;
+        for (const QPointF &at : starts)
+            placed.push_back(item(QStringLiteral("AB"), at.x(), at.y()));
+        const std::optional<PageMove> move = mq::leastPageMove(page.printer, placed);
+        QCOMPARE(move.has_value(), possible);
+        if (!move)
+            return;
+        QCOMPARE(move->dx, dx);
+        QCOMPARE(move->dy, dy);
+        for (PlacedText &t : placed)
+            t.at = {t.at.x + move->dx, t.at.y + move->dy};
+        QVERIFY(mq::offPage(page.printer, placed).empty());
+    }
+
+    // The margins are named as the cause where ink lands on them, and the cure is
+    // said in the words of the place the window moves its whole page in.
+    void offPageMessageGivesTheCure_data()
+    {
+        QTest::addColumn<bool>("place");
+        QTest::addColumn<bool>("eachOf");
+        QTest::addColumn<bool>("boxes");
+        QTest::addColumn<QString>("cure");
+        QTest::newRow("no place") << false << false << true
+                                  << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。这个窗口没有移动整页的设置。\n");
+        QTest::newRow("two boxes by value")
+            << true << false << true
+            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。请在主窗口的“普通打印设置”中把"
+                              "“打印内容左右移动”改为 -1，“打印內容上下移动”改为 1.5（毫米），按“保存”后再打印；"
+                              "用这个设置的其他窗口也会这样移动。\n");
+        QTest::newRow("several boxes by the move")
+            << true << true << true
+            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。请在主窗口的“普通打印设置”中把"
+                              "“打印内容左右移动”都减少 4，“打印內容上下移动”都增加 1（毫米），按“保存”后再打印；"
+                              "用这个设置的其他窗口也会这样移动。\n");
+        QTest::newRow("each item by itself")
+            << true << false << false
+            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。这个窗口没有移动整页的设置，"
+                              "请在主窗口的“普通打印设置”中把各项都这样移动，按“保存”后再打印。\n");
+    }
+    void offPageMessageGivesTheCure()
+    {
+        QFETCH(bool, place);
+        QFETCH(bool, eachOf);
+        QFETCH(bool, boxes);
+        QFETCH(QString, cure);
+        MarginPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 3300, 500, 10, QStringLiteral("手机")),
+                                                item(QStringLiteral("CD"), 1000, -10, 10, QStringLiteral("姓名"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), 2u);
+        std::optional<PageMovePlace> where;
+        if (place)
+            where = PageMovePlace{.where = QStringLiteral("主窗口的“普通打印设置”"),
+                                  .across = boxes ? QStringLiteral("“打印内容左右移动”") : QString(),
+                                  .down = boxes ? QStringLiteral("“打印內容上下移动”") : QString(),
+                                  .acrossNow = 171,
+                                  .downNow = 28.5,
+                                  .eachOf = eachOf,
+                                  .note = QStringLiteral("用这个设置的其他窗口也会这样移动")};
+        const QString m = offPageMessage(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("手机“AB”：距左 57.9 毫米，距上 8.8 毫米，在打印机打印不到的纸边上\n"
+                                           "姓名“CD”：距左 17.5 毫米，距上 -0.2 毫米，在打印机打印不到的纸边上\n"
+                                           "原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")),
+                 qPrintable(m));
+        QVERIFY2(m.endsWith(cure + QStringLiteral("仍要打印吗？")), qPrintable(m));
+    }
+
+    // Margins that differ are named edge by edge.
+    void marginsEdgeByEdge()
+    {
+        MarginPage page;
+        page.printer.margins = QMarginsF(240, 240, 240, 340);
+        const std::vector<PlacedText> off = {item(QStringLiteral("AB"), 3300, 0)};
+        const QString m = offPageMessage(page.printer, off);
+        QVERIFY2(m.contains(QStringLiteral("原因：打印机“Test Printer”的纸边（左 4.2、上 4.2、右 4.2、下 6 毫米）打印不到。\n")),
+                 qPrintable(m));
     }
 
     // The paper's size is given in true millimetres (25.4 to the inch), where the
@@ -140,7 +287,7 @@ private slots:
         const std::vector<PlacedText> off = {item(QStringLiteral("张三"), 570, 20000, 10, QStringLiteral("寄件人"))};
         const QString m = offPageMessage(printer, off);
         QVERIFY2(m.contains(size), qPrintable(m));
-        QVERIFY2(m.contains(QStringLiteral("寄件人“张三”：距左 10 毫米，距上 350.9 毫米\n")), qPrintable(m));
+        QVERIFY2(m.contains(QStringLiteral("寄件人“张三”：距左 10 毫米，距上 350.9 毫米，位置在纸张以外\n")), qPrintable(m));
     }
 
     void offPageMessageNamesEightAtMost()
@@ -150,7 +297,8 @@ private slots:
         for (int i = 0; i < 10; ++i)
             off.push_back(item(QString::number(i), 57.0 * i, 2000, 10, QStringLiteral("Text%1").arg(i)));
         const QString m = offPageMessage(page.printer, off);
-        QVERIFY2(m.contains(QStringLiteral("Text7“7”：距左 7 毫米，距上 35.1 毫米\n……共 10 项\n请检查")), qPrintable(m));
+        QVERIFY2(m.contains(QStringLiteral("Text7“7”：距左 7 毫米，距上 35.1 毫米，位置在纸张以外\n……共 10 项\n")),
+                 qPrintable(m));
         QVERIFY(!m.contains(QStringLiteral("Text8")));
     }
 };

@@ -19,6 +19,19 @@ MsgResult ScriptedDialogs::message(QWidget *, const Message &m)
     return answer;
 }
 
+int ScriptedDialogs::choose(QWidget *, const Choice &c)
+{
+    int answer = c.defaultButton;
+    if (!choiceAnswers.empty()) {
+        answer = int(c.buttons.indexOf(choiceAnswers.front()));
+        if (answer < 0)
+            qFatal("no button \"%s\" in the question", qPrintable(choiceAnswers.front()));
+        choiceAnswers.pop_front();
+    }
+    choices << ShownChoice{c, answer};
+    return answer;
+}
+
 QString ScriptedDialogs::openFileName(QWidget *, const QString &filter)
 {
     fileFilters << filter;

@@ -25,10 +25,15 @@ struct ShownMessage {
     Message message;
     MsgResult answer;
 };
+struct ShownChoice {
+    Choice choice;
+    int answer;
+};
 
 class ScriptedDialogs : public Dialogs {
 public:
     MsgResult message(QWidget *parent, const Message &m) override;
+    int choose(QWidget *parent, const Choice &c) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &filter) override;
     bool printDialog(QWidget *parent, Printer &printer) override;
@@ -37,6 +42,10 @@ public:
     std::function<std::optional<MsgResult>(const Message &)> known;
     // Answers in order; with none left a box answers its default button.
     std::deque<MsgResult> answers;
+    // Answers to choose() in order, by the caption of the button; with none left
+    // a box answers its default button.
+    std::deque<QString> choiceAnswers;
+    QList<ShownChoice> choices;
     std::deque<QString> fileAnswers; // empty text = cancelled
     bool printDialogAnswer = true;
 

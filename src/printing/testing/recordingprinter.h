@@ -33,6 +33,14 @@ public:
     QString name = QStringLiteral("Test Printer");
     double printableHeight = 15840;
     double pageWidthDefault = 11906, pageHeightDefault = 16838;
+    // The border the printer cannot print on (twips); the printable area is the
+    // page less it.
+    QMarginsF margins;
+    QSizeF printableSize() const override
+    {
+        return {width() - margins.left() - margins.right(), height() - margins.top() - margins.bottom()};
+    }
+    QMarginsF unprintableMargins() const override { return margins; }
     // Every job's output is lost at its end, as on a full disk (the notice says so).
     bool losesJobs = false;
 

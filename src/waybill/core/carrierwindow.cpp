@@ -79,7 +79,8 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
       lookupSpec_(std::move(lookup)),
       readAgainOnActivation_(records.readAgainOnActivation),
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
-      pickerTag_(lookupSpec_.callerTag)
+      pickerTag_(lookupSpec_.callerTag),
+      adjustmentIsTheProgramWide_(records.adjustment && records.database == DbFile::Main)
 {
     watchReads(senders_);
     if (adjustment_)
@@ -101,6 +102,10 @@ void CarrierWindow::fill(std::span<const FillEntry> table, bool withCustomer)
 {
     // A view without a current row fills nothing: its boxes keep what they show.
     fillBoxes(*this, table, {&senders_, withCustomer ? &lookup_.customers() : nullptr, adjustment_.get()});
+    if (adjustment_)
+        for (const FillEntry &e : table)
+            if (e.source == Source::Adjustment)
+                adjustmentBoxes_.insert(e.field, e.box);
 }
 
 void CarrierWindow::focusControl(const char *control)
@@ -595,6 +600,38 @@ bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Type
 
 // ---- printing ----
 
+std::optional<PageMovePlace> CarrierWindow::pageMovePlace(const char *overallX, const char *overallY) const
+{
+    const QString x = QString::fromLatin1(overallX), y = QString::fromLatin1(overallY);
+    if (overallX && overallY && adjustmentIsTheProgramWide_ && adjustmentBoxes_.value("djpzup") == overallX &&
+        adjustmentBoxes_.value("djpzleft") == overallY)
+        return PageMovePlace{.where = QStringLiteral("主窗口的“普通打印设置”"),
+                             .across = QStringLiteral("“打印内容左右移动”"),
+                             .down = QStringLiteral("“打印內容上下移动”"),
+                             .acrossNow = number(x),
+                             .downNow = number(y),
+                             .note = QStringLiteral("用这个设置的其他窗口也会这样移动")};
+    if (!editor_)
+        return std::nullopt;
+    const QString tab = QStringLiteral("“%1”").arg(tabCaptionOf(control(name(layoutSpec_->save))));
+    const LayoutKey *across = nullptr, *down = nullptr;
+    for (const LayoutKey &k : layoutSpec_->keys) {
+        if (!k.editor || k.kind != KeyKind::Offset)
+            continue;
+        if (overallX && holderBox(k.key) == x)
+            across = &k;
+        if (overallY && holderBox(k.key) == y)
+            down = &k;
+    }
+    if (!across || !down)
+        return PageMovePlace{.where = tab};
+    return PageMovePlace{.where = tab,
+                         .across = QStringLiteral("“%1”").arg(editor_->boxName(*across)),
+                         .down = QStringLiteral("“%1”").arg(editor_->boxName(*down)),
+                         .acrossNow = number(x),
+                         .downNow = number(y)};
+}
+
 void CarrierWindow::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
                               std::span<const FontBlock> blocks, const PagePolicy &page)
 {
@@ -615,7 +652,7 @@ void CarrierWindow::printPage(std::span<const PrintField> table, const char *ove
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);
-    if (!printRunReady(*this, p, placed))
+    if (!printRunReady(*this, p, placed, kNothingToPrint, pageMovePlace(overallX, overallY)))
         return;
     printPlaced(p, placed);
     if (page.newPage)

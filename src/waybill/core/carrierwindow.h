@@ -6,6 +6,7 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/carrierroles.h"
 #include "printing/pagepolicy.h"
+#include "printing/runcheck.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/splitaddress.h"
@@ -13,6 +14,7 @@
 #include "waybill/core/waybillspec.h"
 #include <array>
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -136,6 +138,14 @@ public:
     // name: the item's own label, then its place in the row, tells them apart.
     QStringList printedItemNames(std::span<const PrintField> table) const;
 
+    // Where the user moves the whole of what this window prints, which the
+    // overall offset boxes `overallX`, `overallY` move: the main window's
+    // "普通打印设置" for the program-wide print adjustment, the offset editor's
+    // rows for an overall offset of the window's own; else, for a window with an
+    // offset editor, that editor (each item by itself); none where the window has
+    // no place for it.
+    virtual std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const;
+
 protected:
     View &senders() { return senders_; }
     View *adjustment() { return adjustment_.get(); }
@@ -241,6 +251,8 @@ private:
     CustomerLookup lookup_;
     QString pickerTag_;
     const char *amountBox_ = nullptr; // printAsAmount
+    const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
+    QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into
     const LayoutSpec *layoutSpec_ = nullptr;
     std::unique_ptr<LayoutFile> layout_;
     std::unique_ptr<OffsetEditor> editor_;

@@ -112,6 +112,14 @@ QString TableLayoutEditor::boxName(const LayoutField &f) const
                          f.column == Column::LeftRight ? kLeftRight : kUpDown);
 }
 
+QString TableLayoutEditor::boxNameOfHolder(const char *holder) const
+{
+    for (const LayoutField &f : spec_.fields)
+        if (qstrcmp(f.holder, holder) == 0)
+            return boxName(f);
+    return {};
+}
+
 void TableLayoutEditor::show()
 {
     shown_.clear();

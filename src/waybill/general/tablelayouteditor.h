@@ -44,6 +44,10 @@ public:
     // a message says why; the boxes stay open and the hidden boxes as they were.
     bool save();
 
+    // The name in messages of the box that edits the field held in `holder`
+    // ("发件人整体调整 左右"); empty where no field is held there.
+    QString boxNameOfHolder(const char *holder) const;
+
 private:
     void setLocked(bool locked);
     // A box's name in messages: its side, row and column ("发件人姓名 左右").

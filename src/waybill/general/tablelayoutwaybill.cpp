@@ -174,6 +174,18 @@ void TableLayoutWaybill::printItems(std::span<const PrintField> table)
     printPage(table, kOverallX, kOverallY, {}, sizedJob(kPageWidth, kPageHeight));
 }
 
+std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(const char *overallX, const char *overallY) const
+{
+    const QString across = editor_.boxNameOfHolder(overallX), down = editor_.boxNameOfHolder(overallY);
+    if (across.isEmpty() || down.isEmpty())
+        return std::nullopt;
+    return PageMovePlace{.where = QStringLiteral("“%1”").arg(spec_.settingsCaption),
+                         .across = QStringLiteral("“%1”").arg(across),
+                         .down = QStringLiteral("“%1”").arg(down),
+                         .acrossNow = number(QString::fromLatin1(overallX)),
+                         .downNow = number(QString::fromLatin1(overallY))};
+}
+
 void TableLayoutWaybill::printWaybill()
 {
     printItems(spec_.print);

@@ -27,6 +27,9 @@ public:
     void printWaybill() override;
     void printWaybillWithoutPostCodes();
 
+    // The overall offset is the editor's "整体调整" row.
+    std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const override;
+
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
     void activateAfterList() override;
