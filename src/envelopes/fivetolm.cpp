@@ -305,12 +305,31 @@ bool fivetolm::hasCustomers()
     return false;
 }
 
+namespace {
+
+// Where the user moves a whole envelope: every row of both parties on the settings
+// tab, each by the same amount (the print adjustment this window reads is the
+// second file's, which no window of the program sets). The post-code digits of the
+// kinds whose digits keep their places do not move with them.
+PageMovePlace envelopeMovePlace(const EnvelopeLayout &layout)
+{
+    const bool digitsMove = layout.items.front().field.xKey != nullptr;
+    return PageMovePlace{.where = QStringLiteral("“%1”").arg(kSettingsTitle),
+                         .across = QStringLiteral("收件人和发件人各行的“左右”"),
+                         .down = QStringLiteral("各行的“上下”"),
+                         .eachOf = true,
+                         .note = digitsMove ? QString() : QStringLiteral("这种信封的邮编各位不随这些数值移动")};
+}
+
+} // namespace
+
 void fivetolm::printEnvelope(EnvelopeKind kind)
 {
     if (!hasCustomers())
         return;
-    if (mq::printEnvelope(platform().printer(), *this, envelopeLayout(kind), WhenEmpty::Tell,
-                          pageMovePlace("Text1", "Text31")) == EnvelopeOutcome::Printed)
+    const EnvelopeLayout &layout = envelopeLayout(kind);
+    if (mq::printEnvelope(platform().printer(), *this, layout, WhenEmpty::Tell, envelopeMovePlace(layout)) ==
+        EnvelopeOutcome::Printed)
         notePrinted();
 }
 
@@ -345,7 +364,7 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         const PrintRun run(printer);
         while (list.hasCurrent()) {
             const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver,
-                                                              pageMovePlace("Text1", "Text31"), &questions);
+                                                              envelopeMovePlace(layout), &questions);
             if (outcome == EnvelopeOutcome::Stopped) {
                 tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
                 break;

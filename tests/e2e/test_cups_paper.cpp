@@ -4,7 +4,9 @@
 #include "support/pageink.h"
 #include "support/pdfplatform.h"
 #include "support/privatecupsd.h"
+#include "support/windows/windowfixture.h"
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -146,6 +148,76 @@ private slots:
         // 中铁快运's lowest line ends 1 mm above its paper's edge: the margins cut it.
         if (QString::fromUtf8(c.name) == QStringLiteral("中铁快运") && queue == QLatin1String("mq-a4-margins"))
             QVERIFY2(asked, qPrintable(question));
+    }
+
+    // On a printer that cannot print on 12 pt around the paper, 申通快递 with an
+    // 11-digit mobile asks before it prints: the question names the printer's
+    // margin, the least move of the whole page and "普通打印设置". With that move
+    // set there (修改, the millimetres, 保存), the same waybill prints without a
+    // question, its ink within 20 twips of the PDF's moved by the margin and the move.
+    void aPrinterWithMarginsIsToldWhatToChange()
+    {
+        const QString queue = QStringLiteral("mq-a4-12pt");
+        const auto sto = [](Platform &p) {
+            pressAndClose(p, "stkd", "Command3", [](FormWindow &w) { enter(w, "Text24", "13912345678"); });
+        };
+        PdfPlatform pdf;
+        sto(pdf);
+        QVERIFY(!askedToPrintAnyway(pdf.scripted()));
+        pdf.printer().endDoc();
+        const PageInk drawn = inkOfFirstPage(pdf.pdfPrinter().lastPdfPath());
+        QVERIFY2(drawn.error.isEmpty(), qPrintable(drawn.error));
+        Database::closeAll();
+
+        QTemporaryDir dir;
+        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+        p.realPrinter().setSystemPrinterName(queue);
+        const int before = cupsd_->completedJobs(queue).size();
+        p.scripted().answers.push_back(MsgResult::No);
+        sto(p);
+        QVERIFY(askedToPrintAnyway(p.scripted()));
+        const QString told = p.scripted().last()->message.text;
+        qInfo("%s", qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("原因：打印机“mq-a4-12pt”的纸边有 4.2 毫米打印不到。")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("请在主窗口的“普通打印设置”中把")), qPrintable(told));
+        const QRegularExpressionMatch across = QRegularExpression(QStringLiteral("向(左|右)移 (\\d+) 毫米")).match(told);
+        const QRegularExpressionMatch down = QRegularExpression(QStringLiteral("向(上|下)移 (\\d+) 毫米")).match(told);
+        QVERIFY2(across.hasMatch() || down.hasMatch(), qPrintable(told));
+        const auto signedMm = [](const QRegularExpressionMatch &m, const QString &negative) {
+            return m.hasMatch() ? (m.captured(1) == negative ? -1 : 1) * m.captured(2).toInt() : 0;
+        };
+        const int dx = signedMm(across, QStringLiteral("左")), dy = signedMm(down, QStringLiteral("上"));
+        if (dx != 0)
+            QVERIFY2(told.contains(QStringLiteral("“打印内容左右移动”改为 %1").arg(dx)), qPrintable(told));
+        if (dy != 0)
+            QVERIFY2(told.contains(QStringLiteral("“打印內容上下移动”改为 %1").arg(dy)), qPrintable(told));
+        QCOMPARE(cupsd_->completedJobs(queue).size(), before); // 否: nothing printed
+        // The 11-digit mobile runs 2.3 mm into the right margin: 3 mm to the left.
+        QCOMPARE(dx, -3);
+        QCOMPARE(dy, 0);
+
+        pressAndClose(p, "dyjsz", "Command4", [&](FormWindow &w) {
+            click(w, "Command1");
+            enter(w, "Text4", QString::number(dx));
+            enter(w, "Text5", QString::number(dy));
+        });
+        p.scripted().shown.clear();
+        sto(p);
+        QVERIFY(!askedToPrintAnyway(p.scripted()));
+        p.printer().endDoc();
+        QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
+        const PageInk paper = inkOfFirstPage(cupsd_->deviceFile(queue));
+        cupsd_->clearDevice(queue);
+        QVERIFY2(paper.error.isEmpty(), qPrintable(paper.error));
+        const QString both = describe(drawn) + QStringLiteral(" / on paper: ") + describe(paper);
+        constexpr double kTwentyTwipsPt = 1;
+        const QPointF moved = QPointF(12, 12) + QPointF(dx, dy) * 57 / 20; // the margin, then the move in twips
+        const QRectF expected = drawn.inkPt.translated(moved);
+        QVERIFY2(qAbs(paper.inkPt.left() - expected.left()) <= kTwentyTwipsPt, qPrintable(both));
+        QVERIFY2(qAbs(paper.inkPt.top() - expected.top()) <= kTwentyTwipsPt, qPrintable(both));
+        QVERIFY2(qAbs(paper.inkPt.right() - expected.right()) <= kTwentyTwipsPt, qPrintable(both));
+        QVERIFY2(qAbs(paper.inkPt.bottom() - expected.bottom()) <= kTwentyTwipsPt, qPrintable(both));
     }
 };
 

@@ -85,6 +85,45 @@ private slots:
             QVERIFY2(told.contains(QStringLiteral("\n时间（%1）“9”：").arg(QString::fromUtf8(unit))), qPrintable(told));
     }
 
+    // A printer that cannot print on the right half of the page: the question says
+    // how far to move the whole page and where the window sets that, in its words.
+    void questionSaysWhereToMoveThePage_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("margin"); // twips on the right the printer cannot print on
+        QTest::addColumn<QString>("place");
+        const QString wide = QStringLiteral("请在主窗口的“普通打印设置”中把“打印内容左右移动”改为 -");
+        QTest::newRow("stkd") << "stkd" << 1000 << wide;
+        QTest::newRow("zjsdsyd") << "zjsdsyd" << 4000 << wide;
+        QTest::newRow("gznd") << "gznd" << 4000 << wide;
+        // The envelope: every row of its settings tab.
+        QTest::newRow("fivetolm") << "fivetolm" << 1000
+                                  << "请在“标准信封打印设置”中把收件人和发件人各行的“左右”都减少 ";
+        // The window's own overall offset: the row of its editor.
+        QTest::newRow("ttkd") << "ttkd" << 4000 << "请在“天天快递打印设置”中把“整体 左右”改为 -";
+        QTest::newRow("htky2") << "htky2" << 2500 << "中把“整体 左右”改为 -";
+        QTest::newRow("tytolmgn")
+            << "tytolmgn" << 4000 << "请在“通用快递打印（国内）打印机设置”中把“整体调整 左右”改为 -";
+        QTest::newRow("tytolmgj") << "tytolmgj" << 4000 << "中把“整体调整 左右”改为 -";
+    }
+    void questionSaysWhereToMoveThePage()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, margin);
+        QFETCH(QString, place);
+        open(form);
+        p->recorder().margins = QMarginsF(0, 0, margin, 0);
+        p->scripted().known = [](const Message &m) -> std::optional<MsgResult> {
+            return m.text.endsWith(QStringLiteral("仍要打印吗？")) ? std::optional(MsgResult::No) : std::nullopt;
+        };
+        click(*w, form == QLatin1String("fivetolm") ? QStringLiteral("Command1") : printButtonOf(*w)); // C5
+        const ShownMessage *told = p->scripted().last();
+        QVERIFY(told);
+        QVERIFY2(told->message.text.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told->message.text));
+        QVERIFY2(told->message.text.contains(place), qPrintable(told->message.text));
+        QVERIFY(p->recorder().texts().isEmpty());
+    }
+
     // Every carrier window of the program: every item of a print table has a name
     // as the question shows it, no two share one, and none is a control's name.
     void everyWindowNamesEachItemOnce()

@@ -93,6 +93,7 @@ QString ppdFor(const QString &model, const QString &defaultPaper, const QMargins
 }
 
 const QMarginsF kNarrowMargins(18, 36, 18, 36); // left, top, right, bottom
+const QMarginsF kOfficeMargins(12, 12, 12, 12);  // most office laser printers
 
 } // namespace
 
@@ -117,6 +118,8 @@ void PrivateCupsd::clearDevice(const QString &queue) const
 QMarginsF PrivateCupsd::marginsOf(const QString &queue, QSizeF paperPt)
 {
     const bool a4 = qAbs(paperPt.width() - 595.28) < 2 && qAbs(paperPt.height() - 841.89) < 2;
+    if (queue == QLatin1String("mq-a4-12pt"))
+        return kOfficeMargins;
     const bool margins = queue == QLatin1String("mq-a4-margins") || (queue == QLatin1String("mq-a4-only-margins") && a4);
     return margins ? kNarrowMargins : QMarginsF();
 }
@@ -179,6 +182,7 @@ PrivateCupsd::PrivateCupsd()
         !addQueue(QStringLiteral("mq-a4-margins"), QStringLiteral("A4"), kNarrowMargins) ||
         !addQueue(QStringLiteral("mq-letter"), QStringLiteral("Letter"), {}) ||
         !addQueue(QStringLiteral("mq-a4-only-margins"), QStringLiteral("A4"), kNarrowMargins, true) ||
+        !addQueue(QStringLiteral("mq-a4-12pt"), QStringLiteral("A4"), kOfficeMargins) ||
         !admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue()}))
         return;
 }

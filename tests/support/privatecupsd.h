@@ -24,6 +24,8 @@ struct CompletedJob {
 // - "mq-letter": Letter by default, no margins;
 // - "mq-a4-only-margins": A4 by default, imageable area 18 36 577 806 pt on A4
 //   only: Letter and custom sizes have no margins.
+// - "mq-a4-12pt": A4 by default, 12 pt on every edge that it cannot print on, as
+//   most office laser printers.
 // Each takes A4, Letter and custom sizes up to 2000 pt.
 class PrivateCupsd {
 public:
