@@ -1,4 +1,5 @@
 #include "support/windows/carrierwindows.h"
+#include "waybill/core/carrierwindow.h"
 #include "support/windows/windowfixture.h"
 #include "printing/printfield.h"
 #include <QSet>
@@ -154,6 +155,29 @@ private slots:
             win->close();
         }
         QVERIFY2(windows > 30, "the carrier windows were not found");
+    }
+
+    // Every window with an offset editor: each of its boxes has a name for the
+    // messages about stored values, and no two share one.
+    void everyOffsetBoxHasItsOwnName()
+    {
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            const auto *carrier = qobject_cast<const CarrierWindow *>(win.get());
+            if (!carrier)
+                continue;
+            const QStringList names = carrier->offsetBoxNames();
+            windows += names.isEmpty() ? 0 : 1;
+            QSet<QString> seen;
+            for (const QString &name : names) {
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(form + " leaves an offset box unnamed"));
+                QVERIFY2(!seen.contains(name), qPrintable(form + " names two offset boxes " + name));
+                seen.insert(name);
+            }
+            win->close();
+        }
+        QVERIFY2(windows >= 20, "the offset editors were not found");
     }
 };
 

@@ -190,6 +190,10 @@ private slots:
             {"stkd", "stkd.ini", "text58", "1e400", "Text58", "0", "Command3", "寄件人 左右", "申通快递打印设置"},
             {"stkd", "stkd.ini", "text76", "-1.797e308", "Text76", "0", "Command3", "收件人 左右", "申通快递打印设置"},
             {"stkd", "stkd.ini", "text19", "abc", "Text19", "0", "Command3", "始发地 左右", "申通快递打印设置"},
+            // A row named as an earlier one: by the box it moves, or by its party.
+            {"stkd", "stkd.ini", "text61", "abc", "Text61", "0", "Command3", "寄件人签名 左右", "申通快递打印设置"},
+            {"zjsdsyd", "zjsdsyd.ini", "text67", "abc", "Text67", "0", "Command3", "收件人地址 上下",
+             "宅急送代收运单打印位置调整"},
             {"sfkd", "sfsy.ini", "text42", "999999", "Text42", "11", "Command3", "寄件人 字号", "顺丰速运打印设置"},
             {"sfkd", "sfsy.ini", "text48", "0.001", "Text48", "11", "Command3", "托寄物内容 字号", "顺丰速运打印设置"},
             {"pldy", "pldy.ini", "text16", "1e309", "Text16", "0", "Command1", "公司名称 左右", "批量打印设置"},

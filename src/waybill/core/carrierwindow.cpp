@@ -373,6 +373,17 @@ void CarrierWindow::useLayout(const LayoutSpec &spec, const char *file, std::spa
     layoutSpec_ = &spec;
     layout_ = std::make_unique<LayoutFile>(LayoutFile::pathFor(platform().programFolder(), file), spec.keys);
     editor_ = std::make_unique<OffsetEditor>(*this, spec, fontBlocks);
+    // A row whose name an earlier row has: by the label of the one box it moves.
+    editor_->setOwnName([this](const LayoutKey &key) {
+        const PrintField *moved = nullptr;
+        for (const PrintField &f : parts_.carrier.print)
+            if ((f.xKey && qstrcmp(f.xKey, key.key) == 0) || (f.yKey && qstrcmp(f.yKey, key.key) == 0)) {
+                if (moved)
+                    return QString(); // it moves several
+                moved = &f;
+            }
+        return moved ? itemnames::captionAsName(labelBeside(QString::fromLatin1(moved->box))) : QString();
+    });
 }
 
 // A key written from another key's editor box as typed (the "整体" boxes, kept in
@@ -596,6 +607,16 @@ bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Type
     }
     editor.show(typed); // every box shows what was stored
     return true;
+}
+
+QStringList CarrierWindow::offsetBoxNames() const
+{
+    QStringList names;
+    if (editor_)
+        for (const LayoutKey &k : layoutSpec_->keys)
+            if (k.editor)
+                names << editor_->boxName(k);
+    return names;
 }
 
 // ---- printing ----

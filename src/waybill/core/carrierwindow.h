@@ -138,6 +138,11 @@ public:
     // name: the item's own label, then its place in the row, tells them apart.
     QStringList printedItemNames(std::span<const PrintField> table) const;
 
+    // The name every box of the offset editor has in messages (a stored value it
+    // cannot use, a value another copy saved), in the order of the layout keys;
+    // none without an editor.
+    virtual QStringList offsetBoxNames() const;
+
     // Where the user moves the whole of what this window prints, which the
     // overall offset boxes `overallX`, `overallY` move: the main window's
     // "普通打印设置" for the program-wide print adjustment, the offset editor's

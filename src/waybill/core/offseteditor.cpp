@@ -235,11 +235,33 @@ QString OffsetEditor::boxName(const LayoutKey &key) const
     return rowAndColumn(key, column);
 }
 
+QString OffsetEditor::distinctRow(const LayoutKey &key) const
+{
+    const QStringList &rows = key.side == Side::Sender ? spec_.senderRows : spec_.recipientRows;
+    if (key.row < 0 || key.row >= rows.size())
+        return {};
+    const QString row = rows[key.row];
+    const QString bare = QString(row).remove(QLatin1Char(' '));
+    const auto earlier = std::find(rows.begin(), rows.begin() + key.row, row);
+    if (earlier == rows.begin() + key.row)
+        return row; // the first row of that name is named by it
+    // A later row of the same name: by the party of the group it stands in (the
+    // nearest row above that names one: "收件人姓名", then "地址"), ...
+    static const QStringList kParties = {QStringLiteral("发件人"), QStringLiteral("寄件人"), QStringLiteral("收件人")};
+    for (qsizetype i = key.row - 1; i > earlier - rows.begin(); --i)
+        for (const QString &party : kParties)
+            if (rows[i].contains(party) && !bare.startsWith(party))
+                return party + bare;
+    // ... else by what the window calls the one box it moves, else by its place.
+    if (const QString own = ownName_ ? ownName_(key) : QString(); !own.isEmpty() && own != bare)
+        return own;
+    return QStringLiteral("%1（第 %2 行）").arg(bare).arg(key.row + 1);
+}
+
 QString OffsetEditor::rowAndColumn(const LayoutKey &key, const QString &column) const
 {
     const bool sender = key.side == Side::Sender;
-    const QStringList &rows = sender ? spec_.senderRows : spec_.recipientRows;
-    const QString row = key.row >= 0 && key.row < rows.size() ? rows[key.row] : QString();
+    const QString row = distinctRow(key);
     const QString &heading = (sender ? spec_.senderSide : spec_.recipientSide).heading;
     return editorBoxName(heading, row, (sender ? spec_.recipientRows : spec_.senderRows).contains(row), column);
 }

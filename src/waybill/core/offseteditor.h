@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     QString boxName(const LayoutKey &key) const;
     // The row a key's editor stands in, without the blanks that align it ("单位名称").
     QString rowName(const LayoutKey &key) const;
+    // What the window calls the one box a key moves ("寄件人签名"; empty: none):
+    // names a row whose name an earlier row of its side already has.
+    void setOwnName(std::function<QString(const LayoutKey &)> name) { ownName_ = std::move(name); }
+
     // Each value of a key with an editor box takes that box's name.
     void nameBoxes(QList<UnusableValue> &values) const;
     // After a save that set `keys` over values another copy of the program had
@@ -85,8 +90,12 @@ private:
     // name, then `column` (see editorBoxName).
     QString rowAndColumn(const LayoutKey &key, const QString &column) const;
 
+    // The key's row, told apart from an earlier row of its side with the same name.
+    QString distinctRow(const LayoutKey &key) const;
+
     FormWindow &window_;
     const LayoutSpec &spec_;
+    std::function<QString(const LayoutKey &)> ownName_;
     std::span<const FontBlock> blocks_;
 };
 

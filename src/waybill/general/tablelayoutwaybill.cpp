@@ -174,6 +174,14 @@ void TableLayoutWaybill::printItems(std::span<const PrintField> table)
     printPage(table, kOverallX, kOverallY, {}, sizedJob(kPageWidth, kPageHeight));
 }
 
+QStringList TableLayoutWaybill::offsetBoxNames() const
+{
+    QStringList names;
+    for (const LayoutField &f : spec_.fields)
+        names << editor_.boxNameOfHolder(f.holder);
+    return names;
+}
+
 std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(const char *overallX, const char *overallY) const
 {
     const QString across = editor_.boxNameOfHolder(overallX), down = editor_.boxNameOfHolder(overallY);

@@ -27,6 +27,7 @@ public:
     void printWaybill() override;
     void printWaybillWithoutPostCodes();
 
+    QStringList offsetBoxNames() const override;
     // The overall offset is the editor's "整体调整" row.
     std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const override;
 
