@@ -2,6 +2,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/testing/testplatform.h"
 #include <QApplication>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -93,6 +94,44 @@ private slots:
         QtDialogs d;
         whenBoxOpen([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
         QCOMPARE(d.message(nullptr, {"?", "t", MsgIcon::Question, MsgButtons(buttons), MsgResult(def)}), MsgResult(def));
+    }
+
+    // A question with buttons of its own: each caption answers its own index,
+    // Enter the default, Escape the escape button; left to right as given.
+    void choiceAnswersByButton_data()
+    {
+        QTest::addColumn<QString>("press"); // a caption, or "Enter" / "Escape"
+        QTest::addColumn<int>("answer");
+        QTest::newRow("a button") << QString::fromUtf8("以后都打印") << 3;
+        QTest::newRow("Enter") << "Enter" << 0;
+        QTest::newRow("Escape") << "Escape" << 4;
+    }
+    void choiceAnswersByButton()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        const QStringList captions = {QString::fromUtf8("跳过这一个"), QString::fromUtf8("仍然打印"),
+                                      QString::fromUtf8("以后都跳过"), QString::fromUtf8("以后都打印"),
+                                      QString::fromUtf8("停止打印")};
+        QtDialogs d;
+        QStringList leftToRight;
+        whenBoxOpen([&](QMessageBox *box) {
+            QList<QAbstractButton *> shown = box->buttons();
+            std::stable_sort(shown.begin(), shown.end(),
+                      [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+            for (QAbstractButton *b : shown)
+                leftToRight << b->text();
+            if (press == QLatin1String("Enter") || press == QLatin1String("Escape"))
+                QTest::keyClick(box, press == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == press)
+                        b->click();
+        });
+        const int chosen = d.choose(nullptr, {QString::fromUtf8("跳过、打印还是停止？"), QString::fromUtf8("打印"),
+                                              MsgIcon::Exclamation, captions, 0, 4});
+        QCOMPARE(chosen, answer);
+        QCOMPARE(leftToRight, captions);
     }
 
     void printDialogOfAnotherPrinterAsksNothing()
