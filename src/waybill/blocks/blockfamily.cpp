@@ -114,13 +114,13 @@ std::vector<FillEntry> fill(bool mobile, bool adjustment)
     return f;
 }
 
-CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick)
+CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick, const char *recipientMobile)
 {
     CarrierRoles r = stoFamilyRoles();
     r.itemName = "Text26";
     r.senderPhone = senderPhone;
     r.recipientPhone = recipientPhone;
-    r.recipientMobile = "Text10";
+    r.recipientMobile = recipientMobile;
     r.recipientAddressLine2 = "Text19";
     r.destination = nullptr;
     r.origin = nullptr;

@@ -40,7 +40,8 @@ std::vector<FillEntry> fill(bool mobile, bool adjustment);
 // hidden area codes and numbers, the address lines Text2 and Text19, the mobile
 // Text10 that the copy-mobile button writes over the number Text8, and where
 // `smsTick` the SMS tick Check1 with its mark Text50.
-CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick);
+CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick,
+                   const char *recipientMobile = "Text10");
 
 
 // The millimetre boxes of the first fourteen keys (the SF key order), which an

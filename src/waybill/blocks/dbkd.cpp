@@ -59,7 +59,7 @@ const WaybillSpec &dbkd::waybill()
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.tabCaptions = QStringLiteral(" 德邦快递打印|德邦快递打印设置");
-        s.carrier.roles = blocks::roles("Text66", "Text65", false);
+        s.carrier.roles = blocks::roles("Text66", "Text65", false, nullptr); // no mobile box
         s.carrier.enterChain = kEnter;
         s.fontBlocks = kBlocks;
         return s;

@@ -55,12 +55,18 @@ inline CarrierRoles stoFamilyRoles()
     r.originCopy = "Text33";
     r.recipientMobile = "Text24";
     r.siteLabel = "Label12";
-    r.smsTick = "Check8";
-    r.smsMark = "Text52";
     r.year = "Text16";
     r.month = "Text46";
     r.day = "Text47";
     r.hour = "Text48";
+    return r;
+}
+
+// The STO family's SMS tick and its mark, for the windows of the family that have them.
+inline CarrierRoles withSmsTick(CarrierRoles r)
+{
+    r.smsTick = "Check8";
+    r.smsMark = "Text52";
     return r;
 }
 

@@ -39,7 +39,7 @@ const WaybillSpec &stkd::waybill()
             {
                 .formName = "stkd",
                 .caption = QStringLiteral("申通快递"),
-                .roles = stoFamilyRoles(),
+                .roles = withSmsTick(stoFamilyRoles()),
                 .fill = kFill,
                 .signature = kStoFamilySignature,
                 .controls = {.webEntry = "Command2"},

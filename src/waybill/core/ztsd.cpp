@@ -43,7 +43,7 @@ const WaybillSpec &ztsd::waybill()
             {
                 .formName = "ztsd",
                 .caption = QStringLiteral("中通速递"),
-                .roles = stoFamilyRoles(),
+                .roles = withSmsTick(stoFamilyRoles()),
                 .fill = kFill,
                 .signature = kStoFamilySignature,
                 .controls = {.webEntry = "Command2"},

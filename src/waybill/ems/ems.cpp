@@ -102,6 +102,8 @@ const WaybillSpec &ems::waybill()
         s.tabCaptions = QStringLiteral("EMS打印|EMS打印设置");
         s.recipientStepAtLoad = true;
         s.carrier.roles.recipientAddressLine2 = "Text44";
+        // The EMS form has no sender province or city and no recipient mobile.
+        s.carrier.roles.senderProvince = s.carrier.roles.senderCity = s.carrier.roles.recipientMobile = nullptr;
         s.carrier.controls = {.webEntry = "Command6"};
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";

@@ -87,8 +87,6 @@ CarrierRoles emsRoles(const char *addressLine2)
     r.destination = nullptr;
     r.origin = nullptr;
     r.originCopy = nullptr;
-    r.smsTick = nullptr;
-    r.smsMark = nullptr;
     r.year = r.month = r.day = r.hour = nullptr;
     return r;
 }

@@ -62,7 +62,7 @@ const WaybillSpec &dfkd::waybill()
         const WaybillSpec &zto = ztsd::waybill();
         WaybillSpec s{.carrier = {.formName = "dfkd",
                                   .caption = QStringLiteral("代发快递打印"),
-                                  .roles = stoFamilyRoles(),
+                                  .roles = withSmsTick(stoFamilyRoles()),
                                   .signature = kStoFamilySignature,
                                   .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("代发快递");

@@ -139,6 +139,7 @@ const WaybillSpec &ydky::waybill()
         s.tab = kTab;
         s.readOnly = kReadOnly;
         s.carrier.roles.origin = s.carrier.roles.originCopy = nullptr; // no origin on this waybill
+        s.carrier.roles.senderProvince = s.carrier.roles.senderCity = nullptr; // nor the sender's province and city
         s.activation.origin = false;
         return s;
     }();

@@ -1,5 +1,7 @@
 #include "support/windows/carrierwindows.h"
 #include "parcels/fpqsd.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/fixedlayoutwaybillform.h"
 #include "waybill/core/waybillform.h"
@@ -104,6 +106,16 @@ QList<PrintedNames> printedNamesOf(const FormWindow &w)
         names << n;
     }
     return names;
+}
+
+QStringList missingTableNames(const FormWindow &w)
+{
+    NameCheck check(w);
+    if (const WaybillForm *form = waybillOf(w))
+        checkWaybillNames(check, form->spec());
+    else if (const FixedLayoutWaybillForm *form = fixedOf(w))
+        checkFixedNames(check, form->spec());
+    return check.missing();
 }
 
 QString printButtonOf(const FormWindow &w)

@@ -1,0 +1,144 @@
+#include "waybill/core/carriernames.h"
+#include "ui/namecheck.h"
+#include "waybill/core/fixedlayoutspec.h"
+#include "waybill/core/senderswitch.h"
+#include "waybill/core/waybillspec.h"
+
+namespace mq {
+
+void checkRoleNames(NameCheck &check, const CarrierRoles &r)
+{
+    const struct {
+        const char *CarrierRoles::*member;
+        const char *what;
+    } roles[] = {
+        {&CarrierRoles::senderAreaCode, "roles.senderAreaCode"},
+        {&CarrierRoles::senderNumber, "roles.senderNumber"},
+        {&CarrierRoles::senderPhone, "roles.senderPhone"},
+        {&CarrierRoles::senderProvince, "roles.senderProvince"},
+        {&CarrierRoles::senderCity, "roles.senderCity"},
+        {&CarrierRoles::origin, "roles.origin"},
+        {&CarrierRoles::originCopy, "roles.originCopy"},
+        {&CarrierRoles::senderFax, "roles.senderFax"},
+        {&CarrierRoles::senderFaxNumber, "roles.senderFaxNumber"},
+        {&CarrierRoles::recipientAddress, "roles.recipientAddress"},
+        {&CarrierRoles::recipientAddressLine2, "roles.recipientAddressLine2"},
+        {&CarrierRoles::recipientAreaCode, "roles.recipientAreaCode"},
+        {&CarrierRoles::recipientNumber, "roles.recipientNumber"},
+        {&CarrierRoles::recipientPhone, "roles.recipientPhone"},
+        {&CarrierRoles::recipientMobile, "roles.recipientMobile"},
+        {&CarrierRoles::recipientProvince, "roles.recipientProvince"},
+        {&CarrierRoles::recipientCity, "roles.recipientCity"},
+        {&CarrierRoles::destination, "roles.destination"},
+        {&CarrierRoles::recipientFax, "roles.recipientFax"},
+        {&CarrierRoles::recipientFaxNumber, "roles.recipientFaxNumber"},
+        {&CarrierRoles::mobileCopyTarget, "roles.mobileCopyTarget"},
+        {&CarrierRoles::itemName, "roles.itemName"},
+        {&CarrierRoles::shipDate, "roles.shipDate"},
+        {&CarrierRoles::heightHint, "roles.heightHint"},
+        {&CarrierRoles::siteLabel, "roles.siteLabel"},
+        {&CarrierRoles::smsTick, "roles.smsTick"},
+        {&CarrierRoles::smsMark, "roles.smsMark"},
+        {&CarrierRoles::year, "roles.year"},
+        {&CarrierRoles::month, "roles.month"},
+        {&CarrierRoles::day, "roles.day"},
+        {&CarrierRoles::hour, "roles.hour"},
+    };
+    for (const auto &role : roles)
+        check.control(r.*role.member, role.what);
+}
+
+void checkPrintNames(NameCheck &check, std::span<const PrintField> table, const char *what)
+{
+    for (const PrintField &f : table) {
+        check.control(f.box, what).control(f.spacing, what);
+        for (const char *key : {f.xKey, f.yKey}) // a key's value is held in its holder box
+            if (key)
+                check.control(holderBox(key).toLatin1().constData(), what);
+    }
+}
+
+void checkCarrierNames(NameCheck &check, const CarrierSpec &spec)
+{
+    checkRoleNames(check, spec.roles);
+    const CarrierControls &c = spec.controls;
+    for (const char *name : {c.itemPicker, c.webEntry, c.print, c.exit, c.copyMobile})
+        check.control(name, "controls");
+    for (const FillEntry &e : spec.fill)
+        check.control(e.box, "fill");
+    const SignatureSpec &s = spec.signature;
+    for (const char *name : {s.signature, s.signatureCopy, s.date, s.dateCopy})
+        check.control(name, "signature");
+    if (s.signature)
+        check.control(c.signatureOn, "controls.signatureOn").control(c.signatureOff, "controls.signatureOff");
+    for (const TickHandler &h : spec.ticks) {
+        check.control(h.control, "ticks");
+        for (TickSteps steps : {h.onTicked, h.onUnticked})
+            for (const TickStep &step : steps)
+                check.control(step.target, "ticks");
+    }
+    for (const EnterStep &e : spec.enterChain)
+        check.control(e.from, "enterChain").control(e.to, "enterChain");
+    checkPrintNames(check, spec.print, "print");
+    check.control(spec.overallX, "overallX").control(spec.overallY, "overallY");
+    for (const BoxName &n : spec.names)
+        check.control(n.box, "names");
+}
+
+void checkLayoutNames(NameCheck &check, const LayoutSpec &layout)
+{
+    for (const LayoutKey &k : layout.keys) {
+        const QByteArray holder = holderBox(k.key).toLatin1();
+        check.control(k.editor, "layout editor").control(holder.constData(), "layout holder");
+    }
+    if (!layout.keys.empty())
+        check.control(layout.unlock, "layout.unlock").control(layout.save, "layout.save");
+}
+
+void checkSenderBlockNames(NameCheck &check, const SenderBlockSpec &block)
+{
+    check.control(block.flag, "senderBlock.flag");
+    for (const BoxCopy &c : block.copies)
+        check.control(c.box, "senderBlock").control(c.copy, "senderBlock");
+    check.control(block.phone.line, "senderBlock.phone")
+        .control(block.phone.areaCode, "senderBlock.phone")
+        .control(block.phone.number, "senderBlock.phone");
+    check.control(block.origin.box, "senderBlock.origin").control(block.origin.copy, "senderBlock.origin");
+}
+
+void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
+{
+    checkCarrierNames(check, spec.carrier);
+    for (const BoxCopy &c : spec.senderBlock)
+        check.control(c.box, "senderBlock").control(c.copy, "senderBlock");
+    checkLayoutNames(check, spec.layout);
+    check.controls(spec.extraHidden, "extraHidden").controls(spec.readOnly, "readOnly");
+    check.control(spec.handEntryButton, "handEntryButton").controls(spec.handEntryClears, "handEntryClears");
+    for (const FontBlock &b : spec.fontBlocks)
+        check.controls(b.members, "fontBlocks");
+    for (const ClearButton &b : spec.clearButtons)
+        check.control(b.button, "clearButtons").controls(b.boxes, "clearButtons").control(b.focus, "clearButtons");
+    check.control(spec.keyOnActivation.box, "keyOnActivation");
+}
+
+void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
+{
+    checkCarrierNames(check, spec.carrier);
+    checkSenderBlockNames(check, spec.senderBlock);
+    const CapitalBoxes &c = spec.capitals;
+    check.control(c.button, "capitals").control(c.amount, "capitals").control(c.work, "capitals");
+    check.control(c.focusAfter, "capitals").controls(c.digits, "capitals");
+    for (const OptionGroup &g : spec.optionGroups)
+        check.controls(g.options, "optionGroups").control(g.defaultOption, "optionGroups");
+    for (const TickStep &t : spec.activationTicks)
+        check.control(t.target, "activationTicks");
+    check.control(spec.insured.markBox, "insured").control(spec.insured.amountBox, "insured");
+    check.control(spec.codAmount.button, "codAmount")
+        .control(spec.codAmount.amount, "codAmount")
+        .control(spec.codAmount.printed, "codAmount");
+    check.controls(spec.signatureTime, "signatureTime").control(spec.addCustomerButton, "addCustomerButton");
+    if (spec.layout)
+        checkLayoutNames(check, *spec.layout);
+}
+
+} // namespace mq
