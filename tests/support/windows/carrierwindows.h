@@ -43,8 +43,8 @@ struct PrintedNames {
 // has one, the waybill without post codes); none for another window.
 QList<PrintedNames> printedNamesOf(const FormWindow &w);
 
-// The control names the tables of a carrier window of the waybill or fixed-layout
-// kind use that the window lacks, each with its table; empty for every other window.
+// The control names the tables of a carrier window use that the window lacks, each
+// with its table; empty for every other window.
 QStringList missingTableNames(const FormWindow &w);
 
 // The buttons of a carrier window: print, the item-name picker ("…") with the box
