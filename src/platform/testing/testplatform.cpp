@@ -128,6 +128,8 @@ TestPlatform::TestPlatform(std::unique_ptr<QTemporaryDir> tmp, const QString &fo
                std::make_unique<ScriptedPaperForms>(), std::make_unique<FixedClock>()),
       tmp_(std::move(tmp))
 {
+    // A window whose tables name a control it lacks stops the test where it is built.
+    qputenv("MQ_STRICT_NAMES", "1");
 }
 
 TestPlatform::~TestPlatform() = default;

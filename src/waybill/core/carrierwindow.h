@@ -2,7 +2,9 @@
 #include "platform/storedvaluereport.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
+#include "waybill/core/carrierprint.h"
 #include "waybill/core/customerlookup.h"
+#include "waybill/core/loadproblems.h"
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/carrierroles.h"
 #include "printing/pagepolicy.h"
@@ -10,6 +12,7 @@
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/splitaddress.h"
+#include "waybill/core/tickengine.h"
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
 #include <array>
@@ -24,7 +27,7 @@
 
 namespace mq {
 
-class LayoutFile;
+class CarrierLayout;
 
 // Where a carrier window's records come from: the sender rows `bssz` and the print
 // adjustment `dytj` of the main database, or of the second one for the windows
@@ -52,11 +55,14 @@ struct CarrierParts {
 
 // What every carrier window shares, written once: the sender and adjustment
 // records and the customer lookup, the activation step, the item-name picker, web
-// entry and carrier site, the tick marks, the per-field offsets in a layout file
-// with their editor, and the print path. A kind of window (WaybillForm,
-// FixedLayoutWaybillForm, InternationalWaybillForm, TableLayoutWaybill, fpqsd,
-// fivetolm) adds how it makes a customer the recipient and its own activation
-// steps; a carrier is then its kind's spec.
+// entry and carrier site, and the switches; each further job in a part of its own
+// that the window owns: the tick marks (TickEngine), the per-field offsets in a
+// layout file with their editor (CarrierLayout), what it could not load
+// (LoadProblems), the names of printed items (PrintedNames), the date parts
+// (writeDateParts) and the print path (CarrierPrint). A kind of window
+// (WaybillForm, FixedLayoutWaybillForm, InternationalWaybillForm,
+// TableLayoutWaybill, fpqsd, fivetolm) adds how it makes a customer the
+// recipient and its own activation steps; a carrier is then its kind's spec.
 class CarrierWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -105,6 +111,8 @@ public:
     void copyMobileToPhone();
     // The print button of a window that has one (CarrierControls::print).
     virtual void printWaybill() {}
+    // The focus into the control of that name (nullptr: none).
+    void focusControl(const char *name);
 
     // Runs the tick handler of a check box or option button as its click does.
     void toggleTick(const QString &control);
@@ -184,7 +192,6 @@ protected:
     // Copies the current rows into boxes; withCustomer false leaves the customer's
     // boxes alone.
     void fill(std::span<const FillEntry> table, bool withCustomer = true);
-    void focusControl(const char *name);
     // The tag the item-name picker and web entry are given (the lookup's caller tag
     // unless set).
     void setPickerTag(const QString &tag) { pickerTag_ = tag; }
@@ -228,24 +235,10 @@ protected:
     // A box printPage prints as an amount: as the one number rule reads it, in the
     // written form of a number (insuredAmountPrinted), whatever form it was typed
     // in; the box keeps what was typed. nullptr: none.
-    void printAsAmount(const char *box) { amountBox_ = box; }
+    void printAsAmount(const char *box) { print_.printAsAmount(box); }
 
 
 private:
-    // One item's name as above, before the names are made distinct; `specific`
-    // receives the name by the editor's row and the item's own label where both
-    // name it.
-    QString printedItemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const;
-    // "寄件人 " or "收件人 " for a box by what fills it, by the half of the form it
-    // stands in and by its role; each empty where that says none.
-    struct SideBy {
-        QString fill, place, role;
-    };
-    SideBy sideOf(const char *box) const;
-    bool holderIsAnEditor(const LayoutKey &key) const;
-    const OptionGroup *groupOf(const char *option) const;
-    void runGroupMarks(const OptionGroup &group);
-
     View senders_;
     std::unique_ptr<View> adjustment_;
     CarrierParts parts_;
@@ -255,20 +248,12 @@ private:
     const bool readAgainOnActivation_;
     CustomerLookup lookup_;
     QString pickerTag_;
-    const char *amountBox_ = nullptr; // printAsAmount
     const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
     QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into
-    const LayoutSpec *layoutSpec_ = nullptr;
-    std::unique_ptr<LayoutFile> layout_;
-    std::unique_ptr<OffsetEditor> editor_;
-    std::span<const TickHandler> ticks_;
-    std::span<const OptionGroup> optionGroups_;
-    std::deque<QByteArray> names_; // generated control names
-    QStringList openProblems_; // to be told at the next activation
-    QList<View *> readViews_;  // watchReads
-    StoredValueReport unusable_; // to be told at the next activation
-    QList<UnusableValue> toldValues_;
-    bool toldUnusableFile_ = false;
+    LoadProblems problems_{*this};
+    std::unique_ptr<CarrierLayout> layout_; // useLayout
+    CarrierPrint print_{*this};
+    TickEngine ticks_{*this};
 };
 
 } // namespace mq

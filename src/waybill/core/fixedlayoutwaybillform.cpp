@@ -1,4 +1,6 @@
 #include "waybill/core/fixedlayoutwaybillform.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -41,6 +43,9 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
         useLayout(*spec.layout, spec.carrier.formName);
     printAsAmount(spec.insured.amountBox);
     buildControls();
+    NameCheck names(*this); // every name the tables use is a control of the window
+    checkFixedNames(names, spec);
+    names.require();
     wireHandlers();
 
     // Load: the first rows into the boxes and the recipient's lines, then the offsets.

@@ -1,4 +1,6 @@
 #include "waybill/core/waybillform.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -62,6 +64,9 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
     useParts({.carrier = spec.carrier, .senderBlock = senderBlockSpec(spec), .senderSeparator = QStringLiteral("--")});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
     buildControls();
+    NameCheck names(*this); // every name the tables use is a control of the window
+    checkWaybillNames(names, spec);
+    names.require();
     wireHandlers();
 
     // Load: the first rows into the boxes, then the offsets from the layout file.

@@ -1,0 +1,198 @@
+#include "waybill/core/carrierlayout.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "printing/printfield.h"
+#include "ui/controls.h"
+#include "waybill/core/carrierspec.h"
+#include "waybill/core/carrierwindow.h"
+#include "waybill/core/itemnames.h"
+#include "waybill/core/layoutfile.h"
+#include "waybill/core/loadproblems.h"
+#include <QTabWidget>
+
+namespace mq {
+
+namespace {
+
+QString name(const char *control)
+{
+    return QString::fromLatin1(control);
+}
+
+// The caption of the tab that shows `w` ("天天快递打印设置"); empty where it stands
+// on no tab.
+QString tabCaptionOf(QWidget *w)
+{
+    for (QWidget *page = w; page && page->parentWidget(); page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+            if (const int i = tabs->indexOf(page); i >= 0)
+                return tabs->tabText(i);
+    return {};
+}
+
+} // namespace
+
+CarrierLayout::CarrierLayout(CarrierWindow &window, const LayoutSpec &spec, const char *file,
+                             std::span<const FontBlock> fontBlocks, const CarrierSpec &carrier, LoadProblems &problems)
+    : window_(window),
+      spec_(spec),
+      carrier_(carrier),
+      problems_(problems),
+      file_(std::make_unique<LayoutFile>(LayoutFile::pathFor(window.platform().programFolder(), file), spec.keys)),
+      editor_(std::make_unique<OffsetEditor>(window, spec, fontBlocks))
+{
+    // A row whose name an earlier row has: by the label of the one box it moves.
+    editor_->setOwnName([this](const LayoutKey &key) {
+        const PrintField *moved = nullptr;
+        for (const PrintField &f : carrier_.print)
+            if ((f.xKey && qstrcmp(f.xKey, key.key) == 0) || (f.yKey && qstrcmp(f.yKey, key.key) == 0)) {
+                if (moved)
+                    return QString(); // it moves several
+                moved = &f;
+            }
+        return moved ? itemnames::captionAsName(window_.labelBeside(QString::fromLatin1(moved->box))) : QString();
+    });
+}
+
+CarrierLayout::~CarrierLayout() = default;
+
+bool CarrierLayout::holderIsAnEditor(const LayoutKey &key) const
+{
+    if (key.kind != KeyKind::WriteOnly)
+        return false;
+    const QString holder = holderBox(key.key);
+    for (const LayoutKey &k : spec_.keys)
+        if (k.editor && holder == name(k.editor))
+            return true;
+    return false;
+}
+
+void CarrierLayout::addControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage)
+{
+    for (const LayoutKey &k : spec_.keys) {
+        if (holderIsAnEditor(k))
+            continue;
+        const ControlSpec holder = ctl::hiddenBox(names_.emplace_back(holderBox(k.key).toLatin1()).constData());
+        c.push_back(holderPage ? ctl::in(holderPage, holder) : holder);
+    }
+    for (const ControlSpec &e : OffsetEditor::controls(spec_, settingsPage, names_))
+        c.push_back(e);
+}
+
+void CarrierLayout::prepare()
+{
+    editor_->prepare();
+    if (spec_.unlock)
+        window_.onClick(name(spec_.unlock), [this] { unlock(); });
+    if (spec_.save)
+        window_.onClick(name(spec_.save), [this] { save(); });
+}
+
+QString CarrierLayout::editorTab() const
+{
+    return tabCaptionOf(window_.control(name(spec_.save)));
+}
+
+void CarrierLayout::show()
+{
+    StoredValueReport report = file_->readInto(window_);
+    report.editPlace = editorTab(); // where the values are checked and saved
+    editor_->nameBoxes(report.values);
+    problems_.noteUnusable(report);
+    editor_->show();
+    file_->keepShown(window_); // a key written but never read counts as read as the editor shows it
+}
+
+void CarrierLayout::unlock()
+{
+    editor_->setLocked(false);
+}
+
+void CarrierLayout::lock()
+{
+    editor_->setLocked(true);
+}
+
+void CarrierLayout::save()
+{
+    // A box that holds what its key cannot take is refused: nothing is stored or
+    // written, and the editor stays open on that box. Each box is read once.
+    const OffsetEditor::Typed typed = editor_->read();
+    if (const OffsetEditor::Refusal &refusal = typed.refusal; refusal.key) {
+        window_.message(
+            {refusal.message, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
+        window_.focusControl(refusal.key->editor);
+        return;
+    }
+    const auto tellUnsaved = [this] {
+        if (file_->notText())
+            window_.message({file_->errorString(), QStringLiteral("穆桥快递打印"), MsgIcon::Exclamation,
+                             MsgButtons::Ok, MsgResult::Ok});
+        else
+            window_.message({file_->unsavedMessage(QStringLiteral("打印位置")), window_.windowTitle(),
+                             MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
+    };
+    if (storeAndWrite(*editor_, typed, [this] { return file_->writeFrom(window_); }, tellUnsaved)) {
+        editor_->setLocked(true);
+        editor_->tellOtherCopySaved(file_->overwritten());
+    }
+}
+
+bool CarrierLayout::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
+                                  const std::function<bool()> &write, const std::function<void()> &tellUnsaved)
+{
+    // The holders go back as they were when the file cannot be written: the print
+    // goes on with what is stored, and the editor stays open for another try.
+    const QStringList held = editor.storeIntoHolders(typed);
+    if (!write()) {
+        editor.putBack(held);
+        tellUnsaved();
+        return false;
+    }
+    editor.show(typed); // every box shows what was stored
+    return true;
+}
+
+QStringList CarrierLayout::boxNames() const
+{
+    QStringList names;
+    for (const LayoutKey &k : spec_.keys)
+        if (k.editor)
+            names << editor_->boxName(k);
+    return names;
+}
+
+QString CarrierLayout::rowNameOf(const char *key) const
+{
+    if (key) {
+        const QString holder = holderBox(key);
+        for (const LayoutKey &k : spec_.keys)
+            if (k.editor && holderBox(k.key) == holder)
+                return editor_->rowName(k);
+    }
+    return QString();
+}
+
+std::optional<PageMovePlace> CarrierLayout::pageMovePlace(const char *overallX, const char *overallY) const
+{
+    const QString x = QString::fromLatin1(overallX), y = QString::fromLatin1(overallY);
+    const QString tab = QStringLiteral("“%1”").arg(editorTab());
+    const LayoutKey *across = nullptr, *down = nullptr;
+    for (const LayoutKey &k : spec_.keys) {
+        if (!k.editor || k.kind != KeyKind::Offset)
+            continue;
+        if (overallX && holderBox(k.key) == x)
+            across = &k;
+        if (overallY && holderBox(k.key) == y)
+            down = &k;
+    }
+    if (!across || !down)
+        return PageMovePlace{.where = tab};
+    return PageMovePlace{.where = tab,
+                         .across = QStringLiteral("“%1”").arg(editor_->boxName(*across)),
+                         .down = QStringLiteral("“%1”").arg(editor_->boxName(*down)),
+                         .acrossNow = window_.number(x),
+                         .downNow = window_.number(y)};
+}
+
+} // namespace mq

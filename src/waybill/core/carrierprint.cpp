@@ -1,0 +1,42 @@
+#include "waybill/core/carrierprint.h"
+#include "app/paperformservice.h"
+#include "platform/platform.h"
+#include "printing/fontblock.h"
+#include "printing/printer.h"
+#include "waybill/core/carrierwindow.h"
+#include "waybill/core/insuredamount.h"
+#include "waybill/core/printrunready.h"
+
+namespace mq {
+
+void CarrierPrint::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
+                             std::span<const FontBlock> blocks, const PagePolicy &page)
+{
+    Printer &p = window_.platform().printer();
+    // The waybill prints whatever the service answers: on the printer's current
+    // paper when the form could not be selected (the service has told the user).
+    if (!page.paperForm.isEmpty())
+        PaperFormService(window_.platform()).usePaperForm(page.paperForm, &window_);
+    if (page.width > 0 && page.height > 0)
+        p.setPageSize(page.width, page.height);
+    // Every position is known before anything prints: a run with nothing to put on
+    // the page, or with items off it, is told first and may print nothing.
+    std::vector<PlacedText> placed = placeFields(window_, table, overallX, overallY, blocks);
+    const QStringList names = window_.printedItemNames(table);
+    for (std::size_t i = 0; i < placed.size() && i < table.size(); ++i)
+        if (!names[qsizetype(i)].isEmpty())
+            placed[i].name = names[qsizetype(i)];
+    for (PlacedText &item : placed)
+        if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
+            item.text = insuredAmountPrinted(item.text);
+    if (!printRunReady(window_, p, placed, kNothingToPrint, window_.pageMovePlace(overallX, overallY)))
+        return;
+    printPlaced(p, placed);
+    if (page.newPage)
+        p.newPage();
+    if (page.endDoc)
+        p.endDoc();
+    window_.notePrinted();
+}
+
+} // namespace mq

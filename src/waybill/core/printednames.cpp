@@ -1,0 +1,163 @@
+#include "waybill/core/printednames.h"
+#include "ui/formwindow.h"
+#include "waybill/core/carrierlayout.h"
+#include "waybill/core/carrierspec.h"
+#include "waybill/core/itemnames.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <vector>
+
+namespace mq {
+
+namespace {
+
+// What a sender or customer field holds, as the windows' labels call it.
+QString recordFieldName(const char *field)
+{
+    static const struct {
+        const char *field;
+        const char *name;
+    } kNames[] = {{"gsmc", "单位名称"}, {"lxr", "姓名"},   {"dzh", "地址"}, {"dhqh", "区号"}, {"dh", "电话"},
+                  {"sj", "手机"},       {"sheng", "省"}, {"shi", "市"},    {"chzh", "传真"}, {"dzyj", "电子邮件"}};
+    for (const auto &n : kNames)
+        if (qstrcmp(n.field, field) == 0)
+            return QString::fromUtf8(n.name);
+    if (qstrncmp(field, "yb", 2) == 0)
+        return QStringLiteral("邮编");
+    return {};
+}
+
+} // namespace
+
+QString PrintedNames::editorRow(const char *key) const
+{
+    return layout_ ? layout_->rowNameOf(key) : QString();
+}
+
+QString PrintedNames::itemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const
+{
+    // The key that moves this item alone names it best: a key shared with other
+    // items (one left edge for a column of boxes) names their row, not its own;
+    // an item with no key of its own is named by its label.
+    const auto users = [&](const char *key) {
+        return key ? std::count_if(table.begin(), table.end(), [&](const PrintField &f) {
+            return (f.xKey && qstrcmp(f.xKey, key) == 0) || (f.yKey && qstrcmp(f.yKey, key) == 0);
+        })
+                   : 0;
+    };
+    const char *key = users(field.yKey) == 1 ? field.yKey : users(field.xKey) == 1 ? field.xKey : nullptr;
+    const QString boxName = QString::fromLatin1(field.box);
+    const QLineEdit *b = window_.box(boxName);
+    const QString label = window_.labelBeside(boxName);
+    QString name = editorRow(key);
+    QString own; // the item's own label, where the editor's row names it
+    if (name.isEmpty() && b) {
+        // A unit caption ("年", "万") follows the box it counts: that box is named by
+        // it, within the caption of its line or the row of its shared key.
+        if (const QString unit = itemnames::unitAfter(*b); !unit.isEmpty()) {
+            QString line = editorRow(field.yKey);
+            if (line.isEmpty())
+                line = editorRow(field.xKey);
+            if (line.isEmpty())
+                line = itemnames::lineCaption(*b);
+            name = line.isEmpty() ? unit : line + QStringLiteral("（") + unit + QStringLiteral("）");
+        }
+    } else if (!name.isEmpty() && !label.isEmpty() && !itemnames::isUnitCaption(label) && label != name) {
+        own = label.contains(name) ? label : name + QLatin1Char(' ') + label;
+    }
+    if (name.isEmpty() && !itemnames::isUnitCaption(label))
+        name = label;
+    const auto is = [&](const char *box) { return box && qstrcmp(box, field.box) == 0; };
+    // A tick mark's box: by the check box or option that marks it ("到付").
+    for (const TickHandler &h : ticks_)
+        for (const TickStep &s : h.onTicked)
+            if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !s.text.isEmpty())
+                return window_.text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+    if (name.isEmpty())
+        for (const FillEntry &e : carrier_.fill)
+            if (is(e.box))
+                name = recordFieldName(e.field); // a box without a label: what it is filled with
+    // A work box the window fills itself: by what it holds; else by a heading over it.
+    const CarrierRoles &r = carrier_.roles;
+    if (name.isEmpty() && is(r.origin))
+        name = QStringLiteral("始发地");
+    if (name.isEmpty() && is(r.destination))
+        name = QStringLiteral("目的地");
+    if (name.isEmpty() && is(r.recipientAddressLine2))
+        name = QStringLiteral("地址（第二行）");
+    if (name.isEmpty() && b)
+        name = itemnames::labelAbove(*b);
+    // Words the page prints as they stand (a hidden label): by those words.
+    if (const auto *words = qobject_cast<const QLabel *>(window_.control(boxName)); name.isEmpty() && words)
+        name = QStringLiteral("固定文字（%1）").arg(itemnames::captionAsName(words->text()));
+    if (specific && !own.isEmpty())
+        *specific = own;
+    return name;
+}
+
+PrintedNames::SideBy PrintedNames::sideOf(const char *boxName) const
+{
+    // The side from where the box is filled, where it stands on the form (the
+    // sender's half or the recipient's), and which line it is.
+    const auto is = [&](const char *box) { return box && qstrcmp(box, boxName) == 0; };
+    const QString sender = QStringLiteral("寄件人 "), recipient = QStringLiteral("收件人 ");
+    SideBy side;
+    for (const FillEntry &e : carrier_.fill)
+        if (is(e.box) && e.source != Source::Adjustment)
+            side.fill = e.source == Source::Sender ? sender : recipient;
+    if (const QLineEdit *b = window_.box(QString::fromLatin1(boxName))) {
+        const itemnames::PlaceSide place = itemnames::sideByPlace(*b);
+        side.place = place == itemnames::PlaceSide::Sender      ? sender
+                     : place == itemnames::PlaceSide::Recipient ? recipient
+                                                                : QString();
+    }
+    const CarrierRoles &r = carrier_.roles;
+    if (is(r.senderPhone) || is(r.origin) || is(r.senderFax))
+        side.role = sender;
+    if (is(r.recipientPhone) || is(r.recipientAddress) || is(r.recipientAddressLine2) || is(r.recipientMobile) ||
+        is(r.destination) || is(r.recipientFax))
+        side.role = recipient;
+    return side;
+}
+
+QStringList PrintedNames::of(std::span<const PrintField> table) const
+{
+    QStringList names, specific;
+    std::vector<SideBy> sides;
+    for (const PrintField &f : table) {
+        QString more;
+        names << itemName(f, table, &more);
+        specific << more;
+        sides.push_back(sideOf(f.box));
+    }
+    // Where the form stands a field in both halves ("电话" and "电话号码"), each
+    // takes the side of its half; what fills a box says its side first, its role
+    // last.
+    const auto inBothHalves = [&](qsizetype i) {
+        for (qsizetype j = 0; j < names.size(); ++j)
+            if (!sides[j].place.isEmpty() && sides[j].place != sides[i].place && !names[j].isEmpty() &&
+                !itemnames::saysItsSide(names[j]) && (names[j].contains(names[i]) || names[i].contains(names[j])))
+                return true;
+        return false;
+    };
+    QStringList side;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const SideBy &s = sides[i];
+        side << (!s.fill.isEmpty() ? s.fill : !s.place.isEmpty() && inBothHalves(i) ? s.place : s.role);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto sided = [&](const QString &n) { return n.isEmpty() || itemnames::saysItsSide(n) ? n : side[i] + n; };
+        specific[i] = sided(specific[i]);
+        names[i] = sided(names[i]);
+    }
+    // A name the carrier states is the name, as it stands.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (const BoxName &n : carrier_.names)
+            if (qstrcmp(n.box, table[std::size_t(i)].box) == 0)
+                names[i] = specific[i] = n.name;
+    itemnames::makeDistinct(names, specific);
+    return names;
+}
+
+} // namespace mq
