@@ -1,7 +1,6 @@
 #include "envelopes/envelopesettings.h"
 #include "envelopes/fivetolmcontrols.h"
 #include "ui/formwindow.h"
-#include <QDir>
 
 namespace mq {
 
@@ -24,11 +23,6 @@ const SectionKey kWrite[] = {
 const LayoutKey kOwnCompany[] = {{"text74", nullptr, Side::Sender, 0, Column::LeftRight, KeyKind::Switch}};
 
 } // namespace
-
-QString envelopeSettingsPath(const QString &programFolder)
-{
-    return QDir(programFolder).filePath(QString::fromLatin1(kEnvelopeSettingsFile));
-}
 
 std::span<const DefaultedKey> envelopeSettingsReadOrder()
 {

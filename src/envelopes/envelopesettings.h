@@ -8,11 +8,10 @@ namespace mq {
 
 class FormWindow;
 
-// The envelope window's settings file "mqnsoft.ini" in the program folder. Each
-// key "text<N>" is held in the box "Text<N>" while the window is open.
-inline constexpr const char *kEnvelopeSettingsFile = "mqnsoft.ini";
-
-QString envelopeSettingsPath(const QString &programFolder);
+// The envelope window's settings file "mqnsoft.ini" in the program folder, by the
+// name LayoutFile::pathFor() takes. Each key "text<N>" is held in the box "Text<N>"
+// while the window is open.
+inline constexpr const char *kEnvelopeSettingsFile = "mqnsoft";
 
 // The keys as the window reads them, in order, each with what a missing key gives:
 // offsets 0, sizes 12, faces 宋体, orientation and own-company flag 1.

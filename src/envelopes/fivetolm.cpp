@@ -13,6 +13,7 @@
 #include "records/secondfile.h"
 #include "ui/datagrid.h"
 #include "waybill/core/fillboxes.h"
+#include "waybill/core/layoutfile.h"
 #include "printing/fontsize.h"
 #include <QDir>
 #include <QFontDatabase>
@@ -74,6 +75,8 @@ const LayoutSpec &editorSpec()
         s.senderSide.heading = QStringLiteral("发件人");
         s.recipientSide.heading = QStringLiteral("收件人");
         s.senderSide.size = s.recipientSide.size = QStringLiteral("字号");
+        s.unlock = "Command10"; // "修改"
+        s.save = "Command11";   // "保存": its tab is where the values are checked and saved
         return s;
     }();
     return spec;
@@ -112,10 +115,12 @@ QString orientationCaption(bool across)
 
 fivetolm::fivetolm(Platform &platform, QWidget *parent)
     : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(),
-                    {.database = DbFile::Second, .adjustment = true, .readAgainOnActivation = false}, parent),
-      settings_(envelopeSettingsPath(platform.programFolder()), {}), editor_(*this, editorSpec())
+                    {.database = DbFile::Second, .adjustment = true, .readAgainOnActivation = false}, parent)
 {
     useParts({.senderBlock = kSenderBlock}); // the own-company switch
+    // "mqnsoft.ini", read and written in the settings' own orders by readSettings()
+    // and saveEnvelopeSettings().
+    useLayout(editorSpec(), kEnvelopeSettingsFile);
     buildControls();
     wireHandlers();
 
@@ -132,7 +137,7 @@ void fivetolm::buildControls()
     build(fivetolmControls(names_), QStringLiteral("宋体"), 9);
     for (const char *d : kDigitBoxes)
         box(name(d))->setAlignment(Qt::AlignCenter);
-    editor_.prepare();
+    offsetEditor().prepare(); // the tab's own buttons save it: see wireHandlers()
     attachLookup(kGridColumns);
 }
 
@@ -161,21 +166,21 @@ void fivetolm::wireHandlers()
 void fivetolm::readSettings()
 {
     setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
-    StoredValueReport report = readEnvelopeSettings(settings_, *this);
+    StoredValueReport report = readEnvelopeSettings(layoutFile(), *this);
     report.editPlace = kSettingsTitle; // the settings tab
-    editor_.nameBoxes(report.values);
+    offsetEditor().nameBoxes(report.values);
     noteUnusable(report);
-    editor_.show();
+    offsetEditor().show();
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
     setText(QStringLiteral("Label37"), orientationCaption(number(QStringLiteral("Text72")) == 1));
     setText(QStringLiteral("Text32"), text(QStringLiteral("Text74")));
-    settings_.keepShown(*this, envelopeSettingsWriteOrder()); // "text32", written from its copy of "text74"
+    layoutFile().keepShown(*this, envelopeSettingsWriteOrder()); // "text32", written from its copy of "text74"
 }
 
 void fivetolm::setEditorsLocked(bool locked)
 {
     editorsLocked_ = locked;
-    editor_.setLocked(locked);
+    offsetEditor().setLocked(locked);
 }
 
 void fivetolm::unlockEnvelopeSettings()
@@ -201,7 +206,7 @@ QString fivetolm::settingsCheck(const OffsetEditor::Typed &typed, const char **f
 void fivetolm::saveEnvelopeSettings()
 {
     // Each editor box is read once: for the checks and for what is stored.
-    const OffsetEditor::Typed typed = editor_.read();
+    const OffsetEditor::Typed typed = offsetEditor().read();
     const char *field = nullptr;
     const QString problem = settingsCheck(typed, &field);
     if (!problem.isEmpty()) {
@@ -213,14 +218,14 @@ void fivetolm::saveEnvelopeSettings()
         return;
     }
     // An empty offset reads as 0 and shows 0 once stored.
-    const auto write = [this] { return settings_.writeFrom(*this, envelopeSettingsWriteOrder()); };
+    const auto write = [this] { return layoutFile().writeFrom(*this, envelopeSettingsWriteOrder()); };
     const auto tellUnsaved = [this] {
-        message({settings_.unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
+        message({layoutFile().unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
     };
-    if (storeAndWrite(editor_, typed, write, tellUnsaved)) {
+    if (storeAndWrite(offsetEditor(), typed, write, tellUnsaved)) {
         setEditorsLocked(true);
-        editor_.tellOtherCopySaved(settings_.overwritten());
+        offsetEditor().tellOtherCopySaved(layoutFile().overwritten());
     }
 }
 

@@ -2,7 +2,6 @@
 #include "envelopes/envelopekind.h"
 #include "envelopes/envelopesettings.h"
 #include "waybill/core/carrierwindow.h"
-#include "waybill/core/layoutfile.h"
 #include "waybill/core/offseteditor.h"
 #include <QByteArray>
 #include <deque>
@@ -52,8 +51,6 @@ private:
     QString settingsCheck(const OffsetEditor::Typed &typed, const char **field) const;
     void focusButton(EnvelopeKind kind);
 
-    LayoutFile settings_;
-    OffsetEditor editor_;
     std::deque<QByteArray> names_;
     bool editorsLocked_ = false;
     QString openError_; // the second database could not be opened: said at the first activation

@@ -53,6 +53,11 @@ public:
     static bool storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
                               const std::function<bool()> &write, const std::function<void()> &tellUnsaved);
 
+    // The file and the editor themselves, for a window that reads, checks or writes
+    // them in orders and messages of its own (the envelope settings).
+    LayoutFile &file() { return *file_; }
+    OffsetEditor &editor() { return *editor_; }
+
     // The name every box of the editor has in messages, in the order of the keys.
     QStringList boxNames() const;
     // The editor's row of `key` (nullptr or no editor box of that holder: empty).

@@ -252,6 +252,16 @@ void CarrierWindow::addLayoutControls(std::vector<ControlSpec> &c, const char *h
     layout_->addControls(c, holderPage, settingsPage);
 }
 
+LayoutFile &CarrierWindow::layoutFile()
+{
+    return layout_->file();
+}
+
+OffsetEditor &CarrierWindow::offsetEditor()
+{
+    return layout_->editor();
+}
+
 void CarrierWindow::prepareLayout()
 {
     layout_->prepare();

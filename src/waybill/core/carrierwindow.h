@@ -28,6 +28,7 @@
 namespace mq {
 
 class CarrierLayout;
+class LayoutFile;
 
 // Where a carrier window's records come from: the sender rows `bssz` and the print
 // adjustment `dytj` of the main database, or of the second one for the windows
@@ -205,6 +206,11 @@ protected:
     // the editor.
     void useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks = {});
     bool hasLayout() const { return layout_ != nullptr; }
+    // The layout file and the offset editor useLayout() made, for a window that
+    // reads, checks or writes them in orders and messages of its own (the envelope
+    // settings); call only after useLayout().
+    LayoutFile &layoutFile();
+    OffsetEditor &offsetEditor();
     void addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage);
     void prepareLayout();
     void showLayout();
