@@ -1,8 +1,6 @@
-#include "records/database.h"
-#include "platform/testing/testplatform.h"
+#include "support/windows/windowfixture.h"
 #include "ui/captionfit.h"
 #include "ui/controls.h"
-#include "ui/formwindow.h"
 #include <QTest>
 
 using namespace mq;
@@ -31,8 +29,16 @@ const ControlSpec kControls[] = {
 
 class FitWindow : public FormWindow {
 public:
-    explicit FitWindow(Platform &p) : FormWindow(p, "fitform", QStringLiteral("标题"), 7500, 5000) { build(kControls); }
+    FitWindow(Platform &p, QWidget *parent) : FormWindow(p, "fitform", QStringLiteral("标题"), 7500, 5000, parent)
+    {
+        build(kControls);
+    }
 };
+
+void registerFitWindow(WindowRegistry &r)
+{
+    r.add<FitWindow>(QStringLiteral("fitform"));
+}
 
 QRect tableRect(const QString &name)
 {
@@ -44,25 +50,18 @@ QRect tableRect(const QString &name)
 
 } // namespace
 
-class TestCaptionFit : public QObject {
+class TestCaptionFit : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<FitWindow> w;
+public:
+    TestCaptionFit() : WindowTest(noRecords, registerFitWindow) {}
 
 private slots:
     void init()
     {
-        p = std::make_unique<TestPlatform>();
-        w = std::make_unique<FitWindow>(*p);
-        w->show();
+        WindowTest::init();
+        open("fitform");
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
     }
 
     // Every caption is shown whole; a control too narrow for it grows to the

@@ -1,12 +1,8 @@
-#include "records/database.h"
 #include "records/view.h"
 #include "printing/fontalias.h"
-#include "platform/testing/testplatform.h"
+#include "support/windows/windowfixture.h"
 #include "ui/controls.h"
-#include "ui/datagrid.h"
-#include "ui/formwindow.h"
 #include <QCheckBox>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +12,7 @@
 #include <QTest>
 
 using namespace mq;
+using namespace mq::test;
 
 namespace {
 
@@ -62,31 +59,32 @@ public:
 
 } // namespace
 
-class TestFormWindow : public QObject {
+// The window is made in init() but not shown: some tests watch what its first
+// show sets off.
+class TestFormWindow : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<TestWindow> w;
+public:
+    TestFormWindow() : WindowTest(noRecords) {}
+
+private:
+    TestWindow *tw = nullptr;
 
     void showWindow()
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCoreApplication::processEvents();
-        w->events.clear();
+        settle();
+        tw->events.clear();
     }
 
 private slots:
     void init()
     {
-        p = std::make_unique<TestPlatform>();
-        w = std::make_unique<TestWindow>(*p);
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
+        WindowTest::init();
+        auto made = std::make_unique<TestWindow>(*p);
+        tw = made.get();
+        w = std::move(made);
     }
 
     void windowHasCaptionNameAndClientSize()
@@ -208,7 +206,7 @@ private slots:
         w->box(from)->setFocus();
         QTest::keyClick(w->box(from), Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->control(focusAfter));
-        QCOMPARE(w->clicks, 0); // Enter never presses the button it reaches
+        QCOMPARE(tw->clicks, 0); // Enter never presses the button it reaches
         QVERIFY(w->isVisible());
     }
 
@@ -233,7 +231,7 @@ private slots:
         showWindow();
         w->button("Command1")->setFocus();
         QTest::keyClick(w->button("Command1"), Qt::Key(key));
-        QCOMPARE(w->clicks, 1);
+        QCOMPARE(tw->clicks, 1);
     }
 
     void escapeDoesNotCloseButTheCloseButtonDoes()
@@ -249,12 +247,12 @@ private slots:
     void activateRunsOnceAfterFirstShow()
     {
         w->show();
-        QVERIFY(w->events.isEmpty()); // queued after the show
-        QTRY_COMPARE(w->events, QStringList{"activate"});
+        QVERIFY(tw->events.isEmpty()); // queued after the show
+        QTRY_COMPARE(tw->events, QStringList{"activate"});
         w->hide();
         w->show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->events, QStringList{"activate"});
+        QCOMPARE(tw->events, QStringList{"activate"});
     }
 
     void activateRunsAfterModalChildAndAfterTheCallersCode()
@@ -265,8 +263,8 @@ private slots:
         QDialog child(w.get());
         child.setObjectName("child");
         w->openModal(&child);
-        w->events << "after openModal";
-        QTRY_COMPARE(w->events, (QStringList{"after openModal", "activate"}));
+        tw->events << "after openModal";
+        QTRY_COMPARE(tw->events, (QStringList{"after openModal", "activate"}));
         QCOMPARE(childName, QString("child"));
         QCOMPARE(p->modalScript().opened, QStringList{"child"});
     }
@@ -293,11 +291,9 @@ private slots:
         QCOMPARE(titles, (QStringList{"测试窗口", "子窗口", "测试窗口"}));
         QVERIFY(p->printer().jobTitle().isEmpty());
         QVERIFY(w->close());
-        const QList<PrintRecord> &records = p->recorder().records;
-        const auto end = std::find_if(records.cbegin(), records.cend(),
-                                      [](const PrintRecord &r) { return r.kind == PrintRecord::JobEnd; });
-        QVERIFY(end != records.cend());
-        QCOMPARE(end->title, QString("测试窗口"));
+        const QList<PrintRecord> ends = recorded(PrintRecord::JobEnd);
+        QVERIFY(!ends.isEmpty());
+        QCOMPARE(ends.first().title, QString("测试窗口"));
         QCOMPARE(p->recorder().findText(QStringLiteral("信封"))->title, QString("测试窗口"));
         QVERIFY(p->printer().jobTitle().isEmpty());
     }
@@ -307,9 +303,7 @@ private slots:
         p->scripted().answers = {MsgResult::No};
         const MsgResult r = w->message({"确定删除？", "信息提示", MsgIcon::Question, MsgButtons::YesNo, MsgResult::Yes});
         QCOMPARE(r, MsgResult::No);
-        QVERIFY(p->scripted().last());
-        QCOMPARE(p->scripted().last()->message.text, QString("确定删除？"));
-        QCOMPARE(p->scripted().last()->message.title, QString("信息提示"));
+        expectLastMessage("确定删除？", "信息提示", MsgIcon::Question);
     }
 
     void optionButtonsAreExclusivePerFrame()
@@ -318,36 +312,36 @@ private slots:
         QAbstractButton *o1 = w->toggle("Option1"), *o2 = w->toggle("Option2"), *o3 = w->toggle("Option3");
         QVERIFY(o1->isChecked());
         QVERIFY(o3->isChecked());
-        QTest::mouseClick(o2, Qt::LeftButton);
+        press("Option2");
         QVERIFY(o2->isChecked());
         QVERIFY(!o1->isChecked());
         QVERIFY(o3->isChecked()); // another parent, another group
-        QCOMPARE(w->events, QStringList{"Option2"});
+        QCOMPARE(tw->events, QStringList{"Option2"});
     }
 
     void togglesRunTheirHandlersWhenCodeChangesThem()
     {
         w->toggle("Option2")->setChecked(true);
-        QCOMPARE(w->events, QStringList{"Option2"});
+        QCOMPARE(tw->events, QStringList{"Option2"});
         w->toggle("Option1")->setChecked(true); // Option2 loses its mark: no handler
-        QCOMPARE(w->events, QStringList{"Option2"});
+        QCOMPARE(tw->events, QStringList{"Option2"});
         w->toggle("Check1")->setChecked(true);
         w->toggle("Check1")->setChecked(false);
-        QCOMPARE(w->events, (QStringList{"Option2", "Check1", "Check1"}));
+        QCOMPARE(tw->events, (QStringList{"Option2", "Check1", "Check1"}));
     }
 
     void labelClickRunsItsHandler()
     {
         showWindow();
         QTest::mouseClick(w->control("Label2"), Qt::LeftButton);
-        QCOMPARE(w->events, QStringList{"Label2"});
+        QCOMPARE(tw->events, QStringList{"Label2"});
     }
 
     void gridClickMakesTheRowCurrent()
     {
-        View view(p->programFolder(), DbFile::Main, "bssz");
+        View view(folder(), DbFile::Main, "bssz");
         QVERIFY(view.recordCount() >= 2);
-        auto *grid = qobject_cast<DataGrid *>(w->control("DataGrid1"));
+        DataGrid *grid = gridOf(*w);
         int chosen = 0;
         grid->onRowChosen = [&] { ++chosen; };
         grid->bind(view, {{"gsmc", "公司名称"}, {"lxr", "联系人"}});

@@ -1,7 +1,5 @@
-#include "records/database.h"
-#include "platform/testing/testplatform.h"
+#include "support/windows/windowfixture.h"
 #include "ui/controls.h"
-#include "ui/formwindow.h"
 #include "ui/lockedlook.h"
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +8,7 @@
 #include <QTest>
 
 using namespace mq;
+using namespace mq::test;
 
 namespace {
 
@@ -24,11 +23,16 @@ const ControlSpec kControls[] = {
 
 class LookWindow : public FormWindow {
 public:
-    explicit LookWindow(Platform &p) : FormWindow(p, "lookform", QStringLiteral("锁定外观"), 3000, 2400)
+    LookWindow(Platform &p, QWidget *parent) : FormWindow(p, "lookform", QStringLiteral("锁定外观"), 3000, 2400, parent)
     {
         build(kControls);
     }
 };
+
+void registerLookWindow(WindowRegistry &r)
+{
+    r.add<LookWindow>(QStringLiteral("lookform"));
+}
 
 // The read-only ground as the desktop's settings dialogs draw it: the palette's
 // disabled base, which the style the tests run in draws unlike the white of a box
@@ -49,28 +53,21 @@ QColor groundOnScreen(QWidget *w, bool textOnTheRight = false)
 
 } // namespace
 
-class TestLockedLook : public QObject {
+class TestLockedLook : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<LookWindow> w;
+public:
+    TestLockedLook() : WindowTest(noRecords, registerLookWindow) {}
 
 private slots:
     void init()
     {
-        p = std::make_unique<TestPlatform>();
-        w = std::make_unique<LookWindow>(*p);
+        WindowTest::init();
+        open("lookform");
         w->setText("Text1", "12.5");
         w->setText("Text2", "-3");
         w->setText("Text3", "0.5");
-        w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
     }
 
     // A locked box is drawn on the read-only ground (not white like a box that
@@ -117,8 +114,7 @@ private slots:
         setBoxLocked(b, false);
         QCOMPARE(groundOnScreen(b, textOnTheRight), open);
         QCOMPARE(b->palette().color(QPalette::Text), textColour);
-        b->selectAll();
-        QTest::keyClicks(b, "7");
+        type(*w, name, "7");
         QCOMPARE(b->text(), QString("7"));
     }
 

@@ -1,13 +1,12 @@
-#include "records/database.h"
-#include "platform/testing/testplatform.h"
+#include "support/windows/windowfixture.h"
 #include "ui/controls.h"
-#include "ui/formwindow.h"
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace mq;
+using namespace mq::test;
 
 namespace {
 
@@ -25,7 +24,7 @@ const ControlSpec kControls[] = {
 
 class OptionWindow : public FormWindow {
 public:
-    explicit OptionWindow(Platform &p) : FormWindow(p, "optionform", QStringLiteral("付款"), 4500, 1500)
+    OptionWindow(Platform &p, QWidget *parent) : FormWindow(p, "optionform", QStringLiteral("付款"), 4500, 1500, parent)
     {
         build(kControls);
         // As a carrier window groups its payment options.
@@ -36,6 +35,11 @@ public:
     }
 };
 
+void registerOptionWindow(WindowRegistry &r)
+{
+    r.add<OptionWindow>(QStringLiteral("optionform"));
+}
+
 QAccessibleInterface *told(QWidget *w)
 {
     return QAccessible::queryAccessibleInterface(w);
@@ -43,25 +47,18 @@ QAccessibleInterface *told(QWidget *w)
 
 } // namespace
 
-class TestOptionButtons : public QObject {
+class TestOptionButtons : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TestPlatform> p;
-    std::unique_ptr<OptionWindow> w;
+public:
+    TestOptionButtons() : WindowTest(noRecords, registerOptionWindow) {}
 
 private slots:
     void init()
     {
-        p = std::make_unique<TestPlatform>();
-        w = std::make_unique<OptionWindow>(*p);
-        w->show();
+        WindowTest::init();
+        open("optionform");
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void cleanup()
-    {
-        w.reset();
-        Database::closeAll();
-        p.reset();
     }
 
     // Every option button is told as a radio button with its caption and its
@@ -95,7 +92,7 @@ private slots:
     // dot from the other options of its group and leaves the other group alone.
     void choosingOneUnchecksTheOthers()
     {
-        QTest::mouseClick(w->toggle("Option2"), Qt::LeftButton, {}, QPoint(4, 8));
+        press("Option2");
         QVERIFY(w->toggle("Option2")->isChecked());
         QVERIFY(!w->toggle("Option1")->isChecked());
         QVERIFY(w->toggle("Option5")->isChecked());

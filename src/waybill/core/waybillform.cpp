@@ -61,7 +61,9 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
                     {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
       spec_(spec)
 {
-    useParts({.carrier = spec.carrier, .senderBlock = senderBlockSpec(spec), .senderSeparator = QStringLiteral("--")});
+    useParts({.carrier = spec.carrier,
+              .senderBlock = senderBlockSpec(spec),
+              .senderSeparator = spec.phoneSeparators.senderSwitch});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
@@ -73,7 +75,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
     fillFromRecords();
     if (spec.recipientStepAtLoad) {
         splitRecipientAddress();
-        deriveRecipientLines(QStringLiteral("-"));
+        deriveRecipientLines(spec.phoneSeparators.otherPaths);
     } else if (spec.splitAtLoad) {
         splitRecipientAddress();
     }
@@ -189,7 +191,7 @@ QString WaybillForm::phoneSeparator(CustomerLookup::Reason why) const
     case R::Picked:
         break;
     }
-    return QStringLiteral("-");
+    return spec_.phoneSeparators.otherPaths;
 }
 
 // Every path that makes a customer the recipient: the fill, the address split,
@@ -202,10 +204,11 @@ void WaybillForm::makeRecipient(CustomerLookup::Reason why)
         handEntry_ = false;
     fill(spec_.carrier.fill, !handEntry_);
     if (spec_.senderSwitch)
-        senderSwitch().apply(why == CustomerLookup::Reason::Refresh ? QStringLiteral("--") : QStringLiteral("-"),
-                      OriginOnApply::Keep);
+        senderSwitch().apply(why == CustomerLookup::Reason::Refresh ? spec_.phoneSeparators.senderOnRefresh
+                                                                    : spec_.phoneSeparators.sender,
+                             OriginOnApply::Keep);
     else if (spec_.senderPhoneOnFill)
-        composePhoneLine(*this, senderSwitch().spec().phone, QStringLiteral("-"));
+        composePhoneLine(*this, senderSwitch().spec().phone, spec_.phoneSeparators.sender);
     if (handEntry_)
         return;
     if (why == CustomerLookup::Reason::Row && spec_.rowSplitAddress)
@@ -226,9 +229,9 @@ void WaybillForm::activateAfterList()
     // The switches stay as the user set them.
     if (a.senderPhone) {
         if (spec_.senderSwitch)
-            senderSwitch().rederive(QStringLiteral("-"));
+            senderSwitch().rederive(spec_.phoneSeparators.sender);
         else
-            composePhoneLine(*this, senderSwitch().spec().phone, QStringLiteral("-"));
+            composePhoneLine(*this, senderSwitch().spec().phone, spec_.phoneSeparators.sender);
     }
     if (a.recipientPhone && !handEntry_)
         composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber},

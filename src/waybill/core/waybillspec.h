@@ -15,12 +15,17 @@ namespace mq {
 
 struct SplitAddress;
 
-// The recipient phone line's separator by the path that made the customer the
-// recipient (the refresh's is WaybillSpec::refreshPhoneSeparator).
+// The separators of the phone lines: the recipient's by the path that made the
+// customer the recipient (the refresh's is WaybillSpec::refreshPhoneSeparator),
+// the sender's by the step that joins it.
 struct PhoneSeparators {
     QString search = QStringLiteral("-");     // a search that found customers
     QString activation = QStringLiteral("-"); // ActivationSteps::recipientPhone
     QString initialsSearch;                   // a search by initials that found customers; empty: search
+    QString otherPaths = QStringLiteral("-"); // a grid row, a picked company, a search without hits, the load
+    QString senderSwitch = QStringLiteral("--");    // the sender line "打印本司信息" restores
+    QString senderOnRefresh = QStringLiteral("--"); // the sender line "刷新(&R)" joins
+    QString sender = QStringLiteral("-");           // the sender line every other step joins
 };
 
 // What an activation writes besides the lookup's step, the signature and the lock.
