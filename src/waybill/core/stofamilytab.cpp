@@ -1,12 +1,11 @@
 #include "waybill/core/stofamilytab.h"
 #include "ui/controls.h"
-#include "waybill/core/waybillform.h"
 
 namespace mq {
 
 namespace {
 
-constexpr const char *kPage = WaybillForm::waybillPage;
+constexpr const char *kPage = kWaybillTabPage;
 constexpr int kRowTop = 3120, kRowStep = 480;
 constexpr int kLeftLabel = 240, kLeftBox = 1260, kRightLabel = 6120, kRightBox = 7140;
 

@@ -16,8 +16,8 @@ public:
     WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent = nullptr);
 
     // The waybill tab page and the settings tab page, for the controls of a tab table.
-    static constexpr const char *waybillPage = "SSTab1.0";
-    static constexpr const char *settingsPage = "SSTab1.1";
+    static constexpr const char *waybillPage = kWaybillTabPage;
+    static constexpr const char *settingsPage = kWaybillSettingsPage;
 
     const WaybillSpec &spec() const { return spec_; }
 

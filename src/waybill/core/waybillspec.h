@@ -50,6 +50,10 @@ struct ClearButton {
     const char *focus = nullptr;
 };
 
+// The two tab pages of a waybill window: the waybill and its settings.
+inline constexpr const char *kWaybillTabPage = "SSTab1.0";
+inline constexpr const char *kWaybillSettingsPage = "SSTab1.1";
+
 // Everything that makes one carrier window of the waybill behaviour: what every
 // carrier says (CarrierSpec; the STO family's roles, signature and controls are
 // stoFamilyRoles(), kStoFamilySignature and kStoFamilyControls) and what this kind adds.
