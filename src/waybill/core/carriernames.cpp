@@ -118,7 +118,7 @@ void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
         check.controls(b.members, "fontBlocks");
     for (const ClearButton &b : spec.clearButtons)
         check.control(b.button, "clearButtons").controls(b.boxes, "clearButtons").control(b.focus, "clearButtons");
-    check.control(spec.keyOnActivation.box, "keyOnActivation");
+    check.control(spec.keyOnActivation.box, "keyOnActivation").control(spec.amountBox, "amountBox");
 }
 
 void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
@@ -139,6 +139,8 @@ void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
     check.controls(spec.signatureTime, "signatureTime").control(spec.addCustomerButton, "addCustomerButton");
     if (spec.layout)
         checkLayoutNames(check, *spec.layout);
+    for (const BoxMirror &m : spec.mirrors)
+        check.control(m.from, "mirrors").control(m.to, "mirrors");
 }
 
 } // namespace mq

@@ -33,6 +33,11 @@ struct EnterStep {
     const char *from, *to;
 };
 
+// A box whose every change, typed or written, is copied into another at once.
+struct BoxMirror {
+    const char *from, *to;
+};
+
 // What the user calls a printed box where no caption of the form says it (a
 // box between two phrases of a letter): the whole name, side and all.
 struct BoxName {

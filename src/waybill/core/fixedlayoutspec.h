@@ -113,6 +113,7 @@ struct FixedLayoutSpec {
     // constant positions.
     const LayoutSpec *layout = nullptr;
     const char *settingsPage = nullptr;
+    std::span<const BoxMirror> mirrors; // boxes copied into others on every change
 };
 
 } // namespace mq

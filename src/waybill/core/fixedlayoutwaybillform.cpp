@@ -54,6 +54,10 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
     deriveRecipientLines();
     if (hasLayout())
         showLayout();
+    // From here on, every change of a mirrored box is copied at once.
+    for (const BoxMirror &m : spec.mirrors)
+        connect(box(name(m.from)), &QLineEdit::textChanged, this,
+                [this, to = name(m.to)](const QString &text) { setText(to, text); });
 }
 
 void FixedLayoutWaybillForm::buildControls()

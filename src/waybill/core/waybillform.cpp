@@ -65,6 +65,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
               .senderBlock = senderBlockSpec(spec),
               .senderSeparator = spec.phoneSeparators.senderSwitch});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
+    printAsAmount(spec.amountBox);
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
     checkWaybillNames(names, spec);

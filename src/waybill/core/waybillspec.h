@@ -104,6 +104,9 @@ struct WaybillSpec {
     KeyOnActivation keyOnActivation;
     // The layout file's name without ".ini" where it is not the form name ("sfsy").
     const char *layoutName = nullptr;
+    // A box printed as an amount in the written form of a number (the insured
+    // value), whatever form it was typed in; nullptr: none.
+    const char *amountBox = nullptr;
 };
 
 } // namespace mq

@@ -139,14 +139,12 @@ const WaybillSpec &gznd::waybill()
                         QStringLiteral("字号")};
         s.layout.recipientSide = {QStringLiteral("收    件   人"), QStringLiteral("在右"), QStringLiteral("上下"),
                            QStringLiteral("字号")};
+        s.amountBox = "Text41"; // 保价金额, printed in the written form of a number
         return s;
     }();
     return spec;
 }
 
-gznd::gznd(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
-{
-    printAsAmount("Text41"); // 保价金额
-}
+gznd::gznd(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent) {}
 
 } // namespace mq

@@ -92,6 +92,8 @@ const PrintField kPrint[] = {
     {"Text26", nullptr, 2041, nullptr, 6696, 9},
 };
 
+const BoxMirror kMirrors[] = {{"Text24", "Text27"}};
+
 } // namespace
 
 const FixedLayoutSpec &dtkd::waybill()
@@ -127,16 +129,13 @@ const FixedLayoutSpec &dtkd::waybill()
         // After a search with hits the focus stays on the pressed button.
         .lookup = fixedLookup({"Text21", "Command6", "Command4", "Command2"}, QStringLiteral("大田快递"),
                               RefreshMode::Refill, nullptr),
-        .deriveLines = DeriveLines::OnSelectionAndActivation};
+        .deriveLines = DeriveLines::OnSelectionAndActivation,
+        // Every change of the sender's city line, typed or written, is copied into the
+        // recipient's at once; the recipient's own line comes back when it is joined again.
+        .mirrors = kMirrors};
     return spec;
 }
 
-dtkd::dtkd(Platform &platform, QWidget *parent) : FixedLayoutWaybillForm(platform, waybill(), parent)
-{
-    // Every change of the sender's city line, typed or written, is copied into the
-    // recipient's at once; the recipient's own line comes back when it is joined again.
-    connect(box(QStringLiteral("Text24")), &QLineEdit::textChanged, this,
-            [this](const QString &city) { setText(QStringLiteral("Text27"), city); });
-}
+dtkd::dtkd(Platform &platform, QWidget *parent) : FixedLayoutWaybillForm(platform, waybill(), parent) {}
 
 } // namespace mq
