@@ -54,4 +54,10 @@ struct InternationalSpec {
     LookupSpec lookup;
 };
 
+class NameCheck;
+
+// Every control name the window's tables use beyond the controls they make: the
+// fill and the print table.
+void checkInternationalNames(NameCheck &check, const InternationalSpec &spec);
+
 } // namespace mq

@@ -1,4 +1,6 @@
 #include "waybill/general/internationalwaybillform.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
 #include <QPalette>
@@ -54,11 +56,21 @@ LookupSpec InternationalWaybillForm::carrierLookup(const char *searchBox, const 
     return l;
 }
 
+void checkInternationalNames(NameCheck &check, const InternationalSpec &spec)
+{
+    for (const FillEntry &e : spec.fill)
+        check.control(e.box, "fill");
+    checkPrintNames(check, spec.print, "print");
+}
+
 InternationalWaybillForm::InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, spec.lookup, {}, parent),
       spec_(spec)
 {
     buildControls();
+    NameCheck names(*this); // every name the tables use is a control of the window
+    checkInternationalNames(names, spec);
+    names.require();
     attachLookup();
 
     onClick(QStringLiteral("Command3"), [this] { printWaybill(); });

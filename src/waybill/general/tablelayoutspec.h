@@ -55,4 +55,10 @@ struct TableLayoutSpec {
     std::span<const PrintField> printWithoutPostCodes; // "打印(不打印邮编)"; empty: no such button
 };
 
+class NameCheck;
+
+// Every control name the window's tables use: its print tables, the layout
+// fields' holders and editors, both parties' boxes and the editor's buttons.
+void checkTableLayoutNames(NameCheck &check, const TableLayoutSpec &spec);
+
 } // namespace mq

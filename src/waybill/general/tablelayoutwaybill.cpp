@@ -1,4 +1,6 @@
 #include "waybill/general/tablelayoutwaybill.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
 
@@ -55,6 +57,19 @@ void addParty(std::vector<ControlSpec> &c, std::deque<QByteArray> &names, const 
 
 } // namespace
 
+void checkTableLayoutNames(NameCheck &check, const TableLayoutSpec &t)
+{
+    checkPrintNames(check, t.print, "print");
+    checkPrintNames(check, t.printWithoutPostCodes, "printWithoutPostCodes");
+    for (const LayoutField &f : t.fields)
+        check.control(f.holder, "fields").control(f.editor, "fields");
+    for (const PartyBoxes &b : {t.sender, t.recipient})
+        for (const char *box : {b.contact, b.phoneLine, b.mobile, b.company, b.address, b.country})
+            check.control(box, "party");
+    for (const char *button : {t.modifyButton, t.saveButton, t.cancelButton, t.settingsExit})
+        check.control(button, "buttons");
+}
+
 TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.formName, spec.caption, 12000, 7800, spec.lookup,
                     {.database = DbFile::Main, .adjustment = false}, parent),
@@ -65,6 +80,10 @@ TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec
     watchReads(layoutRow_);
     setPickerTag(spec.itemNameTag);
     buildControls();
+    NameCheck names(*this); // every name the tables use is a control of the window
+    checkTableLayoutNames(names, spec);
+    checkRoleNames(names, roles());
+    names.require();
     wireHandlers();
 
     // Load: the sender row, the first customer and the layout row into the boxes,

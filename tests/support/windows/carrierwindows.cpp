@@ -115,21 +115,11 @@ QStringList missingTableNames(const FormWindow &w)
         checkWaybillNames(check, form->spec());
     else if (const FixedLayoutWaybillForm *form = fixedOf(w))
         checkFixedNames(check, form->spec());
-    else if (const auto *form = qobject_cast<const InternationalWaybillForm *>(&w)) {
-        for (const FillEntry &e : form->spec().fill)
-            check.control(e.box, "fill");
-        checkPrintNames(check, form->spec().print, "print");
-    } else if (const auto *form = qobject_cast<const TableLayoutWaybill *>(&w)) {
-        const TableLayoutSpec &t = form->spec();
-        checkPrintNames(check, t.print, "print");
-        checkPrintNames(check, t.printWithoutPostCodes, "printWithoutPostCodes");
-        for (const LayoutField &f : t.fields)
-            check.control(f.holder, "fields").control(f.editor, "fields");
-        for (const PartyBoxes &b : {t.sender, t.recipient})
-            for (const char *box : {b.contact, b.phoneLine, b.mobile, b.company, b.address, b.country})
-                check.control(box, "party");
-        for (const char *button : {t.modifyButton, t.saveButton, t.cancelButton, t.settingsExit})
-            check.control(button, "buttons");
+    else if (const auto *form = qobject_cast<const InternationalWaybillForm *>(&w))
+        checkInternationalNames(check, form->spec());
+    else if (const auto *form = qobject_cast<const TableLayoutWaybill *>(&w)) {
+        checkTableLayoutNames(check, form->spec());
+        checkRoleNames(check, form->roles());
     } else if (qobject_cast<const fpqsd *>(&w)) {
         checkPrintNames(check, fpqsd::printTable(), "print");
     }
