@@ -144,19 +144,41 @@ std::span<const char *const> zeroWhenEmpty(bool quantity)
 std::vector<ControlSpec> sfLayoutTab(const QString &telephone, bool sfOnly)
 {
     using namespace ctl;
+    const ControlSpec senderPhone[] = {
+        label("Label15", QStringLiteral("联系电话"), 360, 3900, 735),
+        box("Text66", 1200, 3840, 2895, 375),
+    };
+    const ControlSpec recipientPhone[] = {
+        label("Label3", QStringLiteral("固定电话"), 360, 5700, 735, 255, Blue),
+        box("Text65", 1200, 5640, 2535, 375),
+    };
+    if (!sfOnly)
+        return sfLayoutTab(telephone, {senderPhone[0], senderPhone[1]}, false, {recipientPhone[0], recipientPhone[1]});
+    return sfLayoutTab(telephone,
+                       {senderPhone[0], senderPhone[1],
+                        {Kind::CheckBox, "Check1", QStringLiteral("签收短信通知MSG"), 4800, 3840, 1455, 375}},
+                       true,
+                       {recipientPhone[0], recipientPhone[1],
+                        label("Label20", QStringLiteral("移动电话"), 3960, 5700, 735, 255, Blue),
+                        box("Text10", 4800, 5640, 1335, 375, ReadOnly)});
+}
+
+std::vector<ControlSpec> sfLayoutTab(const QString &telephone, std::initializer_list<ControlSpec> senderPhone,
+                                     bool account, std::initializer_list<ControlSpec> recipientPhone,
+                                     std::initializer_list<ControlSpec> own)
+{
+    using namespace ctl;
     std::vector<ControlSpec> c = searchArea(telephone, true);
-    auto add = [&c](std::initializer_list<ControlSpec> own) { c.insert(c.end(), own.begin(), own.end()); };
+    auto add = [&c](std::initializer_list<ControlSpec> rows) { c.insert(c.end(), rows.begin(), rows.end()); };
     add({
         label("Label17", QStringLiteral("单位名称"), 360, 3300, 735),
         box("Text3", 1080, 3240, 3045, 375, ReadOnly),
         label("Label1", QStringLiteral("联络人"), 4200, 3300, 615),
         box("Text4", 4920, 3240, 1215, 375, ReadOnly),
-        label("Label15", QStringLiteral("联系电话"), 360, 3900, 735),
-        box("Text66", 1200, 3840, 2895, 375),
     });
-    if (sfOnly)
+    add(senderPhone);
+    if (account)
         add({
-            {Kind::CheckBox, "Check1", QStringLiteral("签收短信通知MSG"), 4800, 3840, 1455, 375},
             label("Label40", QStringLiteral("月结帐号"), 6960, 3240, 855),
             box("Text57", 6600, 3600, 1695, 495),
         });
@@ -167,14 +189,8 @@ std::vector<ControlSpec> sfLayoutTab(const QString &telephone, bool sfOnly)
         box("Text25", 1080, 5040, 2930, 375, ReadOnly),
         label("Label19", QStringLiteral("联络人"), 4200, 5100, 615, 255, Blue),
         box("Text23", 4920, 5040, 1245, 375, ReadOnly),
-        label("Label3", QStringLiteral("固定电话"), 360, 5700, 735, 255, Blue),
-        box("Text65", 1200, 5640, 2535, 375),
     });
-    if (sfOnly)
-        add({
-            label("Label20", QStringLiteral("移动电话"), 3960, 5700, 735, 255, Blue),
-            box("Text10", 4800, 5640, 1335, 375, ReadOnly),
-        });
+    add(recipientPhone);
     add({
         label("Label14", QStringLiteral("地址"), 480, 6300, 375, 255, Blue),
         box("Text2", 960, 6240, 4725, 375, ReadOnly),
@@ -187,14 +203,17 @@ std::vector<ControlSpec> sfLayoutTab(const QString &telephone, bool sfOnly)
         button("Command3", QStringLiteral("打印(&P)"), 9000, 4320, 1215, 495),
         button("Command7", QStringLiteral("退出(&X)"), 9000, 5040, 1215, 495),
     });
+    add(own);
     return c;
 }
 
-std::vector<LayoutKey> sfLayoutKeys(std::initializer_list<LayoutKey> tail)
+std::vector<LayoutKey> sfLayoutKeys(std::initializer_list<LayoutKey> tail, bool areaCode)
 {
     using C = Column;
     using K = KeyKind;
     constexpr Side S = Side::Sender, R = Side::Recipient;
+    // The sender rows after the phone: one lower where the area code has its own row.
+    const int sms = areaCode ? 5 : 4, contents = sms + 1, quantity = sms + 2;
     std::vector<LayoutKey> keys = {
         {"text33", "Text9", S, 0, C::LeftRight},
         {"text34", "Text11", S, 0, C::UpDown},
@@ -207,18 +226,56 @@ std::vector<LayoutKey> sfLayoutKeys(std::initializer_list<LayoutKey> tail)
         {"text41", "Text18", R, 0, C::UpDown},
         {"text43", "Text20", R, 1, C::UpDown},
         {"text44", "Text24", R, 3, C::UpDown},
-        {"text45", "Text28", S, 5, C::LeftRight},
-        {"text46", "Text29", S, 5, C::UpDown},
-        {"text47", "Text32", S, 6, C::UpDown},
+        {"text45", "Text28", S, contents, C::LeftRight},
+        {"text46", "Text29", S, contents, C::UpDown},
+        {"text47", "Text32", S, quantity, C::UpDown},
         {"text42", "Combo1", S, 1, C::Size, K::Size},
-        {"text48", "Combo2", S, 5, C::Size, K::Size},
+        {"text48", "Combo2", S, contents, C::Size, K::Size},
         {"text49", "Combo3", R, 1, C::Size, K::Size},
-        {"text53", "Text51", S, 4, C::LeftRight},
-        {"text54", "Text52", S, 4, C::UpDown},
+        {"text53", "Text51", S, sms, C::LeftRight},
+        {"text54", "Text52", S, sms, C::UpDown},
         {"text56", "Text55", R, 2, C::UpDown},
     };
     keys.insert(keys.end(), tail.begin(), tail.end());
     return keys;
+}
+
+std::vector<LayoutKey> sfAccountLayoutKeys(bool areaCode, std::initializer_list<LayoutKey> tail)
+{
+    using C = Column;
+    using K = KeyKind;
+    constexpr Side R = Side::Recipient;
+    std::vector<LayoutKey> keys = sfLayoutKeys(
+        {
+            {"text61", "Text58", R, 5, C::LeftRight},
+            {"text62", "Text59", R, 5, C::UpDown},
+            {"text63", "Combo4", R, 5, C::Size, K::Size},
+            {"text64", "Text60", R, 5, C::Content, K::Text},
+        },
+        areaCode);
+    keys.insert(keys.end(), tail.begin(), tail.end());
+    return keys;
+}
+
+std::vector<FontBlock> sfFontBlocks(std::span<const char *const> sender, std::span<const char *const> recipient,
+                                    bool account)
+{
+    static const char *const contents[] = {"Text26", "Text27"};
+    static const char *const accountNumber[] = {"Text57"};
+    std::vector<FontBlock> blocks = {
+        {"text42", QStringLiteral("寄件人"), sender},
+        {"text49", QStringLiteral("收件人"), recipient},
+        {"text48", QStringLiteral("托寄物内容"), contents},
+    };
+    if (account)
+        blocks.push_back({"text63", QStringLiteral("月结帐号"), accountNumber});
+    return blocks;
+}
+
+std::span<const EnterStep> sfEnterChain()
+{
+    static const EnterStep chain[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
+    return chain;
 }
 
 } // namespace mq::blocks

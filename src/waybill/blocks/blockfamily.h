@@ -52,10 +52,33 @@ std::span<const char *const> zeroWhenEmpty(bool quantity = true);
 // waybill shares; `sfOnly` adds the SMS tick, the account box and the mobile.
 std::vector<ControlSpec> sfLayoutTab(const QString &telephone, bool sfOnly);
 
+// The SF layout's waybill tab with the given phone rows: the shared search area,
+// the sender's company and contact, `senderPhone`, with `account` the account
+// number ("月结帐号" Label40, Text57), the sender's address, the recipient's
+// company and contact, `recipientPhone`, the recipient's address, the contents,
+// print and exit, then the window's own controls.
+std::vector<ControlSpec> sfLayoutTab(const QString &telephone, std::initializer_list<ControlSpec> senderPhone,
+                                     bool account, std::initializer_list<ControlSpec> recipientPhone,
+                                     std::initializer_list<ControlSpec> own = {});
+
 // The first twenty keys of the SF layout file, in file order ("text33" to
 // "text56": offsets and the three block sizes, on their settings-tab rows), which
-// the Deppon file shares, followed by the window's own.
-std::vector<LayoutKey> sfLayoutKeys(std::initializer_list<LayoutKey> tail);
+// the Deppon file shares, followed by the window's own. With `areaCode` the
+// sender's phone takes two settings rows (area code, then number), so the sender
+// rows after it ("签收短信通知", "托寄物内容", "数量") sit one lower.
+std::vector<LayoutKey> sfLayoutKeys(std::initializer_list<LayoutKey> tail, bool areaCode = false);
+
+// The SF keys followed by the account number's ("text61" to "text64": its offset,
+// block size and the number itself, on the recipient's sixth row), then `tail`.
+std::vector<LayoutKey> sfAccountLayoutKeys(bool areaCode, std::initializer_list<LayoutKey> tail = {});
+
+// The font blocks of the SF layout: sender, recipient, contents ("Text26" and
+// "Text27") and, with `account`, the account number ("Text57").
+std::vector<FontBlock> sfFontBlocks(std::span<const char *const> sender, std::span<const char *const> recipient,
+                                    bool account);
+
+// Enter in the SF layout: contents to quantity, quantity to print.
+std::span<const EnterStep> sfEnterChain();
 
 } // namespace blocks
 

@@ -36,14 +36,7 @@ const PrintField kPrint[] = {
 
 const char *const kSenderBlock[] = {"Text3", "Text4", "Text30", "Text66"};
 const char *const kRecipientBlock[] = {"Text25", "Text23", "Text2", "Text19", "Text65"};
-const char *const kContentsBlock[] = {"Text26", "Text27"};
-const FontBlock kBlocks[] = {
-    {"text42", QStringLiteral("寄件人"), kSenderBlock},
-    {"text49", QStringLiteral("收件人"), kRecipientBlock},
-    {"text48", QStringLiteral("托寄物内容"), kContentsBlock},
-};
-
-const EnterStep kEnter[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
+const std::vector<FontBlock> kBlocks = blocks::sfFontBlocks(kSenderBlock, kRecipientBlock, false);
 
 } // namespace
 
@@ -60,7 +53,7 @@ const WaybillSpec &dbkd::waybill()
         s.tab = kTab;
         s.tabCaptions = QStringLiteral(" 德邦快递打印|德邦快递打印设置");
         s.carrier.roles = blocks::roles("Text66", "Text65", false, nullptr); // no mobile box
-        s.carrier.enterChain = kEnter;
+        s.carrier.enterChain = blocks::sfEnterChain();
         s.fontBlocks = kBlocks;
         return s;
     }();

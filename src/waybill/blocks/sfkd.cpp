@@ -11,18 +11,8 @@ const std::vector<FillEntry> kFill = blocks::fill(true, true);
 
 const char *const kHidden[] = {"Text5", "Text22", "Text6", "Text8", "Text7", "Text50", "Text1", "Text31"};
 
-using C = Column;
-using K = KeyKind;
-constexpr Side S = Side::Sender, R = Side::Recipient;
-
-
 // In file order: the SF keys, then the account number's.
-const std::vector<LayoutKey> kKeys = blocks::sfLayoutKeys({
-    {"text61", "Text58", R, 5, C::LeftRight},
-    {"text62", "Text59", R, 5, C::UpDown},
-    {"text63", "Combo4", R, 5, C::Size, K::Size},
-    {"text64", "Text60", R, 5, C::Content, K::Text},
-});
+const std::vector<LayoutKey> kKeys = blocks::sfAccountLayoutKeys(false);
 
 const PrintField kPrint[] = {
     {"Text3", "text33", 2030, "text34", 2030, 11},  {"Text4", "text35", 5220, "text34", 2030, 11},
@@ -36,16 +26,7 @@ const PrintField kPrint[] = {
 
 const char *const kSenderBlock[] = {"Text3", "Text4", "Text30", "Text66", "Text50"};
 const char *const kRecipientBlock[] = {"Text25", "Text23", "Text2", "Text19", "Text65", "Text10"};
-const char *const kContentsBlock[] = {"Text26", "Text27"};
-const char *const kAccountBlock[] = {"Text57"};
-const FontBlock kBlocks[] = {
-    {"text42", QStringLiteral("寄件人"), kSenderBlock},
-    {"text49", QStringLiteral("收件人"), kRecipientBlock},
-    {"text48", QStringLiteral("托寄物内容"), kContentsBlock},
-    {"text63", QStringLiteral("月结帐号"), kAccountBlock},
-};
-
-const EnterStep kEnter[] = {{"Text26", "Text27"}, {"Text27", "Command3"}};
+const std::vector<FontBlock> kBlocks = blocks::sfFontBlocks(kSenderBlock, kRecipientBlock, true);
 
 } // namespace
 
@@ -62,7 +43,7 @@ const WaybillSpec &sfkd::waybill()
         s.tab = kTab;
         s.tabCaptions = QStringLiteral(" 顺丰速运打印|顺丰速运打印设置");
         s.carrier.roles = blocks::roles("Text66", "Text65", true);
-        s.carrier.enterChain = kEnter;
+        s.carrier.enterChain = blocks::sfEnterChain();
         s.fontBlocks = kBlocks;
         s.keyOnActivation = {"Text57", "text64", QStringLiteral("text64")};
         s.layout.contentHead = QStringLiteral("内容");
