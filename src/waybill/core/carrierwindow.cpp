@@ -179,7 +179,7 @@ void CarrierWindow::showSiteCaption(const char *label)
         setText(name(label), site.isEmpty() ? QString() : text(name(label)) + site);
 }
 
-void CarrierWindow::splitRecipientAddressBy(SplitAddress (*split)(const QString &))
+void CarrierWindow::splitRecipientAddressBy(const AddressSplitter &split)
 {
     const CarrierRoles &r = parts_.carrier.roles;
     if (!r.recipientAddressLine2 || !split)

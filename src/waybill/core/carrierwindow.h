@@ -183,7 +183,7 @@ protected:
     // Splits the recipient's address over the roles' address and second line with
     // `split` (nullptr, or no second line: nothing), showing the second line as the
     // split says.
-    void splitRecipientAddressBy(SplitAddress (*split)(const QString &address));
+    void splitRecipientAddressBy(const AddressSplitter &split);
     // The clock's year, month, day and hour into these boxes (nullptr: skipped),
     // without leading zeros; or emptied.
     void writeDateParts(const std::array<const char *, 4> &boxes, bool on = true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QString>
 
 namespace mq {
@@ -10,6 +11,9 @@ struct SplitAddress {
     QString secondLine;
     bool secondLineShown = false;
 };
+
+// A way of splitting an address over two lines (a window's hook).
+using AddressSplitter = std::function<SplitAddress(const QString &address)>;
 
 SplitAddress splitAddress(const QString &address);
 

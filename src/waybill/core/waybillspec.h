@@ -5,6 +5,7 @@
 #include "waybill/core/customerlookup.h"
 #include "printing/layoutspec.h"
 #include "waybill/core/signatureswitch.h"
+#include "waybill/core/splitaddress.h"
 #include "waybill/core/ticks.h"
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,6 @@
 
 namespace mq {
 
-struct SplitAddress;
 
 // The separators of the phone lines: the recipient's by the path that made the
 // customer the recipient (the refresh's is WaybillSpec::refreshPhoneSeparator),
@@ -90,12 +90,12 @@ struct WaybillSpec {
     std::span<const char *const> handEntryClears;
     // Splits an address over CarrierRoles::recipientAddress and recipientAddressLine2
     // after every fill that makes a customer the recipient.
-    SplitAddress (*splitAddress)(const QString &address) = nullptr;
+    AddressSplitter splitAddress;
     std::span<const ClearButton> clearButtons; // buttons that empty boxes ("清除寄件人(&C)", ...)
     bool splitAtLoad = false; // the load splits the address (roles.recipientAddressLine2), deriving nothing
 
     // A grid click splits the address by this one instead (nullptr: splitAddress).
-    SplitAddress (*rowSplitAddress)(const QString &address) = nullptr;
+    AddressSplitter rowSplitAddress;
     // Without a sender switch: every fill that makes a customer the recipient also
     // joins the sender phone line again.
     bool senderPhoneOnFill = false;
