@@ -12,6 +12,8 @@
 #include "records/database.h"
 #include "records/secondfile.h"
 #include "ui/datagrid.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/layoutfile.h"
 #include "printing/fontsize.h"
@@ -135,10 +137,30 @@ fivetolm::fivetolm(Platform &platform, QWidget *parent)
 void fivetolm::buildControls()
 {
     build(fivetolmControls(names_), QStringLiteral("宋体"), 9);
+    NameCheck names(*this); // every name the envelope's tables use is a control of it
+    checkNames(names);
+    names.require();
     for (const char *d : kDigitBoxes)
         box(name(d))->setAlignment(Qt::AlignCenter);
     offsetEditor().prepare(); // the tab's own buttons save it: see wireHandlers()
     attachLookup(kGridColumns);
+}
+
+void fivetolm::checkNames(NameCheck &names)
+{
+    checkSenderBlockNames(names, kSenderBlock);
+    checkLayoutNames(names, editorSpec());
+    for (const DefaultedKey &k : envelopeSettingsReadOrder())
+        names.control(holderBox(k.key).toLatin1().constData(), "settings holder");
+    checkFillNames(names, kFill);
+    names.controls(kDigitBoxes, "digits");
+    for (EnvelopeKind kind : {EnvelopeKind::C5, EnvelopeKind::ZL, EnvelopeKind::B6, EnvelopeKind::DL, EnvelopeKind::General})
+        for (const FontedPrintField &item : envelopeLayout(kind).items) {
+            checkPrintNames(names, std::span(&item.field, 1), "envelope layout");
+            names.control(item.font.face, "envelope layout").control(item.font.size, "envelope layout");
+        }
+    for (const EnvelopeButtons &b : envelopeButtons())
+        names.control(b.print, "envelope buttons").control(b.run, "envelope buttons");
 }
 
 void fivetolm::wireHandlers()

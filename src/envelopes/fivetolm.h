@@ -8,6 +8,8 @@
 
 namespace mq {
 
+class NameCheck;
+
 // "中国邮政信封打印": China Post envelopes from the own company to a customer, in
 // five kinds, one at a time or one per customer from the current one on. Customers,
 // sender and print adjustment come from the second database, which it only reads;
@@ -16,6 +18,11 @@ class fivetolm : public CarrierWindow {
     Q_OBJECT
 public:
     explicit fivetolm(Platform &platform, QWidget *parent = nullptr);
+
+    // Every name the envelope's tables use: the sender switch, the settings tab's
+    // editors and the boxes holding its keys, the fill, the digits, the five
+    // layouts with their font boxes, the print and run buttons.
+    static void checkNames(NameCheck &check);
 
     // The current customer, the sender and the print adjustment into the boxes.
     void loadEnvelopeFields();

@@ -8,6 +8,8 @@
 #include "platform/shell.h"
 #include "records/secondfile.h"
 #include "ui/controls.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include <QLineEdit>
 #include <vector>
 
@@ -192,14 +194,36 @@ const QString kSenderPhoneSeparator = QStringLiteral("--");
 
 } // namespace
 
+const CarrierSpec &fpqsd::letter()
+{
+    static const CarrierSpec spec{.formName = "fpqsd",
+                                  .caption = QStringLiteral("发票签收单"),
+                                  // Only the sender's phone line is joined, from its area code and number.
+                                  .roles = {.senderAreaCode = "Text5", .senderNumber = "Text22", .senderPhone = "Text28"},
+                                  .fill = kFill,
+                                  .controls = {.itemPicker = nullptr}, // the letter names no item
+                                  .print = kPrint,
+                                  .names = kNames};
+    return spec;
+}
+
+void fpqsd::checkNames(NameCheck &check)
+{
+    checkCarrierNames(check, letter());
+    for (const auto &m : kMirrors)
+        check.control(m.from, "mirrors").control(m.to, "mirrors");
+}
+
 fpqsd::fpqsd(Platform &platform, QWidget *parent)
     : CarrierWindow(platform, "fpqsd", QStringLiteral("发票签收单"), kWidth, kHeight, lookupSpec(),
                     {.database = DbFile::Second, .adjustment = true}, parent)
 {
     static const std::vector<ControlSpec> kControls = controls();
-    useParts({.carrier = {.formName = "fpqsd", .caption = QStringLiteral("发票签收单"), .fill = kFill,
-                          .print = kPrint, .names = kNames}});
+    useParts({.carrier = letter()});
     build(kControls, QStringLiteral("宋体"), 9);
+    NameCheck names(*this); // every name the letter's tables use is a control of it
+    checkNames(names);
+    names.require();
     attachLookup(kGridColumns);
 
     onClick(QStringLiteral("Option1"), [this] { setInvoiceKind(QStringLiteral("增值税")); });
@@ -240,7 +264,8 @@ void fpqsd::activateBeforeList()
 
 void fpqsd::activateAfterList()
 {
-    composePhoneLine(*this, {"Text28", "Text5", "Text22"}, kSenderPhoneSeparator);
+    const CarrierRoles &r = roles();
+    composePhoneLine(*this, {r.senderPhone, r.senderAreaCode, r.senderNumber}, kSenderPhoneSeparator);
 }
 
 QString fpqsd::nothingToPrint()

@@ -3,6 +3,8 @@
 
 namespace mq {
 
+class NameCheck;
+
 // "发票签收单": the letter that goes with invoices mailed to a customer. Everything
 // comes from the second database: the addressee is one of its customers, found by
 // the customer lookup or picked by name, the sender its first sender row, the
@@ -17,6 +19,11 @@ public:
 
     // What the letter prints, in order: its fixed words and the boxes.
     static std::span<const PrintField> printTable();
+    // Its tables as a carrier's: the roles, the fill, the print table and the
+    // names it states.
+    static const CarrierSpec &letter();
+    // Every name those tables and the copied boxes use.
+    static void checkNames(NameCheck &check);
 
     void setInvoiceKind(const QString &kind);
     // "打印(&P)": refuses an amount without capitals, else prints the letter.

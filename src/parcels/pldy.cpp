@@ -142,19 +142,9 @@ const WaybillSpec &pldy::waybill()
         s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
         // Only the recipient's phone line is joined (from its area code and number);
         // the window has no other role.
-        s.carrier.roles = {.senderAreaCode = nullptr,
-                   .senderNumber = nullptr,
-                   .senderPhone = nullptr,
-                   .senderProvince = nullptr,
-                   .senderCity = nullptr,
-                   .recipientAddress = nullptr,
-                   .recipientAreaCode = "Text5",
-                   .recipientNumber = "Text6",
-                   .recipientPhone = "Text3",
-                   .recipientProvince = nullptr,
-                   .recipientCity = nullptr,
-                   .destination = nullptr,
-                   .itemName = nullptr};
+        s.carrier.roles = {.recipientAreaCode = "Text5",
+                           .recipientNumber = "Text6",
+                           .recipientPhone = "Text3"};
         s.layout.unlock = "Command4";
         s.layout.save = "Command3";
         s.lookup = batchLookup();

@@ -50,6 +50,18 @@ private slots:
         QTest::newRow("fedex sender post code 2") << "fedex" << "Text10" << "寄件人 邮政编码第 2 位";
         QTest::newRow("fedex recipient post code") << "fedex" << "Text15" << "收件人 邮政编码第 1 位";
         QTest::newRow("fedex recipient city") << "fedex" << "Text27" << "收件人 城市";
+        // DHL, TNT and UPS: each box by the party its fill says, whatever box name
+        // it shares with another window's phone or destination line; the digits
+        // counted within their party.
+        QTest::newRow("dhl sender post code 2") << "dhl" << "Text10" << "寄件人 Postcode第 2 位";
+        QTest::newRow("dhl recipient post code 1") << "dhl" << "Text15" << "收件人 Postcode第 1 位";
+        QTest::newRow("dhl sender phone") << "dhl" << "Text28" << "寄件人 Phone";
+        QTest::newRow("tnt sender contact") << "tnt" << "Text32" << "寄件人 ContactName";
+        QTest::newRow("tnt recipient post code 6") << "tnt" << "Text20" << "收件人 Postal第 6 位";
+        QTest::newRow("ups sender company") << "ups" << "Text3" << "寄件人 公司名称";
+        // A label that names its party is not given one again.
+        QTest::newRow("ups recipient company") << "ups" << "Text25" << "收件单位名称";
+        QTest::newRow("dtkd sender company") << "dtkd" << "Text3" << "发件单位名称";
         // One heading over two boxes, one under the other: each box by its part.
         QTest::newRow("gnkdbg item name") << "gnkdbg" << "Text26" << "内件品名";
         QTest::newRow("gnkdbg quantity") << "gnkdbg" << "Text27" << "数量";

@@ -116,20 +116,19 @@ std::vector<FillEntry> fill(bool mobile, bool adjustment)
 
 CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick, const char *recipientMobile)
 {
-    CarrierRoles r = stoFamilyRoles();
-    r.itemName = "Text26";
-    r.senderPhone = senderPhone;
-    r.recipientPhone = recipientPhone;
-    r.recipientMobile = recipientMobile;
-    r.recipientAddressLine2 = "Text19";
-    r.destination = nullptr;
-    r.origin = nullptr;
-    r.originCopy = nullptr;
-    r.smsTick = smsTick ? "Check1" : nullptr;
-    r.smsMark = smsTick ? "Text50" : nullptr;
-    r.year = r.month = r.day = r.hour = nullptr;
-    r.mobileCopyTarget = "Text8";
-    return r;
+    return withCommonBoxes({.senderPhone = senderPhone,
+                            .senderProvince = "Text34",
+                            .senderCity = "Text35",
+                            .recipientAddressLine2 = "Text19",
+                            .recipientPhone = recipientPhone,
+                            .recipientMobile = recipientMobile,
+                            .recipientProvince = "Text36",
+                            .recipientCity = "Text37",
+                            .mobileCopyTarget = "Text8",
+                            .itemName = "Text26",
+                            .siteLabel = "Label12",
+                            .smsTick = smsTick ? "Check1" : nullptr,
+                            .smsMark = smsTick ? "Text50" : nullptr});
 }
 
 

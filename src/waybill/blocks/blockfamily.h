@@ -38,8 +38,9 @@ std::vector<FillEntry> fill(bool mobile, bool adjustment);
 
 // The boxes by role: contents Text26, the phone lines (nullptr: none) from the
 // hidden area codes and numbers, the address lines Text2 and Text19, the mobile
-// Text10 that the copy-mobile button writes over the number Text8, and where
-// `smsTick` the SMS tick Check1 with its mark Text50.
+// Text10 that the copy-mobile button writes over the number Text8, the provinces
+// and cities (Text34 to Text37), the site label, and where `smsTick` the SMS tick
+// Check1 with its mark Text50.
 CarrierRoles roles(const char *senderPhone, const char *recipientPhone, bool smsTick,
                    const char *recipientMobile = "Text10");
 

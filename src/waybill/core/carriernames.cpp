@@ -58,14 +58,19 @@ void checkPrintNames(NameCheck &check, std::span<const PrintField> table, const 
     }
 }
 
+void checkFillNames(NameCheck &check, std::span<const FillEntry> fill)
+{
+    for (const FillEntry &e : fill)
+        check.control(e.box, "fill");
+}
+
 void checkCarrierNames(NameCheck &check, const CarrierSpec &spec)
 {
     checkRoleNames(check, spec.roles);
     const CarrierControls &c = spec.controls;
     for (const char *name : {c.itemPicker, c.webEntry, c.print, c.exit, c.copyMobile})
         check.control(name, "controls");
-    for (const FillEntry &e : spec.fill)
-        check.control(e.box, "fill");
+    checkFillNames(check, spec.fill);
     const SignatureSpec &s = spec.signature;
     for (const char *name : {s.signature, s.signatureCopy, s.date, s.dateCopy})
         check.control(name, "signature");

@@ -25,6 +25,9 @@ void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec);
 void checkLayoutNames(NameCheck &check, const LayoutSpec &layout);
 void checkSenderBlockNames(NameCheck &check, const SenderBlockSpec &block);
 
+// The boxes a fill table writes.
+void checkFillNames(NameCheck &check, std::span<const FillEntry> fill);
+
 // The boxes and keys of a print table.
 void checkPrintNames(NameCheck &check, std::span<const PrintField> table, const char *what);
 

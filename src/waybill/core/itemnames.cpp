@@ -164,7 +164,7 @@ PlaceSide sideByPlace(const QLineEdit &box)
 
 bool saysItsSide(const QString &name)
 {
-    for (const char *says : {"件人", "托运人", "收货人", "发货人"})
+    for (const char *says : {"件人", "托运人", "收货人", "发货人", "收件单位", "寄件单位", "发件单位"})
         if (name.contains(QString::fromUtf8(says)))
             return true;
     return false;

@@ -101,9 +101,11 @@ const WaybillSpec &ems::waybill()
         s.tab = tab;
         s.tabCaptions = QStringLiteral("EMS打印|EMS打印设置");
         s.recipientStepAtLoad = true;
+        // The address's second line and the recipient's province and city; no
+        // sender province or city and no recipient mobile on this form.
         s.carrier.roles.recipientAddressLine2 = "Text44";
-        // The EMS form has no sender province or city and no recipient mobile.
-        s.carrier.roles.senderProvince = s.carrier.roles.senderCity = s.carrier.roles.recipientMobile = nullptr;
+        s.carrier.roles.recipientProvince = "Text36";
+        s.carrier.roles.recipientCity = "Text37";
         s.carrier.controls = {.webEntry = "Command6"};
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";

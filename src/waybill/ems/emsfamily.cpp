@@ -63,7 +63,7 @@ WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QS
 {
     WaybillSpec s{.carrier = {.formName = formName,
                               .caption = caption,
-                              .roles = emsRoles(nullptr),
+                              .roles = emsRoles(),
                               .signature = {.signature = "Text32", .signatureCopy = "Text4"},
                               .enterChain = kEnterChain},
                   .callerTag = callerTag};
@@ -77,18 +77,12 @@ WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QS
     return s;
 }
 
-CarrierRoles emsRoles(const char *addressLine2)
+CarrierRoles emsRoles()
 {
-    CarrierRoles r = stoFamilyRoles();
-    r.itemName = "Text26";
-    r.senderPhone = "Text28";
-    r.recipientPhone = "Text29";
-    r.recipientAddressLine2 = addressLine2;
-    r.destination = nullptr;
-    r.origin = nullptr;
-    r.originCopy = nullptr;
-    r.year = r.month = r.day = r.hour = nullptr;
-    return r;
+    return withCommonBoxes({.senderPhone = "Text28",
+                            .recipientPhone = "Text29",
+                            .itemName = "Text26",
+                            .siteLabel = "Label12"});
 }
 
 std::span<const FillEntry> emsSenderFill() { return kSenderFill; }

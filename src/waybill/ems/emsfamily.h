@@ -17,13 +17,14 @@ namespace mq {
 // the item box Text26, "刷新(&R)" in the search box.
 LookupSpec emsLookup(const QString &callerTag, RefreshMode refresh, bool activationRefills = false);
 
-// The boxes by role: sender phone line Text28 from Text5 and Text22, recipient
-// phone line Text29 from Text6 and Text8, mobile Text24, address Text2 with the
-// second line `addressLine2`, item Text26; no destination, origin, SMS tick or date.
-CarrierRoles emsRoles(const char *addressLine2);
+// The boxes by role the three windows share: the sender phone line Text28 from
+// Text5 and Text22, the recipient phone line Text29 from Text6 and Text8, the
+// address Text2, the item Text26 and the site label; each window adds its own
+// (second address line, mobile, provinces and cities). No destination, origin,
+// SMS tick or date.
+CarrierRoles emsRoles();
 
-// What the three windows set alike: the roles of emsRoles (no second address
-// line), the lookup of emsLookup with a "刷新(&R)" that empties the search box and
+// What the three windows set alike: the roles of emsRoles(), the lookup of emsLookup with a "刷新(&R)" that empties the search box and
 // fills the first customer, no sender switch, no SMS tick or mobiles on
 // the form, no date or origin; the signature Text32 from the sender contact Text4;
 // activation rebuilds the sender phone line; the recipient side of the editor has

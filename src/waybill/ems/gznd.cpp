@@ -123,6 +123,11 @@ const WaybillSpec &gznd::waybill()
         s.tab = tab;
         s.recipientStepAtLoad = true;
         s.carrier.roles.recipientAddressLine2 = "Text44";
+        s.carrier.roles.recipientMobile = "Text24";
+        s.carrier.roles.senderProvince = "Text34";
+        s.carrier.roles.senderCity = "Text35";
+        s.carrier.roles.recipientProvince = "Text36";
+        s.carrier.roles.recipientCity = "Text37";
         s.carrier.controls = {.webEntry = nullptr, .copyMobile = "Command1"};
         s.handEntryButton = "Command10";
         s.layout.unlock = "Command11";

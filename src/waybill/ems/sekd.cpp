@@ -51,8 +51,10 @@ const WaybillSpec &sekd::waybill()
     static const std::vector<ControlSpec> tab = tabTable();
     static const WaybillSpec spec = [] {
         WaybillSpec s = emsFamilySpec("sekd", QStringLiteral("速尔快递"), QStringLiteral("速尔快递"));
-        // No sender province or city, no recipient province on this form.
-        s.carrier.roles.senderProvince = s.carrier.roles.senderCity = s.carrier.roles.recipientProvince = nullptr;
+        // The recipient's mobile and city; no sender province or city and no
+        // recipient province on this form.
+        s.carrier.roles.recipientMobile = "Text24";
+        s.carrier.roles.recipientCity = "Text37";
         s.usesPrintAdjustment = false;
         s.carrier.fill = fill;
         s.carrier.print = kPrint;

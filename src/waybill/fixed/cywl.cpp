@@ -105,15 +105,16 @@ const FixedLayoutSpec &cywl::waybill()
         FixedLayoutSpec s = plainFixedSpec("cywl", QStringLiteral("长宇物流"), kControls,
                                            fixedLookup({"Text12", "Command8", "Command4", "Command2"},
                                                        QStringLiteral("长宇物流"), RefreshMode::Refill, nullptr));
-        s.carrier.roles.senderPhone = "Text28";
-        s.carrier.roles.recipientAddressLine2 = "Text16";
-        s.carrier.roles.recipientPhone = "Text29";
-        s.carrier.roles.recipientMobile = "Text15";
-        s.carrier.roles.recipientProvince = "Text36";
-        s.carrier.roles.recipientCity = "Text37";
-        s.carrier.roles.destination = "Text9";
-        s.carrier.roles.heightHint = "Label38";
-        s.carrier.roles.siteLabel = "Label12";
+        s.carrier.roles = withCommonBoxes({.senderPhone = "Text28",
+                                           .recipientAddressLine2 = "Text16",
+                                           .recipientPhone = "Text29",
+                                           .recipientMobile = "Text15",
+                                           .recipientProvince = "Text36",
+                                           .recipientCity = "Text37",
+                                           .destination = "Text9",
+                                           .itemName = "Text26",
+                                           .heightHint = "Label38",
+                                           .siteLabel = "Label12"});
         s.carrier.fill = kFill;
         s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
         s.carrier.controls.itemPicker = "Command1";

@@ -73,16 +73,16 @@ const FixedLayoutSpec &flsd::waybill()
             "flsd", QStringLiteral("飞羚速递"), kControls,
             initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"}, QStringLiteral("飞羚速递"),
                                             RefreshMode::Refill, "Command3")));
-        s.carrier.roles.senderPhone = "Text28";
-        s.carrier.roles.senderFax = "Text9";
-        s.carrier.roles.senderFaxNumber = "Text10";
-        s.carrier.roles.recipientPhone = "Text29";
-        s.carrier.roles.recipientMobile = nullptr;
-        s.carrier.roles.recipientFax = "Text16";
-        s.carrier.roles.recipientFaxNumber = "Text13";
-        s.carrier.roles.shipDate = "Text11";
-        s.carrier.roles.heightHint = "Label38";
-        s.carrier.roles.siteLabel = "Label5";
+        s.carrier.roles = withCommonBoxes({.senderPhone = "Text28",
+                                           .senderFax = "Text9",
+                                           .senderFaxNumber = "Text10",
+                                           .recipientPhone = "Text29",
+                                           .recipientFax = "Text16",
+                                           .recipientFaxNumber = "Text13",
+                                           .itemName = "Text26",
+                                           .shipDate = "Text11",
+                                           .heightHint = "Label38",
+                                           .siteLabel = "Label5"});
         s.carrier.fill = kFill;
         s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};
         s.carrier.controls.itemPicker = "Command6";

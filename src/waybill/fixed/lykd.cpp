@@ -70,12 +70,13 @@ const FixedLayoutSpec &lykd::waybill()
             "lykd", QStringLiteral("力扬快递"), kControls,
             initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"}, QStringLiteral("力扬快递"),
                                             RefreshMode::Refill, "Command3")));
-        s.carrier.roles.senderPhone = "Text28";
-        s.carrier.roles.recipientPhone = "Text29";
-        s.carrier.roles.recipientMobile = "Text16";
-        s.carrier.roles.shipDate = "Text11";
-        s.carrier.roles.heightHint = "Label38";
-        s.carrier.roles.siteLabel = "Label5";
+        s.carrier.roles = withCommonBoxes({.senderPhone = "Text28",
+                                           .recipientPhone = "Text29",
+                                           .recipientMobile = "Text16",
+                                           .itemName = "Text26",
+                                           .shipDate = "Text11",
+                                           .heightHint = "Label38",
+                                           .siteLabel = "Label5"});
         s.carrier.fill = kFill;
         // Shown only: the print table has no place for it.
         s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};

@@ -9,13 +9,6 @@ FixedLayoutSpec plainFixedSpec(const char *formName, const QString &caption, Con
                       .height = 7200,
                       .controls = controls,
                       .lookup = lookup};
-    CarrierRoles &r = s.carrier.roles;
-    r.senderProvince = nullptr;
-    r.senderCity = nullptr;
-    r.recipientProvince = nullptr;
-    r.recipientCity = nullptr;
-    r.destination = nullptr;
-    r.itemName = "Text26";
     s.carrier.controls.senderOn = nullptr;
     s.carrier.controls.senderOff = nullptr;
     s.deriveLines = DeriveLines::OnSelectionAndActivation;

@@ -92,11 +92,12 @@ const FixedLayoutSpec &wsbgjjy::waybill()
                                            initialsCodeMessage(fixedLookup({"Text15", "Command8", "Command1", "Command2"},
                                                                            QStringLiteral("伟仕博国际捷运"),
                                                                            RefreshMode::Refill, "Command3")));
-        s.carrier.roles.senderPhone = "Text28";
-        s.carrier.roles.recipientPhone = "Text29";
-        s.carrier.roles.recipientMobile = "Text16";
-        s.carrier.roles.shipDate = "Text11";
-        s.carrier.roles.heightHint = "Label38";
+        s.carrier.roles = withCommonBoxes({.senderPhone = "Text28",
+                                           .recipientPhone = "Text29",
+                                           .recipientMobile = "Text16",
+                                           .itemName = "Text26",
+                                           .shipDate = "Text11",
+                                           .heightHint = "Label38"});
         s.carrier.fill = kFill;
         s.carrier.signature = {.signature = "Text12", .signatureCopy = "Text4"};
         s.carrier.controls.itemPicker = "Command6";

@@ -76,12 +76,13 @@ const FixedLayoutSpec &yskd::waybill()
                                            fixedLookup({"Text18", "Command6", "Command1", "Command2"},
                                                        QStringLiteral("优速快递"), RefreshMode::EmptySearchBox,
                                                        "Command3"));
-        s.carrier.roles.senderPhone = "Text17";
-        s.carrier.roles.recipientAddressLine2 = "Text11";
-        s.carrier.roles.recipientPhone = "Text24";
-        s.carrier.roles.recipientMobile = "Text10";
-        s.carrier.roles.heightHint = "Label27";
-        s.carrier.roles.siteLabel = "Label12";
+        s.carrier.roles = withCommonBoxes({.senderPhone = "Text17",
+                                           .recipientAddressLine2 = "Text11",
+                                           .recipientPhone = "Text24",
+                                           .recipientMobile = "Text10",
+                                           .itemName = "Text26",
+                                           .heightHint = "Label27",
+                                           .siteLabel = "Label12"});
         s.carrier.fill = kFill;
         s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
         s.carrier.controls.itemPicker = "Command4";

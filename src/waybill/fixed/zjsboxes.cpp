@@ -88,11 +88,12 @@ FixedLayoutSpec baseSpec(const char *formName, const QString &caption, ControlTa
     FixedLayoutSpec s = plainFixedSpec(
         formName, caption, controls,
         fixedLookup({"Text18", "Command6", "Command1", "Command2"}, caption, RefreshMode::EmptySearchBox, "Command3"));
-    s.carrier.roles.senderPhone = "Text17";
-    s.carrier.roles.recipientPhone = "Text24";
-    s.carrier.roles.recipientMobile = "Text10";
-    s.carrier.roles.heightHint = "Label38";
-    s.carrier.roles.siteLabel = "Label12";
+    s.carrier.roles = withCommonBoxes({.senderPhone = "Text17",
+                                       .recipientPhone = "Text24",
+                                       .recipientMobile = "Text10",
+                                       .itemName = "Text26",
+                                       .heightHint = "Label38",
+                                       .siteLabel = "Label12"});
     s.carrier.fill = kFill;
     s.carrier.signature = {.signature = "Text21", .signatureCopy = "Text4"};
     s.carrier.controls.itemPicker = "Command4";

@@ -1,5 +1,6 @@
 #include "waybill/general/internationalwaybillform.h"
 #include "ui/namecheck.h"
+#include "waybill/core/carrierfill.h"
 #include "waybill/core/carriernames.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
@@ -31,6 +32,12 @@ const FillEntry kCommonFill[] = {
     {S::Customer, "yb6", "Text20"},   {S::Adjustment, "djpzup", "Text1"}, {S::Adjustment, "djpzleft", "Text31"},
 };
 
+// The boxes by role: the phone lines Text28 and Text29 from the hidden area codes
+// and numbers, the delivery address Text2. The rest of this kind's boxes are
+// written by the fill alone.
+constexpr CarrierRoles kRoles = withCommonBoxes({.senderPhone = "Text28",
+                                              .recipientPhone = "Text29"});
+
 } // namespace
 
 LookupSpec InternationalWaybillForm::carrierLookup(const char *searchBox, const QString &callerTag)
@@ -58,18 +65,21 @@ LookupSpec InternationalWaybillForm::carrierLookup(const char *searchBox, const 
 
 void checkInternationalNames(NameCheck &check, const InternationalSpec &spec)
 {
-    for (const FillEntry &e : spec.fill)
-        check.control(e.box, "fill");
+    checkFillNames(check, kCommonFill);
+    checkFillNames(check, spec.fill);
     checkPrintNames(check, spec.print, "print");
 }
 
 InternationalWaybillForm::InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, spec.lookup, {}, parent),
-      spec_(spec)
+      spec_(spec), fill_(joinFill({kCommonFill, spec.fill}))
 {
+    // The fill also tells the print question whose each box is.
+    useParts({.carrier = {.roles = kRoles, .fill = fill_}});
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
     checkInternationalNames(names, spec);
+    checkRoleNames(names, roles());
     names.require();
     attachLookup();
 
@@ -128,8 +138,7 @@ void InternationalWaybillForm::buildControls()
 
 void InternationalWaybillForm::fillFromRecords()
 {
-    fill(kCommonFill);
-    fill(spec_.fill);
+    fill(fill_);
 }
 
 void InternationalWaybillForm::makeRecipient(CustomerLookup::Reason why)

@@ -3,6 +3,7 @@
 #include "waybill/general/internationalspec.h"
 #include <QByteArray>
 #include <deque>
+#include <vector>
 
 namespace mq {
 
@@ -35,6 +36,7 @@ private:
     void fillFromRecords();
 
     const InternationalSpec &spec_;
+    const std::vector<FillEntry> fill_; // what every window of this kind fills, then the carrier's own
     std::deque<QByteArray> names_;
     bool refilled_ = false;
 };

@@ -120,6 +120,13 @@ const char *const kHidden[] = {"Text7",  "Text49", "Text11", "Text12", "Text13",
 
 const char *const kReadOnly[] = {"Text4", "Text3", "Text30"};
 
+// The family's boxes, but Text48 holds the address's second line: no hour.
+constexpr CarrierRoles kRoles = [] {
+    CarrierRoles r = withStoDate(withStoOrigin(stoTabRoles()), nullptr);
+    r.recipientAddressLine2 = "Text48";
+    return r;
+}();
+
 } // namespace
 
 const WaybillSpec &ttkd::waybill()
@@ -127,7 +134,7 @@ const WaybillSpec &ttkd::waybill()
     static const WaybillSpec spec = [] {
         WaybillSpec s{.carrier = {.formName = "ttkd",
                                   .caption = QStringLiteral("天天快递"),
-                                  .roles = stoFamilyRoles(),
+                                  .roles = kRoles,
                                   .signature = kStoFamilySignature,
                                   .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("天天快递");
@@ -144,8 +151,6 @@ const WaybillSpec &ttkd::waybill()
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;
-        s.carrier.roles.recipientAddressLine2 = "Text48"; // the address's second line, not the hour
-        s.carrier.roles.hour = nullptr;
         s.splitAddress = &splitAddress;
         s.splitAtLoad = true;
         return s;

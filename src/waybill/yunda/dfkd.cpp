@@ -77,7 +77,7 @@ const WaybillSpec &dfkd::waybill()
         tab = dropShipTab(s);
         s.tab = tab;
         s.tabCaptions = QStringLiteral("代发快递打印|代发打印设置");
-        s.carrier.roles.siteLabel = nullptr;
+        s.carrier.roles.siteLabel = nullptr; // the tab's web address is gone with its label
         s.carrier.enterChain = kEnterChain;
         s.clearButtons = kClearButtons;
         return s;

@@ -122,7 +122,7 @@ const WaybillSpec &ydky::waybill()
     static const WaybillSpec spec = [] {
         WaybillSpec s{.carrier = {.formName = "ydky",
                                   .caption = QStringLiteral("韵达快运"),
-                                  .roles = stoFamilyRoles(),
+                                  .roles = withStoDate(stoTabRoles(), "Text48"), // no origin on this waybill
                                   .signature = kStoFamilySignature,
                                   .controls = kStoFamilyControls}};
         s.callerTag = QStringLiteral("韵达快运");
@@ -138,8 +138,6 @@ const WaybillSpec &ydky::waybill()
         s.extraHidden = kHidden;
         s.tab = kTab;
         s.readOnly = kReadOnly;
-        s.carrier.roles.origin = s.carrier.roles.originCopy = nullptr; // no origin on this waybill
-        s.carrier.roles.senderProvince = s.carrier.roles.senderCity = nullptr; // nor the sender's province and city
         s.activation.origin = false;
         return s;
     }();

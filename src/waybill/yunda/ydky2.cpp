@@ -68,7 +68,7 @@ const WaybillSpec &ydky2::waybill()
         s.layout.senderRows = {"寄件人", "单位名称", "地址", "联系电话", "内件名", "寄件人"};
         s.layout.recipientRows = {"收件人", "目的地", "单位名称", "地址", "联系电话"};
         s.tab = tab;
-        s.carrier.roles.year = s.carrier.roles.month = s.carrier.roles.day = s.carrier.roles.hour = nullptr;
+        s.carrier.roles = stoTabRoles(); // no origin, no date
         s.activation.dates = false;
         return s;
     }();

@@ -1,4 +1,5 @@
 #include "support/windows/carrierwindows.h"
+#include "envelopes/fivetolm.h"
 #include "parcels/fpqsd.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
@@ -115,13 +116,16 @@ QStringList missingTableNames(const FormWindow &w)
         checkWaybillNames(check, form->spec());
     else if (const FixedLayoutWaybillForm *form = fixedOf(w))
         checkFixedNames(check, form->spec());
-    else if (const auto *form = qobject_cast<const InternationalWaybillForm *>(&w))
+    else if (const auto *form = qobject_cast<const InternationalWaybillForm *>(&w)) {
         checkInternationalNames(check, form->spec());
-    else if (const auto *form = qobject_cast<const TableLayoutWaybill *>(&w)) {
+        checkRoleNames(check, form->roles());
+    } else if (const auto *form = qobject_cast<const TableLayoutWaybill *>(&w)) {
         checkTableLayoutNames(check, form->spec());
         checkRoleNames(check, form->roles());
     } else if (qobject_cast<const fpqsd *>(&w)) {
-        checkPrintNames(check, fpqsd::printTable(), "print");
+        fpqsd::checkNames(check);
+    } else if (qobject_cast<const fivetolm *>(&w)) {
+        fivetolm::checkNames(check);
     }
     return check.missing();
 }
