@@ -1,22 +1,15 @@
 #include "parcels/pldy.h"
 #include "platform/dialogs.h"
-#include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "printing/printer.h"
 #include "printing/printrun.h"
-#include "printing/textrules.h"
 #include "ui/controls.h"
+#include "ui/copiesbox.h"
 #include "printing/fontblock.h"
 #include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
-#include "waybill/core/printableheight.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
-#include <algorithm>
 #include <optional>
 
 namespace mq {
@@ -24,8 +17,6 @@ namespace mq {
 namespace {
 
 using namespace ctl;
-
-constexpr int kMostCopies = static_cast<int>(batchCopies.high);
 
 // The print tab (the holders of pldy.ini and the settings tab come with the form).
 std::vector<ControlSpec> printTab()
@@ -108,16 +99,45 @@ LookupSpec batchLookup()
     return l;
 }
 
-// The number of copies, by the one number rule: a whole number from 1 to 200
-// (full-width digits as ASCII, blanks at either end aside).
-std::optional<int> copiesAsked(const QString &typed)
-{
-    if (const std::optional<double> n = typedNumber(typed, batchCopies))
-        return static_cast<int>(*n);
-    return std::nullopt;
-}
-
 const QString kNothingOnTheCopy = QStringLiteral("没有可打印的内容：公司名称、地址和电话都是空的。");
+
+// "打印(&P)": checks the number of copies and that a copy has something on the
+// page (and on the page), asks, prints them as one job, tells the end.
+void printBatchCopies(WaybillForm &w)
+{
+    const std::optional<int> copies = w.copies()->asked();
+    if (!copies) {
+        w.message({QStringLiteral("打印份数必须是1到200之间的整数"), QStringLiteral("信息提示"), MsgIcon::Information,
+                 MsgButtons::Ok, MsgResult::Ok});
+        w.copies()->box().setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A copy with nothing on it, or with lines off the page, is told before the question.
+    Printer &p = w.platform().printer();
+    const std::vector<PlacedText> copy = placeFields(w, w.spec().carrier.print, nullptr, nullptr, w.spec().fontBlocks);
+    if (!printRunReady(w, p, copy, kNothingOnTheCopy, w.pageMovePlace(nullptr, nullptr))) {
+        w.button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (w.message({QStringLiteral("你将打印快递单，是否确认打印？"), QStringLiteral("警告"), MsgIcon::None,
+                 MsgButtons::YesNo, MsgResult::Yes}) != MsgResult::Yes) {
+        w.button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // One page per copy, the boxes as they stand on each; the copies are one run,
+    // so they reach the printer as one job, which ends after the last.
+    {
+        const PrintRun run(p);
+        for (int k = 0; k < *copies; ++k) {
+            printPlaced(p, copy);
+            p.newPage();
+        }
+        p.endDoc();
+    }
+    w.notePrinted();
+    if (!p.jobLost()) // else the printer has said why nothing was kept
+        w.message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+}
 
 } // namespace
 
@@ -127,8 +147,7 @@ const WaybillSpec &pldy::waybill()
     static const WaybillSpec spec = [] {
         WaybillSpec s{.carrier = {.formName = "pldy",
                                   .caption = QStringLiteral("批量打印"),
-                                  // The print button is this window's own (printBatchCopies).
-                                  .controls = {.itemPicker = nullptr, .print = nullptr, .exit = "Command6"}}};
+                                  .controls = {.itemPicker = nullptr, .print = "Command1", .exit = "Command6"}}};
         s.usesPrintAdjustment = false;
         s.showsMobiles = false;
         s.carrier.fill = kFill;
@@ -141,10 +160,11 @@ const WaybillSpec &pldy::waybill()
         s.tab = kTab;
         s.tabCaptions = QStringLiteral("批量打印|批量打印设置");
         // Only the recipient's phone line is joined (from its area code and number);
-        // the window has no other role.
+        // the window has no other role but the printable height.
         s.carrier.roles = {.recipientAreaCode = "Text5",
                            .recipientNumber = "Text6",
-                           .recipientPhone = "Text3"};
+                           .recipientPhone = "Text3",
+                           .heightHint = "Label5"};
         s.layout.unlock = "Command4";
         s.layout.save = "Command3";
         s.lookup = batchLookup();
@@ -160,138 +180,16 @@ const WaybillSpec &pldy::waybill()
         s.layout.senderSide = {QString(), QStringLiteral("左右"), QStringLiteral("上下"), QStringLiteral("字号"), QString()};
         s.layout.recipientSide = {QString(), QString(), QString(), QString(), QString()};
         s.layout.zeroWhenEmpty = kOffsetBoxes;
+        // The copies box with its arrows; the print makes that many pages in one job.
+        s.copies = {.box = "Text4", .spinner = "UpDown1"};
+        s.print = &printBatchCopies;
+        // Each line shows its text at the size it prints in.
+        s.showsBlockSizes = true;
         return s;
     }();
     return spec;
 }
 
-pldy::pldy(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent)
-{
-    setText(QStringLiteral("Text4"), QStringLiteral("1"));
-    // The spinner steps the number in Text4; typing into Text4 is free. It is the
-    // arrows of the copies box, not a second box beside it.
-    QSpinBox *updown = spinner();
-    updown->setRange(1, kMostCopies);
-    updown->setSingleStep(1);
-    updown->setValue(1);
-    attachSpinnerToCopies();
-    connect(updown, &QSpinBox::valueChanged, this,
-            [this](int n) { setText(QStringLiteral("Text4"), QString::number(n)); });
-    connect(box(QStringLiteral("Text4")), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (const std::optional<int> n = copiesAsked(t)) {
-            const QSignalBlocker quiet(spinner());
-            spinner()->setValue(*n);
-        }
-    });
-    // Up and Down in the copies box step it as the arrows do.
-    box(QStringLiteral("Text4"))->installEventFilter(this);
-    onClick(QStringLiteral("Command1"), [this] { printBatchCopies(); });
-    // After "保存(&S)" (wired first) the boxes show the sizes saved.
-    onClick(QStringLiteral("Command3"), [this] { showPrintSizes(); });
-    showPrintSizes();
-}
-
-void pldy::attachSpinnerToCopies()
-{
-    QSpinBox *updown = spinner();
-    QLineEdit *copies = box(QStringLiteral("Text4"));
-    // The arrows' width as the style draws them: a spin box this wide has no room
-    // for its own number, and its text field is hidden besides.
-    QStyleOptionSpinBox opt;
-    opt.initFrom(updown);
-    constexpr int kProbeWidth = 200;
-    opt.rect = QRect(0, 0, kProbeWidth, copies->height());
-    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-    opt.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    opt.frame = true;
-    const QRect up = updown->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, updown);
-    const int arrows = std::max(kProbeWidth - up.left(), 12);
-    if (QLineEdit *own = updown->findChild<QLineEdit *>()) {
-        own->hide();
-        own->setMaximumWidth(0);
-    }
-    updown->setFocusPolicy(Qt::NoFocus); // the focus stays in the copies box
-    updown->setGeometry(copies->x() + copies->width(), copies->y(), arrows, copies->height());
-}
-
-void pldy::stepCopies(int steps)
-{
-    const int from = copiesAsked(text(QStringLiteral("Text4"))).value_or(spinner()->value());
-    const int to = std::clamp(from + steps, 1, kMostCopies);
-    {
-        const QSignalBlocker quiet(spinner());
-        spinner()->setValue(to);
-    }
-    setText(QStringLiteral("Text4"), QString::number(to));
-}
-
-bool pldy::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::KeyPress && o == box(QStringLiteral("Text4"))) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepCopies(key == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return WaybillForm::eventFilter(o, e);
-}
-
-QSpinBox *pldy::spinner() const
-{
-    return qobject_cast<QSpinBox *>(control(QStringLiteral("UpDown1")));
-}
-
-void pldy::showPrintSizes()
-{
-    for (const FontBlock &b : waybill().fontBlocks) {
-        QLineEdit *line = box(QString::fromLatin1(b.members.front()));
-        QFont f = line->font();
-        f.setPointSizeF(fontBlockSize(*this, b));
-        line->setFont(f);
-    }
-}
-
-void pldy::activate()
-{
-    WaybillForm::activate();
-    setText(QStringLiteral("Label5"), printableHeightCm(platform().printer()));
-}
-
-void pldy::printBatchCopies()
-{
-    const std::optional<int> copies = copiesAsked(text(QStringLiteral("Text4")));
-    if (!copies) {
-        message({QStringLiteral("打印份数必须是1到200之间的整数"), QStringLiteral("信息提示"), MsgIcon::Information,
-                 MsgButtons::Ok, MsgResult::Ok});
-        box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // A copy with nothing on it, or with lines off the page, is told before the question.
-    Printer &p = platform().printer();
-    const std::vector<PlacedText> copy = placeFields(*this, waybill().carrier.print, nullptr, nullptr, waybill().fontBlocks);
-    if (!printRunReady(*this, p, copy, kNothingOnTheCopy, pageMovePlace(nullptr, nullptr))) {
-        button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (message({QStringLiteral("你将打印快递单，是否确认打印？"), QStringLiteral("警告"), MsgIcon::None,
-                 MsgButtons::YesNo, MsgResult::Yes}) != MsgResult::Yes) {
-        button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // One page per copy, the boxes as they stand on each; the copies are one run,
-    // so they reach the printer as one job, which ends after the last.
-    {
-        const PrintRun run(p);
-        for (int k = 0; k < *copies; ++k) {
-            printPlaced(p, copy);
-            p.newPage();
-        }
-        p.endDoc();
-    }
-    notePrinted();
-    if (!p.jobLost()) // else the printer has said why nothing was kept
-        message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
-}
+pldy::pldy(Platform &platform, QWidget *parent) : WaybillForm(platform, waybill(), parent) {}
 
 } // namespace mq

@@ -1,8 +1,6 @@
 #pragma once
 #include "waybill/core/waybillform.h"
 
-class QSpinBox;
-
 namespace mq {
 
 // "批量打印": one customer's company, address and phone as three lines, one copy
@@ -16,24 +14,6 @@ class pldy : public WaybillForm {
 public:
     explicit pldy(Platform &platform, QWidget *parent = nullptr);
     static const WaybillSpec &waybill();
-
-    // The activation step of the waybill form, then the printable height.
-    void activate() override;
-
-    // "打印(&P)": checks the number of copies and that a copy has something on the
-    // page (and on the page), asks, prints them, tells the end.
-    void printBatchCopies();
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-    void showPrintSizes();
-    QSpinBox *spinner() const;
-    // Puts the spinner's arrows at the right of the copies box, without a number of their own.
-    void attachSpinnerToCopies();
-    // Steps the number in the copies box (from the spinner's value when it holds none), within 1 to 200.
-    void stepCopies(int steps);
 };
 
 } // namespace mq

@@ -124,6 +124,7 @@ void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
     for (const ClearButton &b : spec.clearButtons)
         check.control(b.button, "clearButtons").controls(b.boxes, "clearButtons").control(b.focus, "clearButtons");
     check.control(spec.keyOnActivation.box, "keyOnActivation").control(spec.amountBox, "amountBox");
+    check.control(spec.copies.box, "copies").control(spec.copies.spinner, "copies");
 }
 
 void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)

@@ -9,6 +9,7 @@
 #include "waybill/core/carrierlayout.h"
 #include "waybill/core/dateparts.h"
 #include "waybill/core/fillboxes.h"
+#include "waybill/core/printableheight.h"
 #include "waybill/core/printednames.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,8 @@ void CarrierWindow::activate()
         focusControl(lookupSpec_.searchBox);
     if (layout_)
         layout_->lock();
+    if (const char *hint = parts_.carrier.roles.heightHint)
+        setText(name(hint), printableHeightCm(platform().printer()));
     activateLast();
     problems_.tellAtActivation();
 }

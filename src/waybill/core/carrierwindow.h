@@ -80,7 +80,8 @@ public:
     // The activation step, after the first show and after each picker closes: the
     // sender row and the adjustment read again, the kind's steps before the list,
     // the list re-run, the kind's steps, the focus into the search box, the offset
-    // editor locked, the kind's last steps, then what the window could not use told
+    // editor locked, the printable height on the roles' height hint, the kind's
+    // last steps, then what the window could not use told
     // (CarrierRecords::readAgainOnActivation false: the kind's steps only).
     void activate() override;
 

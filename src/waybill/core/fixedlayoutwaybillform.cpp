@@ -11,7 +11,6 @@
 #include "waybill/core/capitaldigits.h"
 #include "waybill/core/codamount.h"
 #include "waybill/core/insuredamount.h"
-#include "waybill/core/printableheight.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -174,8 +173,6 @@ void FixedLayoutWaybillForm::activateAfterList()
 
 void FixedLayoutWaybillForm::activateLast()
 {
-    if (const char *hint = spec_.carrier.roles.heightHint)
-        setText(name(hint), printableHeightCm(platform().printer()));
     if (spec_.afterActivation)
         spec_.afterActivation(*this);
 }

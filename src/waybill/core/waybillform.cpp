@@ -8,6 +8,7 @@
 #include "platform/shell.h"
 #include "printing/textrules.h"
 #include "ui/controls.h"
+#include "ui/copiesbox.h"
 #include "ui/datagrid.h"
 #include "ui/lockedlook.h"
 #include "waybill/core/splitaddress.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace mq {
 
@@ -81,6 +83,8 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
         splitRecipientAddress();
     }
     showLayout();
+    if (spec.showsBlockSizes)
+        showBlockSizes();
 }
 
 void WaybillForm::buildControls()
@@ -138,6 +142,10 @@ void WaybillForm::wireHandlers()
     useTicks(ticks_);
     for (const ClearButton &c : spec_.clearButtons)
         onClick(name(c.button), [this, &c] { clearBoxes(c); });
+    if (spec_.showsBlockSizes && spec_.layout.save) // after the save wired with the layout
+        onClick(name(spec_.layout.save), [this] { showBlockSizes(); });
+    if (const CopiesSpec &c = spec_.copies; c.box)
+        copies_ = new CopiesBox(*box(name(c.box)), *qobject_cast<QSpinBox *>(control(name(c.spinner))), batchCopies);
 
     const std::span<const EnterStep> chain = spec_.carrier.enterChain.empty() ? std::span<const EnterStep>(kEnterSteps)
                                                                       : spec_.carrier.enterChain;
@@ -272,7 +280,20 @@ void WaybillForm::clearBoxes(const ClearButton &clear)
 
 void WaybillForm::printWaybill()
 {
-    printPage(spec_.carrier.print, spec_.carrier.overallX, spec_.carrier.overallY, spec_.fontBlocks, pageInOpenJob());
+    if (spec_.print)
+        spec_.print(*this);
+    else
+        printPage(spec_.carrier.print, spec_.carrier.overallX, spec_.carrier.overallY, spec_.fontBlocks, pageInOpenJob());
+}
+
+void WaybillForm::showBlockSizes()
+{
+    for (const FontBlock &b : spec_.fontBlocks) {
+        QLineEdit *line = box(name(b.members.front()));
+        QFont f = line->font();
+        f.setPointSizeF(fontBlockSize(*this, b));
+        line->setFont(f);
+    }
 }
 
 } // namespace mq

@@ -5,6 +5,8 @@
 
 namespace mq {
 
+class CopiesBox;
+
 // The carrier waybill window that most carriers share: the sender from the first
 // sender record, the recipient from a customer found in the list, by a search or
 // through the pickers; the sender-block and signature switches; per-field offsets
@@ -26,7 +28,10 @@ public:
     bool recipientTypedByHand() const { return handEntry_; }
     void clearBoxes(const ClearButton &clear);
 
+    // The print table on one page of the open job, or the spec's own print.
     void printWaybill() override;
+    // The copies box of a window with one (WaybillSpec::copies), else nullptr.
+    const CopiesBox *copies() const { return copies_; }
 
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
@@ -41,12 +46,14 @@ private:
     void fillFromRecords();
     void splitRecipientAddress();
     void deriveRecipientLines(const QString &phoneSeparator);
+    void showBlockSizes();
 
     const WaybillSpec &spec_;
     // The spec's ticks and the SMS tick, with the SMS tick's steps.
     std::vector<TickStep> smsTicked_, smsUnticked_;
     std::vector<TickHandler> ticks_;
     bool handEntry_ = false; // a recipient typed after "临时录入", until a customer is chosen
+    CopiesBox *copies_ = nullptr; // owned by its box
 };
 
 } // namespace mq

@@ -9,6 +9,7 @@
 #include "waybill/core/ticks.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -49,6 +50,14 @@ struct ClearButton {
     std::span<const char *const> boxes;
     const char *focus = nullptr;
 };
+
+// A box for the number of copies and the up-down arrows beside it (CopiesBox).
+struct CopiesSpec {
+    const char *box = nullptr; // nullptr: none
+    const char *spinner = nullptr;
+};
+
+class WaybillForm;
 
 // The two tab pages of a waybill window: the waybill and its settings.
 inline constexpr const char *kWaybillTabPage = "SSTab1.0";
@@ -107,6 +116,14 @@ struct WaybillSpec {
     // A box printed as an amount in the written form of a number (the insured
     // value), whatever form it was typed in; nullptr: none.
     const char *amountBox = nullptr;
+    // A box for the number of copies, 1 to 200, with its arrows.
+    CopiesSpec copies;
+    // The print button's own print in place of the print table on one page of the
+    // open job (the batch copies); nullptr: that page.
+    std::function<void(WaybillForm &)> print;
+    // The first box of each font block shows its text at the block's size: at the
+    // load and after each save of the offsets.
+    bool showsBlockSizes = false;
 };
 
 } // namespace mq
