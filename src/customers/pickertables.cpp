@@ -1,4 +1,6 @@
 #include "customers/pickertables.h"
+#include "ui/namecheck.h"
+#include <QString>
 
 namespace mq {
 
@@ -69,5 +71,15 @@ std::span<const CompanyPickerEntry> companyPickerEntries() { return kCompany; }
 std::span<const CompanyPickerEntry> englishCompanyPickerEntries() { return kEnglishCompany; }
 std::span<const ItemNamePickerEntry> itemNamePickerEntries() { return kItemName; }
 std::span<const WebEntryRow> webEntryRows() { return kWebEntry; }
+
+void checkWebEntryNames(NameCheck &check, const QString &form)
+{
+    for (const WebEntryRow &row : kWebEntry)
+        if (form == QLatin1String(row.window)) {
+            for (const char *box : {row.contact, row.company, row.phone, row.mobile, row.quantity})
+                check.control(box, "web entry");
+            check.controls(row.alsoEmptied, "web entry");
+        }
+}
 
 } // namespace mq

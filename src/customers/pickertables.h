@@ -2,7 +2,11 @@
 #include <array>
 #include <span>
 
+class QString;
+
 namespace mq {
+
+class NameCheck;
 
 // A window that opens the company pickers; the picked name goes into its `Text7`.
 struct CompanyPickerEntry {
@@ -40,5 +44,8 @@ std::span<const CompanyPickerEntry> companyPickerEntries();        // xzgsmc
 std::span<const CompanyPickerEntry> englishCompanyPickerEntries(); // xzgsmcyw
 std::span<const ItemNamePickerEntry> itemNamePickerEntries();      // njxz
 std::span<const WebEntryRow> webEntryRows();                       // tqwy
+
+// Every box the web-entry rows of the window `form` write or empty, in that window.
+void checkWebEntryNames(NameCheck &check, const QString &form);
 
 } // namespace mq

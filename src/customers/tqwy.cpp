@@ -3,6 +3,7 @@
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
+#include "ui/namecheck.h"
 #include "ui/pickerhost.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +58,16 @@ tqwy::tqwy(Platform &platform, QWidget *parent) : FormWindow(platform, "tqwy", Q
     onClick(QStringLiteral("Command3"), [this] { openWebAddress(); });
     onClick(QStringLiteral("Command1"), [this] { confirmWebEntry(); });
     onClick(QStringLiteral("Command2"), [this] { hideKeepingBoxes(); });
+
+    // The boxes this dialog writes in the carrier window that opened it are that
+    // window's controls.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *caller = qobject_cast<CarrierWindow *>(w)) {
+            NameCheck names(*caller);
+            checkWebEntryNames(names, caller->objectName());
+            names.require();
+            break;
+        }
 }
 
 void tqwy::activate()

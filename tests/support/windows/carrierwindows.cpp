@@ -1,4 +1,5 @@
 #include "support/windows/carrierwindows.h"
+#include "customers/pickertables.h"
 #include "envelopes/fivetolm.h"
 #include "parcels/fpqsd.h"
 #include "ui/namecheck.h"
@@ -127,6 +128,7 @@ QStringList missingTableNames(const FormWindow &w)
     } else if (qobject_cast<const fivetolm *>(&w)) {
         fivetolm::checkNames(check);
     }
+    checkWebEntryNames(check, w.objectName()); // the boxes the web-entry dialog writes
     return check.missing();
 }
 
