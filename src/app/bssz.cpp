@@ -1,4 +1,5 @@
 #include "app/bssz.h"
+#include "ui/namecheck.h"
 #include "app/recordchecks.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
@@ -111,6 +112,12 @@ bssz::bssz(Platform &platform, QWidget *parent)
       view_(platform.programFolder(), DbFile::Main, QStringLiteral("bssz"))
 {
     build(kControls, QStringLiteral("宋体"), 10.5);
+    NameCheck names(*this); // the boxes of its field and check tables are among its controls
+    for (const SenderField &f : kFields)
+        names.control(f.box, "fields").control(f.buffer, "fields");
+    for (const FieldCheck &c : kChecks)
+        names.control(c.box, "checks");
+    names.require();
     setEnterChain(kEnterChain);
     grid_ = qobject_cast<DataGrid *>(control(QStringLiteral("DataGrid1")));
     grid_->bind(view_, {{"gsmc", QStringLiteral("公司名称")}, {"dzh", QStringLiteral("地址")},

@@ -1,4 +1,5 @@
 #include "app/databasecopywindow.h"
+#include "ui/namecheck.h"
 #include "platform/fileerrortext.h"
 #include "platform/pendingfile.h"
 #include "records/database.h"
@@ -32,6 +33,9 @@ DatabaseCopyWindow::DatabaseCopyWindow(Platform &platform, const Spec &spec, QWi
     : FormWindow(platform, spec.formName, spec.caption, 8880, 7290, parent), spec_(spec)
 {
     build(spec.controls, QStringLiteral("宋体"), 10.5);
+    NameCheck names(*this); // the boxes and the button its spec names are among the controls it built
+    names.control(spec.pathBox, "pathBox").control(spec.fixedBox, "fixedBox").control(spec.chooseButton, "chooseButton");
+    names.require();
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     setText(QString::fromLatin1(spec.fixedBox), platform.filePath(QString::fromLatin1(Database::kMainFileName)));
     button(QStringLiteral("Command3"))->setEnabled(false);

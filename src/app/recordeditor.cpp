@@ -1,4 +1,5 @@
 #include "app/recordeditor.h"
+#include "ui/namecheck.h"
 #include "records/view.h"
 #include "platform/dialogs.h"
 #include "printing/textrules.h"
@@ -12,6 +13,12 @@ namespace mq {
 RecordEditor::RecordEditor(FormWindow &window, View &view, DataGrid *grid, Config config)
     : window_(window), view_(view), grid_(grid), config_(std::move(config))
 {
+    NameCheck names(window_); // every box and button of the table is one of the window's controls
+    for (const FieldBox &b : config_.boxes)
+        names.control(b.box, "record boxes");
+    for (const QString &button : config_.disabledWhileEditing)
+        names.control(button, "disabled while editing");
+    names.require();
 }
 
 void RecordEditor::load()

@@ -1,4 +1,5 @@
 #include "customers/khxxdr.h"
+#include "ui/namecheck.h"
 
 #include "customers/customerimport.h"
 #include "platform/dialogs.h"
@@ -47,6 +48,7 @@ khxxdr::khxxdr(Platform &platform, QWidget *parent)
       view_(platform.programFolder(), DbFile::Main, QStringLiteral("khb"))
 {
     build(kControls);
+    NameCheck(*this).controls(kCellBoxes, "cell boxes").require();
     grid_ = qobject_cast<DataGrid *>(control(QStringLiteral("DataGrid1")));
     grid_->bind(view_, {{"gsmc", QStringLiteral("客户名称")}, {"dzh", QStringLiteral("地址")},
                         {"lxr", QStringLiteral("联系人")}, {"sheng", QStringLiteral("省/市")},

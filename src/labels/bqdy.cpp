@@ -1,4 +1,6 @@
 #include "labels/bqdy.h"
+#include "ui/namecheck.h"
+#include "waybill/core/carriernames.h"
 #include "printing/numberrule.h"
 #include "platform/platform.h"
 #include "records/secondfile.h"
@@ -145,6 +147,11 @@ bqdy::bqdy(Platform &platform, QWidget *parent)
 void bqdy::buildControls()
 {
     build(controlTable(), QStringLiteral("宋体"), 9);
+    NameCheck names(*this); // the boxes of its fill and adjustment tables are among its controls
+    checkFillNames(names, kFill);
+    for (const OriginBox &o : kOrigin)
+        names.control(o.box, "adjustment");
+    names.require();
 
     // The preview, print and exit buttons share one face: the smallest any of them
     // took to show its caption.

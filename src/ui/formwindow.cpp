@@ -1,4 +1,5 @@
 #include "ui/formwindow.h"
+#include "ui/namecheck.h"
 #include "ui/boxlabels.h"
 #include "printing/printer.h"
 #include "printing/printfield.h"
@@ -159,6 +160,10 @@ void FormWindow::setText(const QString &name, const QString &value)
 
 void FormWindow::setEnterChain(const QStringList &names)
 {
+    NameCheck check(*this); // wired where the window is built
+    for (const QString &name : names)
+        check.control(name, "Enter chain");
+    check.require();
     for (int i = 0; i + 1 < names.size(); ++i) {
         enterNext_.insert(names[i], names[i + 1]);
         if (QWidget *w = control(names[i]))
@@ -212,8 +217,10 @@ void FormWindow::onClick(const QString &name, std::function<void()> handler)
         labelClicks_[w].append(std::move(handler));
         w->setCursor(Qt::PointingHandCursor);
         watch(w);
-    } else {
+    } else if (w) {
         qWarning("%s: no clickable control named %s", qPrintable(objectName()), qPrintable(name));
+    } else {
+        NameCheck(*this).control(name, "click handler").require(); // wired where the window is built
     }
 }
 

@@ -11,6 +11,13 @@ NameCheck &NameCheck::control(const char *name, const char *what)
     return *this;
 }
 
+NameCheck &NameCheck::control(const QString &name, const char *what)
+{
+    if (!window_.control(name))
+        missing_ << QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(what));
+    return *this;
+}
+
 NameCheck &NameCheck::controls(std::span<const char *const> names, const char *what)
 {
     for (const char *name : names)

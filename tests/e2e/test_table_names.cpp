@@ -6,7 +6,10 @@ using namespace mq::test;
 
 // Every control name a window's tables use is one of its controls: roles, shared
 // controls, fill, signature, ticks, Enter chain, print table and keys, sender
-// block, layout editors and holders. Built once per window of the program.
+// block, layout editors and holders, the boxes the web-entry dialog writes. Built
+// once per window of the program; building a window checks its names already
+// (the record windows' boxes, the click handlers and Enter chains of every window)
+// and stops the test at a missing one, so every window is built here.
 class TestTableNames : public WindowTest {
     Q_OBJECT
 
