@@ -4,6 +4,7 @@
 #include "printing/textrules.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
+#include "ui/namecheck.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QLineEdit>
@@ -19,6 +20,12 @@ CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeR
 
 void CustomerLookup::attach()
 {
+    NameCheck names(window_); // every control the spec names is one of the window's
+    names.control(spec_.searchBox, "lookup").control(spec_.grid, "lookup").control(spec_.pickedBox, "lookup");
+    names.control(spec_.exitButton, "lookup").control(spec_.foundFocus, "lookup").control(spec_.refreshFocus, "lookup");
+    for (const PhoneLine &l : {spec_.senderPhone, spec_.recipientPhone})
+        names.control(l.line, "lookup phone").control(l.areaCode, "lookup phone").control(l.number, "lookup phone");
+    names.require();
     grid_ = qobject_cast<DataGrid *>(window_.control(QString::fromLatin1(spec_.grid)));
     grid_->bind(customers_, {{"gsmc", QStringLiteral("客户名称")}, {"dzh", QStringLiteral("公司地址")},
                              {"lxr", QStringLiteral("联系人")}});
