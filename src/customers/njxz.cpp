@@ -12,6 +12,7 @@ njxz::njxz(Platform &platform, QWidget *parent)
                   QStringLiteral("确认选择")},
                  parent)
 {
+    checkCallerNames(*this); // the caller has the item box the chosen name goes into
 }
 
 bool njxz::deliver(const QString &tag, const QString &name)

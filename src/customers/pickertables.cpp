@@ -1,5 +1,6 @@
 #include "customers/pickertables.h"
 #include "ui/namecheck.h"
+#include "waybill/core/carrierwindow.h"
 #include <QString>
 
 namespace mq {
@@ -72,13 +73,28 @@ std::span<const CompanyPickerEntry> englishCompanyPickerEntries() { return kEngl
 std::span<const ItemNamePickerEntry> itemNamePickerEntries() { return kItemName; }
 std::span<const WebEntryRow> webEntryRows() { return kWebEntry; }
 
-void checkWebEntryNames(NameCheck &check, const QString &form)
+void checkPickerNames(NameCheck &check, const QString &form, const CarrierRoles &roles)
 {
+    for (const ItemNamePickerEntry &e : kItemName)
+        if (form == QLatin1String(e.window))
+            check.required(roles.itemName, "roles.itemName (item-name picker)");
     for (const WebEntryRow &row : kWebEntry)
         if (form == QLatin1String(row.window)) {
             for (const char *box : {row.contact, row.company, row.phone, row.mobile, row.quantity})
                 check.control(box, "web entry");
             check.controls(row.alsoEmptied, "web entry");
+            check.required(roles.recipientAddress, "roles.recipientAddress (web entry)");
+        }
+}
+
+void checkCallerNames(const QWidget &picker)
+{
+    for (QWidget *w = picker.parentWidget(); w; w = w->parentWidget())
+        if (const auto *caller = qobject_cast<const CarrierWindow *>(w)) {
+            NameCheck names(*caller);
+            checkPickerNames(names, caller->objectName(), caller->roles());
+            names.require();
+            return;
         }
 }
 

@@ -3,10 +3,12 @@
 #include <span>
 
 class QString;
+class QWidget;
 
 namespace mq {
 
 class NameCheck;
+struct CarrierRoles;
 
 // A window that opens the company pickers; the picked name goes into its `Text7`.
 struct CompanyPickerEntry {
@@ -45,7 +47,12 @@ std::span<const CompanyPickerEntry> englishCompanyPickerEntries(); // xzgsmcyw
 std::span<const ItemNamePickerEntry> itemNamePickerEntries();      // njxz
 std::span<const WebEntryRow> webEntryRows();                       // tqwy
 
-// Every box the web-entry rows of the window `form` write or empty, in that window.
-void checkWebEntryNames(NameCheck &check, const QString &form);
+// Every box the web-entry rows of the window `form` write or empty, in that window;
+// and the roles the pickers write through: the item box of a window the item-name
+// picker serves, the address box of a window with web entry.
+void checkPickerNames(NameCheck &check, const QString &form, const CarrierRoles &roles);
+// The same for the carrier window a picker was opened over, when the picker is
+// built: a missing one stops a debug build and the tests (NameCheck::require).
+void checkCallerNames(const QWidget &picker);
 
 } // namespace mq

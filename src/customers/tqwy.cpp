@@ -3,7 +3,6 @@
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/splitaddress.h"
 #include "ui/controls.h"
-#include "ui/namecheck.h"
 #include "ui/pickerhost.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,13 +60,7 @@ tqwy::tqwy(Platform &platform, QWidget *parent) : FormWindow(platform, "tqwy", Q
 
     // The boxes this dialog writes in the carrier window that opened it are that
     // window's controls.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *caller = qobject_cast<CarrierWindow *>(w)) {
-            NameCheck names(*caller);
-            checkWebEntryNames(names, caller->objectName());
-            names.require();
-            break;
-        }
+    checkCallerNames(*this);
 }
 
 void tqwy::activate()

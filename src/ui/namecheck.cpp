@@ -18,6 +18,13 @@ NameCheck &NameCheck::control(const QString &name, const char *what)
     return *this;
 }
 
+NameCheck &NameCheck::required(const char *name, const char *what)
+{
+    if (!name)
+        missing_ << QStringLiteral("none named (%1)").arg(QString::fromLatin1(what));
+    return control(name, what);
+}
+
 NameCheck &NameCheck::controls(std::span<const char *const> names, const char *what)
 {
     for (const char *name : names)

@@ -19,6 +19,8 @@ public:
     NameCheck &control(const char *name, const char *what);
     NameCheck &controls(std::span<const char *const> names, const char *what);
     NameCheck &control(const QString &name, const char *what);
+    // A control the table must name: nullptr is missing too.
+    NameCheck &required(const char *name, const char *what);
 
     // Each missing name with the table that uses it ("Text52 (roles.smsMark)").
     const QStringList &missing() const { return missing_; }

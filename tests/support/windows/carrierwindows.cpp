@@ -128,7 +128,8 @@ QStringList missingTableNames(const FormWindow &w)
     } else if (qobject_cast<const fivetolm *>(&w)) {
         fivetolm::checkNames(check);
     }
-    checkWebEntryNames(check, w.objectName()); // the boxes the web-entry dialog writes
+    if (const auto *c = qobject_cast<const CarrierWindow *>(&w)) // the boxes the pickers write
+        checkPickerNames(check, w.objectName(), c->roles());
     return check.missing();
 }
 
