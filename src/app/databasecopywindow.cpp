@@ -33,7 +33,7 @@ DatabaseCopyWindow::DatabaseCopyWindow(Platform &platform, const Spec &spec, QWi
     : FormWindow(platform, spec.formName, spec.caption, 8880, 7290, parent), spec_(spec)
 {
     build(spec.controls, QStringLiteral("宋体"), 10.5);
-    NameCheck names(*this); // the boxes and the button its spec names are among the controls it built
+    NameCheck names(*this); // the boxes and the button its table names are among the controls it built
     names.control(spec.pathBox, "pathBox").control(spec.fixedBox, "fixedBox").control(spec.chooseButton, "chooseButton");
     names.require();
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));

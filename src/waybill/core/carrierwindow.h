@@ -63,7 +63,7 @@ struct CarrierParts {
 // (writeDateParts) and the print path (CarrierPrint). A kind of window
 // (WaybillForm, FixedLayoutWaybillForm, InternationalWaybillForm,
 // TableLayoutWaybill, fpqsd, fivetolm) adds how it makes a customer the
-// recipient and its own activation steps; a carrier is then its kind's spec.
+// recipient and its own activation steps; a carrier is then its kind's table of settings.
 class CarrierWindow : public FormWindow {
     Q_OBJECT
 public:

@@ -20,7 +20,7 @@ CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeR
 
 void CustomerLookup::attach()
 {
-    NameCheck names(window_); // every control the spec names is one of the window's
+    NameCheck names(window_); // every control the lookup's table names is one of the window's
     names.control(spec_.searchBox, "lookup").control(spec_.grid, "lookup").control(spec_.pickedBox, "lookup");
     names.control(spec_.exitButton, "lookup").control(spec_.foundFocus, "lookup").control(spec_.refreshFocus, "lookup");
     for (const PhoneLine &l : {spec_.senderPhone, spec_.recipientPhone})

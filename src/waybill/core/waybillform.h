@@ -28,7 +28,7 @@ public:
     bool recipientTypedByHand() const { return handEntry_; }
     void clearBoxes(const ClearButton &clear);
 
-    // The print table on one page of the open job, or the spec's own print.
+    // The print table on one page of the open job, or the window's own print (WaybillSpec::print).
     void printWaybill() override;
     // The copies box of a window with one (WaybillSpec::copies), else nullptr.
     const CopiesBox *copies() const { return copies_; }
