@@ -280,11 +280,6 @@ QString fpqsd::nothingToPrint()
     return empty.isEmpty() ? QStringLiteral("发票签收单上没有收件人，也没有发件人。") : empty;
 }
 
-std::span<const PrintField> fpqsd::printTable()
-{
-    return kPrint;
-}
-
 void fpqsd::setInvoiceKind(const QString &kind)
 {
     setText(QStringLiteral("Text2"), kind);
@@ -306,7 +301,8 @@ void fpqsd::printInvoiceReceipt()
         box(QStringLiteral("Text4"))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    printPage(printTable(), "Text1", "Text31", {}, jobOfItsOwn());
+    const CarrierSpec &l = letter();
+    printPage(l.print, l.overallX, l.overallY, {}, jobOfItsOwn());
 }
 
 void fpqsd::openCalculator()

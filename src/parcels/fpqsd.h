@@ -17,10 +17,9 @@ public:
     explicit fpqsd(Platform &platform, QWidget *parent = nullptr);
     ~fpqsd() override;
 
-    // What the letter prints, in order: its fixed words and the boxes.
-    static std::span<const PrintField> printTable();
-    // Its tables as a carrier's: the roles, the fill, the print table and the
-    // names it states.
+    // Its tables as a carrier's: the roles, the fill, the print table (its fixed
+    // words and the boxes, in print order, moved by the adjustment in Text1 and
+    // Text31) and the names it states.
     static const CarrierSpec &letter();
     // Every name those tables and the copied boxes use.
     static void checkNames(NameCheck &check);

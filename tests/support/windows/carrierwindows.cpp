@@ -98,7 +98,7 @@ QList<PrintedNames> printedNamesOf(const FormWindow &w)
     } else if (const auto *i = qobject_cast<const InternationalWaybillForm *>(&w)) {
         tables << i->spec().print;
     } else if (qobject_cast<const fpqsd *>(&w)) {
-        tables << fpqsd::printTable();
+        tables << fpqsd::letter().print;
     }
     QList<PrintedNames> names;
     for (std::span<const PrintField> table : tables) {
