@@ -1,10 +1,12 @@
 #include "leftoverlist.h"
+#include "filelock.h"
 #include "pendingfile.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,17 +22,65 @@ QString folderOf(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absolutePath());
 }
 
-// A regular file itself at `path` (a link there is not followed).
-bool isRegularFile(const QString &path)
+// The line the list holds for `path`: its folder as it really is, without links
+// (the folder is opened without following one when the file is removed).
+QByteArray entryOf(const QString &path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return QFile::encodeName(folder.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
+                                              : QDir(folder).filePath(file.fileName()));
 }
 
-bool exists(const QString &path)
+// A line this list can have written: a whole, clean absolute path in UTF-8
+// without control characters, to a file bearing PendingFile's temporary name.
+bool isEntry(const QByteArray &line)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    if (!line.startsWith('/'))
+        return false;
+    const QString text = QString::fromUtf8(line);
+    if (text.toUtf8() != line || QDir::cleanPath(text) != text) // not UTF-8; "..", "." or "//"
+        return false;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) // NUL and line ends too
+            return false;
+    return PendingFile::writerOf(text) != 0;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+enum class Fate { Removed, Kept, Dropped };
+
+// Removes the file of `entry` (isEntry()) when its program is gone and it is a
+// regular file: the name is looked up in its folder, opened once without following
+// a link, and what is removed is the file looked at. Kept: its program still writes
+// it, or it could not be removed now; Dropped: nothing of ours is there.
+Fate clean(const QByteArray &entry)
+{
+    const qsizetype slash = entry.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : entry.left(slash);
+    const QByteArray name = entry.mid(slash + 1);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return Fate::Dropped;
+    // Dropped when nothing is there, or what is there is no regular file (something
+    // else has taken the name since: not ours).
+    Fate fate = Fate::Dropped;
+    struct stat seen {}, now {};
+    if (::fstatat(dir, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!PendingFile::isLeftover(QString::fromUtf8(entry)))
+            fate = Fate::Kept; // its program is still writing it
+        else if (S_ISREG(seen.st_mode))
+            fate = ::fstatat(dir, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(seen, now) &&
+                           ::unlinkat(dir, name.constData(), 0) == 0
+                       ? Fate::Removed
+                       : Fate::Kept; // tried again at the next start
+    }
+    ::close(dir);
+    return fate;
 }
 
 } // namespace
@@ -48,78 +98,113 @@ bool LeftoverList::covers(const QString &tempPath) const
     return cleaned_.contains(folderOf(tempPath));
 }
 
-bool LeftoverList::read(QStringList *entries) const
+LeftoverList::Contents LeftoverList::read() const
 {
+    Contents list;
     QByteArray data;
     QString why;
-    bool absent = false;
-    if (!PendingFile::readRegularFile(path_, kMaxSize, &data, &why, &absent)) {
+    bool absent = false, cut = false;
+    if (!PendingFile::readRegularFile(path_, kMaxSize, &data, &why, &absent, PendingFile::Links::Refuse, &cut)) {
         qWarning().noquote() << "cannot read" << path_ << ":" << why;
-        return false;
+        // What stands in its place is replaced at the next write; a folder stays.
+        struct stat st {};
+        list.usable = ::lstat(QFile::encodeName(path_).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+                      !S_ISDIR(st.st_mode);
+        list.tidy = false;
+        return list;
     }
-    for (const QByteArray &line : data.split('\n'))
-        if (!line.isEmpty())
-            *entries << QString::fromUtf8(line);
-    return true;
+    QList<QByteArray> lines = data.split('\n');
+    if (cut) {
+        qWarning().noquote() << path_ << "is larger than" << kMaxSize << "bytes: read up to there";
+        lines.removeLast(); // the line the bound cut in two
+        list.tidy = false;
+    }
+    for (const QByteArray &line : std::as_const(lines)) {
+        if (isEntry(line))
+            list.entries << line;
+        else if (!line.isEmpty())
+            list.tidy = false;
+    }
+    if (cut) // written again small: only the lines of files still there can matter
+        list.entries.removeIf([](const QByteArray &entry) {
+            struct stat st {};
+            return ::lstat(entry.constData(), &st) != 0;
+        });
+    return list;
 }
 
-bool LeftoverList::write(const QStringList &entries) const
+bool LeftoverList::write(const QList<QByteArray> &entries) const
 {
+    const QByteArray name = QFile::encodeName(path_);
+    // A link (or pipe, ...) in the list's place is replaced, never written through.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        ::unlink(name.constData());
     if (entries.isEmpty())
-        return ::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT;
-    QString why;
-    if (PendingFile::writeWhole(path_, entries.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
+        return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    // Its temporary file lies in the program folder, cleaned at start: no note.
+    PendingFile file(path_, false);
+    if (file.targetPath() != QFileInfo(path_).absoluteFilePath()) {
+        // A link put there since: the rename would go where it leads.
+        qWarning().noquote() << "cannot write" << path_ << ": a link took its place";
+        return false;
+    }
+    if (file.open() && file.write(entries.join('\n') + '\n') && file.commit())
         return true;
-    qWarning().noquote() << "cannot write" << path_ << ":" << why;
+    qWarning().noquote() << "cannot write" << path_ << ":" << file.errorString();
     return false;
+}
+
+template<typename Change>
+bool LeftoverList::update(Change change)
+{
+    const QMutexLocker inProcess(&mutex_);
+    FileLock lock(path_);
+    if (!lock.lock()) {
+        qWarning().noquote() << "cannot lock" << path_ << ":" << lock.errorString();
+        return false;
+    }
+    Contents list = read();
+    if (!list.usable)
+        return false;
+    if (change(list.entries) || !list.tidy)
+        return write(list.entries);
+    return true;
 }
 
 int LeftoverList::removeGone()
 {
-    const QMutexLocker lock(&mutex_);
-    QStringList entries;
-    if (!read(&entries))
-        return 0;
-    QStringList kept;
     int removed = 0;
-    for (const QString &entry : std::as_const(entries)) {
-        // Only what this list can have noted, an absolute path to a temporary
-        // file that is still there, is looked at; any other line is let go.
-        if (!QFileInfo(entry).isAbsolute() || QDir::cleanPath(entry) != entry || PendingFile::writerOf(entry) == 0 ||
-            !exists(entry))
-            continue;
-        if (!PendingFile::isLeftover(entry))
-            kept << entry; // its program is still writing it
-        else if (!isRegularFile(entry))
-            continue; // something else has taken the name since: not ours
-        else if (::unlink(QFile::encodeName(entry).constData()) == 0)
-            ++removed;
-        else
-            kept << entry; // cannot be removed now: tried again at the next start
-    }
-    if (kept != entries)
-        write(kept);
+    update([&removed](QList<QByteArray> &entries) {
+        QList<QByteArray> kept;
+        for (const QByteArray &entry : std::as_const(entries)) {
+            const Fate fate = clean(entry);
+            removed += fate == Fate::Removed;
+            if (fate == Fate::Kept)
+                kept << entry;
+        }
+        const bool changed = kept != entries;
+        entries = std::move(kept);
+        return changed;
+    });
     return removed;
 }
 
 bool LeftoverList::note(const QString &tempPath)
 {
-    if (covers(tempPath))
+    const QByteArray entry = entryOf(tempPath);
+    if (covers(tempPath) || !isEntry(entry)) // a line the list could not take back
         return false;
-    const QMutexLocker lock(&mutex_);
-    QStringList entries;
-    if (!read(&entries))
-        return false;
-    entries << QDir::cleanPath(QFileInfo(tempPath).absoluteFilePath());
-    return write(entries);
+    return update([&entry](QList<QByteArray> &entries) {
+        entries << entry;
+        return true;
+    });
 }
 
 void LeftoverList::drop(const QString &tempPath)
 {
-    const QMutexLocker lock(&mutex_);
-    QStringList entries;
-    if (read(&entries) && entries.removeAll(QDir::cleanPath(QFileInfo(tempPath).absoluteFilePath())) > 0)
-        write(entries);
+    const QByteArray entry = entryOf(tempPath);
+    update([&entry](QList<QByteArray> &entries) { return entries.removeAll(entry) > 0; });
 }
 
 std::shared_ptr<LeftoverList> LeftoverList::current()

@@ -12,10 +12,20 @@ namespace mq {
 // is created and dropped from it once it is committed or discarded, so that one a
 // killed program leaves is found at the next start, wherever it is.
 //
-// removeGone() removes a listed file only when its program is no longer running,
-// it lies exactly at the listed path, is a regular file and bears the temporary
-// name PendingFile gives; nothing else is ever touched. The list is written whole
-// (PendingFile) and read with a bound. A list that cannot be written costs only
+// The list is untrusted input like any file read back. A line counts only when it
+// is a whole, clean absolute path (no NUL or other control character, no "." or
+// ".." part) to a file bearing the temporary name PendingFile gives; any other line
+// is let go. removeGone() removes a listed file only when its program is no longer
+// running and it is a regular file lying exactly at the listed path: the very bytes
+// checked are removed, in the folder opened once, the file the same (device and
+// inode) at the check and at the removal, and no link is followed to it.
+//
+// The list itself is read with a bound and never through a link: a link, a pipe or
+// anything else but a regular file in its place is told and replaced by the next
+// write, never followed; a list beyond the bound is read up to it, and its whole
+// lines serve. Each change (note, drop, removeGone) reads, changes and writes the
+// list whole (PendingFile) under one lock (FileLock), so that copies of the program
+// running at once keep each other's lines. A list that cannot be written costs only
 // the note: the file itself is written all the same.
 class LeftoverList {
 public:
@@ -45,9 +55,21 @@ public:
     static void unsetCurrent(const LeftoverList *list);
 
 private:
+    // What read() found.
+    struct Contents {
+        QList<QByteArray> entries; // its valid lines, in order
+        bool usable = true;        // false: it could neither be read nor replaced (a folder, a read error)
+        bool tidy = true;          // false: the file is not just `entries` (cut, bad lines, no regular file)
+    };
+
     bool covers(const QString &tempPath) const;
-    bool read(QStringList *entries) const;
-    bool write(const QStringList &entries) const;
+    Contents read() const;
+    bool write(const QList<QByteArray> &entries) const;
+    // Reads the list, lets `change` change its entries (true when it did), and
+    // writes it again when it changed or was not tidy; all under both locks. False
+    // when the list could not be read, locked or written.
+    template<typename Change>
+    bool update(Change change);
 
     QString path_;
     QStringList cleaned_; // never changed after construction: read without the lock

@@ -25,7 +25,7 @@ bool PdfPageWriter::open(const QString &path, const QPageLayout &layout, QPointF
     abandon();
     path_ = path;
     error_.clear();
-    file_ = std::make_unique<PendingFile>(path, !spooled);
+    file_ = std::make_unique<PendingFile>(path, !spooled, spooled ? PendingFile::Sync::Skip : PendingFile::Sync::ToDisk);
     if (!file_->open()) {
         error_ = file_->errorString();
         file_.reset();

@@ -27,7 +27,8 @@ public:
 
     // False when the file cannot be written (errorString() says why).
     // `spooled`: the file lies in the print spool, which goes with the program's
-    // run; it is not noted among the leftovers to clean at the next start.
+    // run; it is not noted among the leftovers to clean at the next start, nor
+    // waited on until it is on the disk (the print server reads it at once).
     bool open(const QString &path, const QPageLayout &layout, QPointF originPt, const QString &title,
               bool spooled = false);
     bool isOpen() const;

@@ -57,14 +57,21 @@ QString kindOf(mode_t mode)
         return QStringLiteral("是一个设备（块设备），不是普通文件");
     if (S_ISSOCK(mode))
         return QStringLiteral("是一个套接字，不是普通文件");
+    if (S_ISLNK(mode))
+        return QStringLiteral("是一个符号链接，不是普通文件");
     if (!S_ISREG(mode))
         return QStringLiteral("不是普通文件");
     return {};
 }
 
-bool processGone(qint64 pid)
+// Puts the entries of the folder that holds `path` (a rename into it) on the disk.
+void syncFolderOf(const QString &path)
 {
-    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 } // namespace
@@ -147,7 +154,10 @@ private:
     qint64 wanted_ = 0;  // bytes asked to be written
 };
 
-PendingFile::PendingFile(QString target, bool listed) : target_(resolvedTarget(target)), listed_(listed) {}
+PendingFile::PendingFile(QString target, bool listed, Sync sync)
+    : target_(resolvedTarget(target)), listed_(listed), sync_(sync)
+{
+}
 
 PendingFile::~PendingFile()
 {
@@ -155,10 +165,11 @@ PendingFile::~PendingFile()
         discard();
 }
 
-QString PendingFile::notRegularFile(const QString &path)
+QString PendingFile::notRegularFile(const QString &path, Links links)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const QByteArray name = QFile::encodeName(path);
+    if ((links == Links::Follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
         return errno == ELOOP ? FileErrorText::linkLoop() : QString();
     return kindOf(st.st_mode);
 }
@@ -246,7 +257,7 @@ bool PendingFile::commit()
     struct stat old {};
     if (ok && ::stat(QFile::encodeName(target_).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync_ == Sync::ToDisk && ::fsync(fd) != 0) {
         fail(errno, device_->wanted() - device_->written());
         ok = false;
     }
@@ -270,12 +281,8 @@ bool PendingFile::commit()
         discard();
         return false;
     }
-    // The rename itself reaches the disk with its folder.
-    const int dir = ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (sync_ == Sync::ToDisk)
+        syncFolderOf(target_); // the rename itself reaches the disk with its folder
     device_.reset();
     forgetTemp();
     committed_ = true;
@@ -315,33 +322,53 @@ bool PendingFile::writeWhole(const QString &path, const QByteArray &data, QStrin
     return ok;
 }
 
-bool PendingFile::readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent)
+bool PendingFile::makeDurable(const QString &path, QString *why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const int e = errno;
+    if (!ok && why)
+        *why = FileErrorText::writing(QFileDevice::WriteError, path, 0, e);
+    if (fd >= 0)
+        ::close(fd);
+    if (ok)
+        syncFolderOf(path);
+    return ok;
+}
+
+bool PendingFile::readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent,
+                                  Links links, bool *cut)
 {
     *absent = false;
+    if (cut)
+        *cut = false;
     const QByteArray name = QFile::encodeName(path);
-    if (const QString kind = notRegularFile(path); !kind.isEmpty()) {
+    if (const QString kind = notRegularFile(path, links); !kind.isEmpty()) {
         *why = kind;
         return false;
     }
     // Never waits on the file, whatever it has become since it was looked at.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT) {
             *absent = true;
             return true;
         }
-        *why = FileErrorText::reading(QFileDevice::OpenError, path);
+        *why = notRegularFile(path, links); // a link put there since it was looked at
+        if (why->isEmpty())
+            *why = FileErrorText::reading(QFileDevice::OpenError, path);
         return false;
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok && !S_ISREG(st.st_mode)) {
-        *why = notRegularFile(path);
+        *why = notRegularFile(path, links);
         if (why->isEmpty())
             *why = QStringLiteral("不是普通文件");
         ok = false;
-    } else if (ok && st.st_size > limit) {
+    } else if (ok && st.st_size > limit && !cut) {
         *why = QStringLiteral("有 %1 字节，超过上限（%2 字节），不是程序的文件").arg(st.st_size).arg(limit);
         ok = false;
     } else if (ok) {
@@ -361,7 +388,10 @@ bool PendingFile::readRegularFile(const QString &path, qint64 limit, QByteArray 
             got += n;
         }
         data->resize(ok ? got : 0);
-        if (ok && got > limit) {
+        if (ok && got > limit && cut) {
+            data->resize(limit);
+            *cut = true;
+        } else if (ok && got > limit) {
             *why = QStringLiteral("超过上限（%1 字节），不是程序的文件").arg(limit);
             ok = false;
         }
@@ -380,9 +410,14 @@ qint64 PendingFile::writerOf(const QString &path)
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
 
+bool PendingFile::programGone(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 bool PendingFile::isLeftover(const QString &path)
 {
-    return processGone(writerOf(path));
+    return programGone(writerOf(path));
 }
 
 int PendingFile::removeLeftovers(const QString &folder)

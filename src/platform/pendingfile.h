@@ -30,10 +30,16 @@ public:
     // What is held in memory before it goes to the system in one write.
     static constexpr qint64 kBufferSize = 64 * 1024;
 
+    // Whether commit() waits until the content and the rename are on the disk. Every
+    // file the user keeps does; a spool file, which the print server reads at once
+    // and which is removed then, need not outlast a power cut (one that is kept
+    // after all is made durable where it is kept: makeDurable()).
+    enum class Sync { ToDisk, Skip };
+
     // `listed`: a temporary file outside the folders cleaned at start is noted in
     // the leftover list (LeftoverList); false for a file in a folder that goes with
     // the program's run (the print spool), which needs no note.
-    explicit PendingFile(QString target, bool listed = true);
+    explicit PendingFile(QString target, bool listed = true, Sync sync = Sync::ToDisk);
     ~PendingFile(); // discards what was not committed
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
@@ -63,6 +69,10 @@ public:
     // Writes `data` as the whole of `path` (see the class). On failure the file is as
     // it was and `why` (if given) holds the reason.
     static bool writeWhole(const QString &path, const QByteArray &data, QString *why = nullptr);
+    // Puts a complete file that was written without Sync::ToDisk (a spool file moved
+    // to where the user keeps it) and its name in its folder on the disk. False
+    // when the system refused (`why` says why).
+    static bool makeDurable(const QString &path, QString *why = nullptr);
     // Removes, in `folder`, the temporary files that a program no longer running
     // left behind. Returns how many.
     static int removeLeftovers(const QString &folder);
@@ -72,14 +82,23 @@ public:
     // True when `path` bears the name of a temporary file of this class and the
     // program that wrote it is no longer running.
     static bool isLeftover(const QString &path);
+    // True when no program with the process id `pid` runs any more (one of another
+    // user, which cannot be asked, counts as running).
+    static bool programGone(qint64 pid);
+    // What the reading helpers make of a link at the path: follow it to its file (a
+    // settings file may be a link), or take it for what it is, no regular file (the
+    // program's own lists, never read or written through a link).
+    enum class Links { Follow, Refuse };
     // Reads a small file of the program without ever blocking or reading without
-    // bound: only a regular file (after following links) of at most `limit` bytes.
-    // Returns false and `why` (in Chinese) when the file is something else, larger,
-    // or cannot be read; true with `absent` set when there is no file.
-    static bool readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent);
-    // What is at `path`, when it exists and is no regular file (after following
-    // links): "是一个文件夹" and the like; empty otherwise.
-    static QString notRegularFile(const QString &path);
+    // bound: only a regular file of at most `limit` bytes. Returns false and `why`
+    // (in Chinese) when the file is something else, larger, or cannot be read; true
+    // with `absent` set when there is no file. With `cut` given, a larger file is
+    // read up to `limit` bytes and `cut` set, instead of refused.
+    static bool readRegularFile(const QString &path, qint64 limit, QByteArray *data, QString *why, bool *absent,
+                                Links links = Links::Follow, bool *cut = nullptr);
+    // What is at `path`, when it exists and is no regular file: "是一个文件夹" and
+    // the like; empty otherwise.
+    static QString notRegularFile(const QString &path, Links links = Links::Follow);
 
 private:
     class Device;
@@ -89,6 +108,7 @@ private:
 
     QString target_;
     bool listed_ = true;
+    Sync sync_ = Sync::ToDisk;
     QString temp_;
     std::unique_ptr<Device> device_;
     // The list the temporary file is noted in while it exists (none when it lies

@@ -36,19 +36,21 @@ void PrintQueue::requestStatus(const QString &chosenPrinter)
     changed_.notify_all();
 }
 
-void PrintQueue::submit(Submission job)
+quint64 PrintQueue::submit(Submission job)
 {
     std::unique_lock lock(mutex_);
+    const quint64 id = ++submitted_;
     if (closing_) {
         lock.unlock();
-        Outcome o{job, {false, 0, QStringLiteral("程序正在结束"), job.shownName, {}}, saveAsPdf(job.file)};
+        Outcome o{job, {false, 0, QStringLiteral("程序正在结束"), job.shownName, {}}, saveAsPdf(job.file), id};
         post(o);
-        return;
+        return id;
     }
-    tasks_.push_back({false, {}, std::move(job), QDeadlineTimer(submitPatienceMs_)});
+    tasks_.push_back({false, {}, std::move(job), QDeadlineTimer(submitPatienceMs_), id});
     if (!thread_.joinable())
         thread_ = std::thread([this] { run(); });
     changed_.notify_all();
+    return id;
 }
 
 PrinterStatus PrintQueue::status() const
@@ -144,7 +146,7 @@ void PrintQueue::run()
 PrintQueue::Outcome PrintQueue::hand(const Task &task)
 {
     const Submission &job = task.job;
-    Outcome o{job, {}, {}};
+    Outcome o{job, {}, {}, task.id};
     const Patience patience(stop_, task.deadline, &cancel_);
     if (patience.exhausted())
         o.result.reason = patience.reason(); // it waited its time behind another call
@@ -163,8 +165,14 @@ QString PrintQueue::saveAsPdf(const QString &file) const
 {
     QDir().mkpath(fallback_);
     const QString target = uniquePdfPath(fallback_);
-    if (QFile::rename(file, target))
+    if (QFile::rename(file, target)) {
+        // A spool file is written without waiting for the disk; here it becomes a
+        // file the user keeps.
+        QString why;
+        if (!PendingFile::makeDurable(target, &why))
+            qWarning().noquote() << "cannot put" << target << "on the disk:" << why;
         return target;
+    }
     // Another disk: copied whole, so no short copy stays under the name.
     QFile in(file);
     PendingFile out(target);

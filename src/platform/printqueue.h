@@ -24,6 +24,7 @@ public:
         Submission job;
         SubmitResult result;
         QString savedPdf; // where a page that did not reach the printer now lies
+        quint64 id = 0;   // what submit() returned for the page
     };
 
     PrintQueue(std::unique_ptr<PrintSystem> system, QString fallbackFolder);
@@ -32,6 +33,7 @@ public:
     // How long a page (from being queued) may wait on a print service that does
     // not answer before it is saved instead; how long program end waits in all.
     void setSubmitPatienceMs(int ms) { submitPatienceMs_ = ms; }
+    int submitPatienceMs() const { return submitPatienceMs_; }
     void setExitWaitMs(int ms) { exitWaitMs_ = ms; }
     int exitWaitMs() const { return exitWaitMs_; }
 
@@ -49,7 +51,10 @@ public:
     // answer came.
     bool refreshStatusNow(const QString &chosenPrinter, int ms);
 
-    void submit(Submission job);
+    // Queues a page; returns its number (counted from 1), which its outcome carries.
+    // Every page submitted has an outcome, within its patience and the time to
+    // save it.
+    quint64 submit(Submission job);
     // Waits at most `ms` for pending pages to be handed over; then gives up on the
     // rest, saving them as PDF files. Afterwards the queue takes nothing more.
     void shutdown(int ms);
@@ -63,6 +68,7 @@ private:
         QString chosen;
         Submission job;
         QDeadlineTimer deadline;
+        quint64 id = 0;
     };
     void run();
     Outcome hand(const Task &task);
@@ -85,6 +91,7 @@ private:
     PrinterStatus status_;
     quint64 statusAsked_ = 0;    // status questions begun
     quint64 statusAnswered_ = 0; // the last of them answered
+    quint64 submitted_ = 0; // pages submitted
     std::thread thread_;
 };
 

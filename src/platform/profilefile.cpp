@@ -1,5 +1,5 @@
 #include "profilefile.h"
-#include "fileerrortext.h"
+#include "filelock.h"
 #include "pendingfile.h"
 #include <QDir>
 #include <QFile>
@@ -437,9 +437,20 @@ QByteArray ProfileFile::bytes() const
     return data;
 }
 
+void (*ProfileFile::holdWhileSavingForTests)() = nullptr;
+
 bool ProfileFile::save()
 {
     error_.clear();
+    // Held from the read to the rename: another copy saving this file meanwhile
+    // saves before or after, never in between. The lock lies beside the name the
+    // program knows the file by, never where a link leads (which may be anywhere).
+    FileLock lock(path_);
+    if (!lock.lock()) {
+        error_ = lock.busy() ? QStringLiteral("设置文件 %1 正在被另一个程序保存，请稍后再试").arg(nativePath(path_))
+                             : QStringLiteral("设置文件 %1 无法写入（%2）").arg(nativePath(path_), lock.errorString());
+        return false;
+    }
     // The file as it is now, and this object's changes made in it.
     ProfileFile now(path_);
     now.load();
@@ -472,9 +483,17 @@ bool ProfileFile::save()
             overwritten.append({c.section, c.key});
         now.apply(c.section, c.key, c.value);
     }
+    const QByteArray bytes = now.bytes();
+    if (bytes.size() > kMaxFileSize) {
+        // It could not be read back: the next start would work on defaults.
+        error_ = QStringLiteral("设置文件 %1 将超过上限（%2 字节），未保存").arg(nativePath(path_)).arg(kMaxFileSize);
+        return false;
+    }
+    if (holdWhileSavingForTests)
+        holdWhileSavingForTests();
 
     QString why;
-    if (!PendingFile::writeWhole(path_, now.bytes(), &why)) {
+    if (!PendingFile::writeWhole(path_, bytes, &why)) {
         error_ = QStringLiteral("设置文件 %1 无法写入（%2）").arg(nativePath(path_), why);
         return false;
     }

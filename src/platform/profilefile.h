@@ -34,10 +34,15 @@ namespace mq {
 // Where that writer saved a key this object changed too, this save's value holds,
 // and overwritten() names the key.
 //
+// A save holds the file's lock (FileLock) from that read to the rename, so that two
+// copies saving at once follow one another and the second makes its changes in what
+// the first wrote; a save that cannot get the lock within its bound is refused.
+//
 // Only a regular file (after following links) of at most kMaxFileSize bytes is read;
 // nothing ever waits on a pipe or reads a device. Anything else reads as holding no
-// key, and unusableReason() says what it is. Saving writes the file whole
-// (PendingFile): on a full disk the file stays exactly as it was.
+// key, and unusableReason() says what it is. A save that would make the file larger
+// than that is refused, so that what is saved can always be read back. Saving writes
+// the file whole (PendingFile): on a full disk the file stays exactly as it was.
 class ProfileFile {
 public:
     static constexpr int kMaxValueLength = 255;
@@ -87,12 +92,17 @@ public:
     QList<std::pair<QString, QString>> entries(const QString &section) const;
 
     // Reads the file again and writes it whole with this object's changes made in
-    // it; on failure (or for a file that is no text or cannot be read) returns false
-    // and sets errorString(), which names the file and the reason. The file is then
-    // exactly as it was, and so is this object. After a save this object holds the
-    // file as written, with no change pending.
+    // it; on failure (or for a file that is no text or cannot be read, another copy
+    // holding the file past the lock's bound, a file that would grow past
+    // kMaxFileSize) returns false and sets errorString(), which names the file and
+    // the reason. The file is then exactly as it was, and so is this object. After a
+    // save this object holds the file as written, with no change pending.
     bool save();
     QString errorString() const { return error_; }
+
+    // Test hook: when set, save() calls it while it holds the file, after reading
+    // the file again and before writing it (a test keeps a save in the middle).
+    static void (*holdWhileSavingForTests)();
 
     struct KeyName {
         QString section;

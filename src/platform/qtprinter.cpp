@@ -2,16 +2,21 @@
 #include "cupsprintsystem.h"
 #include "pdfnames.h"
 #include "pdfpagewriter.h"
+#include "filelock.h"
 #include "pendingfile.h"
 #include "profilefile.h"
+#include "spoolfolder.h"
 #include "printing/twips.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace mq {
 
@@ -23,6 +28,10 @@ constexpr int kFirstStatusWaitMs = 1000;
 // How long a page waits for the print system to say what it prints on now; one
 // that hangs costs this once (then the question is still open and not repeated).
 constexpr int kFreshStatusWaitMs = 200; // a local server answers in milliseconds
+// What a job's hand-over waits beyond the queue's patience for its last page: the
+// call given up on returns within a poll, then the page is moved (or copied) into
+// the output folder.
+constexpr int kHandOverMarginMs = 2000;
 // Pages that program end saved instead of printing, named at the next start.
 const char *const kUnsentAtExitFile = "上次退出时未打印.txt";
 
@@ -45,7 +54,9 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
 {
     forcePdf_ = qEnvironmentVariable("MQ_FORCE_PDF") == QLatin1String("1");
     queue_->onOutcome = [this](const PrintQueue::Outcome &o) { onOutcome(o); };
-    PendingFile::removeLeftovers(folder_); // PDFs of a run that was killed
+    // What a run that was killed left: its PDFs, its spool folder and the pages in it.
+    PendingFile::removeLeftovers(folder_);
+    SpoolFolder::removeGone(QDir::tempPath());
     tellWhatTheLastEndSaved();
 }
 
@@ -70,6 +81,10 @@ void QtPrinter::shutdown()
         files << o.savedPdf;
     failures_.clear();
     const QString notePath = QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile));
+    // Another copy ending at the same moment adds its pages after these, not over them.
+    FileLock lock(notePath);
+    if (!lock.lock())
+        qWarning().noquote() << "cannot lock" << notePath << ":" << lock.errorString();
     QByteArray before;
     QString why;
     bool absent = false;
@@ -81,6 +96,10 @@ void QtPrinter::shutdown()
 void QtPrinter::tellWhatTheLastEndSaved()
 {
     QFile note(QDir(folder_).filePath(QString::fromUtf8(kUnsentAtExitFile)));
+    // Read and removed as one: a copy ending meanwhile adds its pages to a new note.
+    FileLock lock(note.fileName());
+    if (!lock.lock())
+        return; // told at a later start
     QByteArray data;
     QString why;
     bool absent = false;
@@ -241,6 +260,8 @@ QString QtPrinter::titleNow() const
 
 void QtPrinter::beginJob()
 {
+    jobPages_.clear();
+    jobFailed_ = false;
     askStatusNow();
     jobToPdf_ = toPdf();
     jobPrinter_ = jobToPdf_ ? QString() : printerStatus().name;
@@ -282,7 +303,7 @@ void QtPrinter::tellPdfFolderOnce()
 void QtPrinter::openPage()
 {
     if (!spool_)
-        spool_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("mq-print-XXXXXX")));
+        spool_ = SpoolFolder::create();
     const QString file = uniquePdfPath(spool_->path());
     const QMarginsF m = printerMarginsPt();
     const QPageLayout layout(exactPoints(paperAsSetPt()),
@@ -309,7 +330,10 @@ void QtPrinter::submitPage()
     s.title = titleNow();
     s.pageSizePt = QSizeF(width(), height()) / kTwipsPerPoint;
     s.media = defaultMediaAsDrawn();
-    queue_->submit(s);
+    const quint64 id = queue_->submit(s);
+    jobPages_ << id;
+    unanswered_.insert(id);
+    pageAnswerBy_ = QDeadlineTimer(queue_->submitPatienceMs() + kHandOverMarginMs);
 }
 
 void QtPrinter::beginPage()
@@ -324,7 +348,7 @@ void QtPrinter::beginPage()
     if (jobToPdf_ && !toPdf()) {
         // A printer that has come since the job began takes this page on: the PDF
         // of the pages before it is finished.
-        finishJob();
+        finishPdf();
         jobToPdf_ = false;
     }
     if (jobToPdf_) {
@@ -360,10 +384,17 @@ void QtPrinter::runEnded()
 
 void QtPrinter::finishJob()
 {
-    if (!jobToPdf_) {
+    if (jobToPdf_)
+        finishPdf();
+    else
         submitPage();
-        return;
-    }
+    endedPages_ = std::exchange(jobPages_, {});
+    endedFailed_ = std::exchange(jobFailed_, false);
+    endedAnswerBy_ = pageAnswerBy_;
+}
+
+void QtPrinter::finishPdf()
+{
     if (writer_->isOpen() && !writer_->close())
         tellPdfLost();
 }
@@ -399,34 +430,98 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2)
 
 void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
 {
+    unanswered_.remove(o.id);
     refreshStatus();
     if (o.result.ok) {
         // A stopped printer is told once, until it prints again.
         if (!o.result.notice.isEmpty() && !toldStopped_)
             notify(o.result.notice);
         toldStopped_ = !o.result.notice.isEmpty();
-        return;
+    } else {
+        jobFailed_ = jobFailed_ || jobPages_.contains(o.id);
+        const bool ofEndedJob = endedPages_.contains(o.id);
+        endedFailed_ = endedFailed_ || ofEndedJob;
+        if (toldAhead_.remove(o.id)) {
+            // awaitHandOver() has said that it would be saved in the output folder
+        } else if (handOverWait_ && ofEndedJob) {
+            handOverFailures_ << o; // awaitHandOver() tells it
+        } else {
+            failures_ << o;
+            if (failures_.size() == 1)
+                QTimer::singleShot(0, queue_.get(), [this] { reportFailures(); });
+        }
     }
-    failures_ << o;
-    if (failures_.size() == 1)
-        QTimer::singleShot(0, queue_.get(), [this] { reportFailures(); });
+    if (handOverWait_ && !unanswered(endedPages_))
+        handOverWait_->quit();
+}
+
+bool QtPrinter::unanswered(const QList<quint64> &pages) const
+{
+    return std::any_of(pages.begin(), pages.end(), [this](quint64 id) { return unanswered_.contains(id); });
+}
+
+Printer::HandOver QtPrinter::awaitHandOver()
+{
+    if (endedPages_.isEmpty())
+        return Printer::awaitHandOver(); // a PDF file of its own, or nothing handed over
+    if (unanswered(endedPages_) && !endedAnswerBy_.hasExpired()) {
+        // The windows are painted meanwhile; a press waits until the answer came,
+        // so nothing prints in between.
+        QEventLoop loop;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        bound.start(std::chrono::milliseconds(qMax<qint64>(0, endedAnswerBy_.remainingTime())));
+        QEventLoop *const outer = std::exchange(handOverWait_, &loop);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        handOverWait_ = outer;
+    }
+    // The job's failures not told yet: those that came before the wait, then those in it.
+    QList<PrintQueue::Outcome> failed;
+    failures_.removeIf([&](const PrintQueue::Outcome &o) {
+        if (!endedPages_.contains(o.id))
+            return false;
+        failed << o;
+        return true;
+    });
+    failed << std::exchange(handOverFailures_, {});
+    QStringList told;
+    if (!failed.isEmpty())
+        told << failureText(failed);
+    if (unanswered(endedPages_)) {
+        told << QStringLiteral("打印服务没有及时回应，打印内容还没有送到%1。\n没有送到的打印内容将保存为PDF文件，在文件夹：\n%2")
+                    .arg(printerNamed(jobPrinter_), QDir::toNativeSeparators(folder_));
+        for (quint64 id : std::as_const(endedPages_))
+            if (unanswered_.contains(id))
+                toldAhead_.insert(id);
+    }
+    if (!told.isEmpty())
+        return {false, told.join(QLatin1Char('\n'))};
+    return {!endedFailed_ && !jobLost(), {}};
 }
 
 void QtPrinter::reportFailures()
 {
     if (failures_.isEmpty())
         return;
-    const PrintQueue::Outcome first = failures_.first();
-    QStringList files;
-    for (const PrintQueue::Outcome &o : std::as_const(failures_))
-        files << QDir::toNativeSeparators(o.savedPdf);
-    const QString pages = failures_.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failures_.size());
-    failures_.clear();
+    notify(failureText(std::exchange(failures_, {})));
+}
+
+QString QtPrinter::printerNamed(const QString &name)
+{
     // With the server down or the default queue gone, no name is known.
-    const QString printer = first.result.printer.isEmpty() ? QStringLiteral("默认打印机")
-                                                           : QStringLiteral("打印机“%1”").arg(first.result.printer);
-    notify(QStringLiteral("%1没有送到%2：%3。\n已保存为PDF文件：\n%4")
-               .arg(pages, printer, first.result.reason, files.join(QLatin1Char('\n'))));
+    return name.isEmpty() ? QStringLiteral("默认打印机") : QStringLiteral("打印机“%1”").arg(name);
+}
+
+QString QtPrinter::failureText(const QList<PrintQueue::Outcome> &failed) const
+{
+    const PrintQueue::Outcome &first = failed.first();
+    QStringList files;
+    for (const PrintQueue::Outcome &o : failed)
+        files << QDir::toNativeSeparators(o.savedPdf);
+    const QString pages = failed.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failed.size());
+    return QStringLiteral("%1没有送到%2：%3。\n已保存为PDF文件：\n%4")
+        .arg(pages, printerNamed(first.result.printer), first.result.reason, files.join(QLatin1Char('\n')));
 }
 
 } // namespace mq

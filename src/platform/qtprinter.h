@@ -1,12 +1,15 @@
 #pragma once
 #include "printing/printer.h"
 #include "printqueue.h"
+#include <QDeadlineTimer>
 #include <QMarginsF>
 #include <QPageSize>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class QEventLoop;
 class QPrinter;
 class QTemporaryDir;
 
@@ -60,6 +63,14 @@ public:
     // still on their way; what does not reach the printer is saved as PDF.
     void shutdown();
 
+    // A job to a PDF file: taken unless the file was lost. A job to a printer:
+    // waits for the print system's answer to every page of the job last ended, at
+    // most the queue's patience for its last page and a little more (the queue
+    // gives up on a server that hangs within its patience and saves the page),
+    // running the event loop without user input. A failure returned here is the
+    // one the notice handler would have told, and it no longer is.
+    HandOver awaitHandOver() override;
+
 protected:
     void beginJob() override;
     void beginPage() override;
@@ -82,8 +93,12 @@ private:
     void tellWhatTheLastEndSaved();
     void openPage();
     void submitPage();
+    void finishPdf();
     void onOutcome(const PrintQueue::Outcome &o);
+    bool unanswered(const QList<quint64> &pages) const;
     void reportFailures();
+    QString failureText(const QList<PrintQueue::Outcome> &failed) const;
+    static QString printerNamed(const QString &name);
     void tellPdfFolderOnce();
     void tellPdfLost();
     void tellPageLost(const QString &file);
@@ -109,6 +124,17 @@ private:
     mutable bool waitedForStatus_ = false;
     bool shutDown_ = false;
     QList<PrintQueue::Outcome> failures_; // not yet told
+    // The pages handed to the queue for the open job and for the job last ended,
+    // whether one of them failed, and by when the queue has an outcome for each.
+    QList<quint64> jobPages_, endedPages_;
+    bool jobFailed_ = false, endedFailed_ = false;
+    QDeadlineTimer pageAnswerBy_, endedAnswerBy_;
+    QSet<quint64> unanswered_; // handed to the queue, no outcome yet
+    QSet<quint64> toldAhead_;  // no outcome yet when awaitHandOver() gave up on them and told why
+    // While awaitHandOver() waits: its loop, and the failures of the pages it
+    // waits for, which it tells instead of the notice handler.
+    QEventLoop *handOverWait_ = nullptr;
+    QList<PrintQueue::Outcome> handOverFailures_;
 };
 
 } // namespace mq

@@ -79,6 +79,20 @@ public:
     // disk refused); the user has been told why. A run that ends with such a job
     // does not say that it printed.
     bool jobLost() const { return jobLost_; }
+    // What became of the job that ended last (at endDoc()), as a run tells its end.
+    struct HandOver {
+        bool taken = true; // the print system (or the job's PDF file) has the whole job
+        // Not taken and not told yet: the one message that says what failed and
+        // where the pages now lie (a PDF file). Empty where the printer has told the
+        // user already (a disk that refused the PDF).
+        QString failure;
+    };
+    // Waits until the print system has taken the job last ended or given up on it,
+    // at most as long as any call to the print server may take, with the windows
+    // still painted (user input waits). A failure returned here is not told again
+    // through the notice handler. By default: taken unless the output was lost.
+    virtual HandOver awaitHandOver() { return {!jobLost_, {}}; }
+
     // Jobs begun since start; the open job, if any, is the last.
     int jobNumber() const { return jobNumber_; }
     // A window that printed into job `printedJob` (0: none) is closing. Output that

@@ -1,3 +1,4 @@
+#include "platform/filelock.h"
 #include "platform/leftoverlist.h"
 #include "platform/pendingfile.h"
 #include "platform/platform.h"
@@ -5,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mq;
@@ -75,6 +77,7 @@ private slots:
     }
     void cleanup()
     {
+        FileLock::setWaitBound(FileLock::kDefaultWaitMs);
         LeftoverList::unsetCurrent(list.get());
         list.reset();
         for (const QString &f : {program, elsewhere})
@@ -189,6 +192,96 @@ private slots:
         }
         QCOMPARE(listed(*list), QStringList{});
         QVERIFY(!LeftoverList::current());
+    }
+
+    // The list is untrusted: at start, a line that names another file before a NUL
+    // byte, or a list that is a link to a user's file (which names a running copy's
+    // file), neither removes nor changes a file that is not a leftover; a list that
+    // is no regular file is replaced, never read or written through, nor waited on.
+    // The leftover on the list is removed all the same.
+    void realStartTouchesOnlyLeftovers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("NUL inside a line") << "nul";
+        QTest::newRow("list is a link to a user's file") << "link";
+        QTest::newRow("list is a FIFO") << "fifo";
+    }
+    void realStartTouchesOnlyLeftovers()
+    {
+        QFETCH(QString, kind);
+        qputenv("MQ_FORCE_PDF", "1");
+        LeftoverList::unsetCurrent(list.get());
+        const QString victim = QDir(elsewhere).filePath("khb.xls");
+        const QString live = QDir(elsewhere).filePath(tempName("tolmsjk.mdb", ::getpid()));
+        const QString dead = QDir(elsewhere).filePath(tempName("打印.pdf", deadPid()));
+        for (const QString &f : {victim, live, dead})
+            put(f, "keep");
+        const QByteArray userBytes = "备忘\n" + live.toUtf8() + '\n';
+        put(victim, userBytes);
+        const QByteArray listName = QFile::encodeName(list->path());
+        if (kind == "nul")
+            put(list->path(), victim.toUtf8() + '\0' + '/' + tempName("x", deadPid()).toUtf8() + '\n' +
+                                  dead.toUtf8() + '\n');
+        else if (kind == "link")
+            QCOMPARE(::symlink(QFile::encodeName(victim).constData(), listName.constData()), 0);
+        else
+            QCOMPARE(::mkfifo(listName.constData(), 0644), 0);
+        {
+            auto p = Platform::createReal(program);
+            QCOMPARE(contents(victim), userBytes);
+            QCOMPARE(contents(live), QByteArray("keep"));
+            QCOMPARE(QFile::exists(dead), kind != "nul");
+            // No link or FIFO is left in the list's place: a note makes it a list again.
+            struct stat st {};
+            QVERIFY(::lstat(listName.constData(), &st) != 0 || S_ISREG(st.st_mode));
+            PendingFile f(QDir(elsewhere).filePath("备份.mdb"));
+            QVERIFY(f.open());
+            QVERIFY(QFileInfo(list->path()).isFile() && !QFileInfo(list->path()).isSymLink());
+            QCOMPARE(listed(*list).size(), 1);
+        }
+        QCOMPARE(contents(victim), userBytes);
+        QVERIFY(!QFile::exists(list->path()));
+    }
+
+    // A list over its bound is read up to it: the leftover it names is removed, a
+    // running program's file stays listed, and the list is written again small;
+    // notes work again.
+    void oversizeListIsStillCleaned()
+    {
+        const QString dead = QDir(elsewhere).filePath(tempName("vesksjk.mdb", deadPid()));
+        const QString live = QDir(elsewhere).filePath(tempName("tolmsjk.mdb", ::getpid()));
+        put(dead);
+        put(live);
+        QByteArray big = dead.toUtf8() + '\n' + live.toUtf8() + '\n';
+        for (int i = 0; big.size() <= 2 * LeftoverList::kMaxSize; ++i)
+            big += QDir(elsewhere).filePath(tempName(QStringLiteral("gone%1.pdf").arg(i), deadPid())).toUtf8() + '\n';
+        put(list->path(), big);
+
+        QCOMPARE(list->removeGone(), 1);
+        QVERIFY(!QFile::exists(dead));
+        QVERIFY(QFile::exists(live));
+        QCOMPARE(listed(*list), QStringList{live});
+
+        put(list->path(), big);
+        PendingFile f(QDir(elsewhere).filePath("备份.mdb"));
+        QVERIFY(f.open());
+        const QStringList noted = listed(*list);
+        QCOMPARE(noted.size(), 2);
+        QCOMPARE(noted.first(), live);
+        QVERIFY2(noted.last().contains(".备份.mdb."), qPrintable(noted.last()));
+    }
+
+    // Each change of the list holds its lock: while another copy holds it, a note
+    // waits its bound and is given up, and the file is written all the same.
+    void heldListCostsOnlyTheNote()
+    {
+        FileLock::setWaitBound(200);
+        FileLock other(list->path());
+        QVERIFY2(other.lock(), qPrintable(other.errorString()));
+        const QString target = QDir(elsewhere).filePath("backup.mdb");
+        QVERIFY(PendingFile::writeWhole(target, "SQLite format 3"));
+        QCOMPARE(contents(target), QByteArray("SQLite format 3"));
+        QVERIFY(!QFile::exists(list->path()));
     }
 };
 

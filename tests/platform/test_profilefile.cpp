@@ -575,6 +575,39 @@ private slots:
         QCOMPARE(QDir(disk.path()).entryList({"*stkd.ini*"}, QDir::Files | QDir::Hidden), QStringList{"stkd.ini"});
     }
 
+    // A save never makes a file the next load refuses: one that would grow past
+    // kMaxFileSize is refused with the reason, the file and the change kept; one that
+    // stays within it is saved.
+    void saveKeepsTheSizeBound_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("two bytes more") << "123" << false;
+        QTest::newRow("same size") << "9" << true;
+    }
+    void saveKeepsTheSizeBound()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, saved);
+        const QByteArray head = "[MyApp]\ntext58=1\n; ";
+        const QByteArray before = head + QByteArray(ProfileFile::kMaxFileSize - head.size() - 1, 'x') + '\n';
+        QCOMPARE(before.size(), ProfileFile::kMaxFileSize);
+        put("big.ini", before);
+        ProfileFile f(path("big.ini"));
+        QVERIFY2(f.load(), qPrintable(f.errorString()));
+        f.setValue("MyApp", "text58", value);
+        QCOMPARE(f.save(), saved);
+        QCOMPARE(f.value("MyApp", "text58"), std::optional<QString>(value));
+        if (!saved) {
+            QCOMPARE(f.errorString(), QStringLiteral("设置文件 %1 将超过上限（1048576 字节），未保存")
+                                          .arg(QDir::toNativeSeparators(path("big.ini"))));
+            QCOMPARE(bytes("big.ini"), before);
+            return;
+        }
+        QCOMPARE(QFileInfo(path("big.ini")).size(), ProfileFile::kMaxFileSize);
+        QCOMPARE(ProfileFile::read(path("big.ini"), "MyApp", "text58"), std::optional<QString>(value));
+    }
+
     // A settings file reached through a link is written where the link points: the
     // link stays, and so does the mode of the file.
     void writeFollowsLinkAndKeepsMode()

@@ -93,6 +93,11 @@ SubmitResult ScriptedPrintSystem::submit(const Submission &job, const Patience &
             return {false, 0, patience.reason(), printer, {}};
         break;
     }
+    case Answer::HangPastPatience:
+        ++hanging_;
+        released_.wait(lock, [this] { return release_; });
+        --hanging_;
+        return {false, 0, step.reason, printer, {}};
     case Answer::Take:
         break;
     }

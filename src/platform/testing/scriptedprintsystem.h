@@ -9,14 +9,16 @@
 namespace mq {
 
 // A print system that answers from a script: it takes, refuses or cannot be
-// reached, or hangs until released (or until the caller gives up), page by page.
+// reached, or hangs until released (or until the caller gives up), page by page;
+// or, as a call that does not keep to its bound, hangs until released whatever
+// the caller's patience (a test releases it before its end), then refuses.
 // A page for no printer in particular goes to the printer status() names.
 class ScriptedPrintSystem : public PrintSystem {
 public:
-    enum class Answer { Take, Refuse, Unreachable, Hang, HangThenTake };
+    enum class Answer { Take, Refuse, Unreachable, Hang, HangThenTake, HangPastPatience };
     struct Step {
         Answer answer = Answer::Take;
-        QString reason;     // for Refuse and Unreachable
+        QString reason;     // for Refuse, Unreachable and HangPastPatience
         int hangMs = 0;     // for HangThenTake
     };
 
