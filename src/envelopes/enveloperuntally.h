@@ -13,8 +13,9 @@ public:
     // The envelope of the customer `company` in row `row` (from 1) of the list.
     void add(EnvelopeOutcome outcome, const QString &company, int row);
 
-    // The user stopped the run at the envelope of `company` in row `row`: it and
-    // the `notReached` - 1 after it are not printed.
+    // The run stopped at the envelope of `company` in row `row` (the user chose
+    // to stop, or the customer could not be read: an empty company, named by its
+    // row): it and the `notReached` - 1 after it are not printed.
     void stopAt(const QString &company, int row, int notReached);
 
     // "打印结束，按确定后退出！" when every envelope printed; otherwise how many

@@ -13,6 +13,7 @@
 #include "records/secondfile.h"
 #include "ui/datagrid.h"
 #include "ui/namecheck.h"
+#include "ui/runend.h"
 #include "waybill/core/carriernames.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/layoutfile.h"
@@ -380,26 +381,35 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     // job; the first from the boxes as they stand. An envelope with nothing to
     // print, or one the user chose not to print with lines off it, is passed over
     // and named in the one message at the end; where the user chose to stop, the
-    // run ends there, the envelopes printed so far its job.
+    // run ends there, the envelopes printed so far its job. A customer the file
+    // cannot give (a damaged page) ends the run before its envelope, which would
+    // carry the sender alone: the message names the file and counts what printed.
+    // The end is told once the print system has taken the run's job.
     View &list = customers();
     const EnvelopeLayout &layout = envelopeLayout(kind);
     EnvelopeRunTally tally;
     RunQuestions questions;
     Printer &printer = platform().printer();
-    bool printed = false;
+    RunEnd end(*this);
+    QString unread;
     {
         const PrintRun run(printer);
         while (list.hasCurrent()) {
+            unread = list.currentRowFailure();
+            if (!unread.isEmpty()) {
+                // Its company cannot be read: named by its row.
+                tally.stopAt(QString(), list.position() + 1, list.recordCount() - list.position());
+                list.takeReadFailure(); // told at the end of the run
+                break;
+            }
             const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver,
                                                               envelopeMovePlace(layout), &questions);
             if (outcome == EnvelopeOutcome::Stopped) {
                 tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
                 break;
             }
-            if (outcome == EnvelopeOutcome::Printed) {
+            if (outcome == EnvelopeOutcome::Printed)
                 notePrinted();
-                printed = true;
-            }
             tally.add(outcome, text(QStringLiteral("Text3")), list.position() + 1);
             list.moveNext();
             if (!list.hasCurrent())
@@ -408,12 +418,9 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
             applyOwnCompanyFlag();
             lookup().grid()->showCurrent();
         }
-        printer.endDoc(); // the run's job, then the printer's own page again
+        end.endJob(); // the run's job, then the printer's own page again
     }
-    // Output the disk refused: the printer has told the user.
-    const bool lost = printed && printer.jobLost();
-    if (!lost)
-        message({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    end.tell({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok}, unread);
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();

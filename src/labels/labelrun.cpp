@@ -7,6 +7,7 @@
 #include "printing/twips.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
+#include "ui/runend.h"
 #include "printing/fontsize.h"
 #include <algorithm>
 #include <cmath>
@@ -48,23 +49,76 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
 {
     if (!customers_.hasCurrent())
         return false;
-    Printer &printer = window_.platform().printer();
     x0_ = origin.x;
     y0_ = roundHalfEven(origin.y);
     const View::Bookmark start = customers_.bookmark();
-    // The sheets of a print are one run: they reach the printer as one job.
-    std::optional<PrintRun> printRun;
-    if (kind.prints)
-        printRun.emplace(printer);
+    RunEnd end(window_);
+    Walked walked;
+    {
+        // The sheets of a print are one run: they reach the printer as one job.
+        std::optional<PrintRun> printRun;
+        if (kind.prints)
+            printRun.emplace(window_.platform().printer());
+        walked = walk(kind);
+        // At the last customer, or before one the file cannot give, the job ends
+        // with what printed; a used-up sheet count leaves it to the run's end.
+        if (kind.prints && (walked.how == Walked::Finished || walked.how == Walked::Unread))
+            end.endJob();
+    }
+    switch (walked.how) {
+    case Walked::SheetsUsedUp: // stand on the next customer
+        break;
+    case Walked::Cancelled: // the next run starts where this one did
+        customers_.setBookmark(start);
+        showCurrentCustomer_();
+        break;
+    case Walked::Finished:
+        grid_.clearAfter(walked.label);
+        customers_.moveFirst();
+        showCurrentCustomer_();
+        end.tell(endMessage(kind, walked.label));
+        break;
+    case Walked::Unread: {
+        // The grid shows the sheet last written; the next run starts where this
+        // one did (and stops at the same customer while the file is as it is).
+        if (walked.label > 1)
+            grid_.clearAfter(walked.label - 1);
+        else if (walked.written == 0)
+            grid_.clearRowsFrom(1);
+        customers_.takeReadFailure(); // told here
+        customers_.setBookmark(start);
+        showCurrentCustomer_();
+        end.tell(stopMessage(kind, walked.written), walked.unread);
+        break;
+    }
+    }
+    return walked.written > 0;
+}
+
+// Sheet by sheet from the current customer: each label written (and printed),
+// the next customer loaded, until the customers or the sheet count run out, the
+// preview is cancelled at a sheet's end, or the next customer is one the file
+// cannot give. That one gets no label, so no label is blank for a customer
+// that could not be read and every sheet holds the labels it is numbered for.
+LabelRun::Walked LabelRun::walk(const Kind &kind)
+{
+    Printer &printer = window_.platform().printer();
+    Walked walked;
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
         if (!sheets || *sheets <= sheet)
-            return sheet > 0; // the sheet count is used up: stand on the next customer
+            return walked;
         if (kind.prints && sheet == 0) {
             printer.setOrientation(Orientation::Portrait);
             printer.setPageSize(labelsheet::a4WidthTwips(), labelsheet::a4HeightTwips());
         }
         for (int k = 1; k <= labelsheet::kLabels; ++k) {
+            walked.label = k;
+            walked.unread = customers_.currentRowFailure();
+            if (!walked.unread.isEmpty()) {
+                walked.how = Walked::Unread;
+                return walked;
+            }
             QString postCode;
             for (int i = 1; i <= 6; ++i)
                 postCode += window_.text(QStringLiteral("Text%1").arg(i));
@@ -75,39 +129,23 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
                 grid_.showFitted(k, line, fitted.font, fitted.lines[static_cast<std::size_t>(line)]);
             if (kind.prints)
                 printLabel(k, fitted, kind.cutLines);
+            ++walked.written;
             customers_.moveNext();
             if (customers_.eof()) {
-                finish(kind, k);
-                return true;
+                walked.how = Walked::Finished;
+                return walked;
             }
             showCurrentCustomer_();
-            if (stoppedByUnreadCustomer(kind))
-                return true;
         }
         if (kind.prints)
             printer.newPage();
         if (!kind.sheetText.isEmpty() &&
             window_.message({kind.sheetText, kProgramTitle, MsgIcon::None, MsgButtons::OkCancel, MsgResult::Ok}) ==
                 MsgResult::Cancel) {
-            // Stopped: the next run starts where this one did.
-            customers_.setBookmark(start);
-            showCurrentCustomer_();
-            return true;
+            walked.how = Walked::Cancelled;
+            return walked;
         }
     }
-}
-
-// A customer the file could not give (a damaged page) ends the run before its
-// label: what printed so far is one finished job, and the message names the file.
-bool LabelRun::stoppedByUnreadCustomer(const Kind &kind)
-{
-    const QString failure = customers_.takeReadFailure();
-    if (failure.isEmpty())
-        return false;
-    if (kind.prints)
-        window_.platform().printer().endDoc();
-    window_.message(View::readFailureMessage(failure, window_.windowTitle()));
-    return true;
 }
 
 LabelRun::FittedLabel LabelRun::fitLabel(int label) const
@@ -162,19 +200,6 @@ labelsheet::Room LabelRun::roomOnPage(int label, labelsheet::Line line) const
     return room;
 }
 
-void LabelRun::finish(const Kind &kind, int label)
-{
-    Printer &printer = window_.platform().printer();
-    if (kind.prints)
-        printer.endDoc();
-    grid_.clearAfter(label);
-    customers_.moveFirst();
-    showCurrentCustomer_();
-    // A print whose output was lost has told the user so; it did not end well.
-    if (!kind.prints || !printer.jobLost())
-        window_.message(endMessage(kind, label));
-}
-
 Message LabelRun::endMessage(const Kind &kind, int label) const
 {
     Message m{kind.endText, QStringLiteral("提示"), MsgIcon::Question, MsgButtons::Ok, MsgResult::Ok};
@@ -184,6 +209,15 @@ Message LabelRun::endMessage(const Kind &kind, int label) const
             m.title = t.title ? QString::fromUtf8(t.title) : kProgramTitle;
         }
     return m;
+}
+
+// What a run stopped before a customer the file cannot give says after the
+// file's sentence: how many labels it printed (showed).
+Message LabelRun::stopMessage(const Kind &kind, int written)
+{
+    const QString text = kind.prints ? QStringLiteral("打印已停止，共打印 %1 张标签，按确定后退出").arg(written)
+                                     : QStringLiteral("预览已停止，共预览 %1 张标签，按确定后退出").arg(written);
+    return {text, kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok};
 }
 
 } // namespace mq

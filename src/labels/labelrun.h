@@ -24,7 +24,11 @@ class View;
 // label is fitted into it (LabelFit), measured by the printer it prints on; the grid
 // shows each label as it is fitted, so the preview shows what the print puts on
 // paper. The preview pauses after each full sheet that more customers follow;
-// "取消" there ends it, back on the customer it started from.
+// "取消" there ends it, back on the customer it started from. A customer the file
+// cannot give (a damaged page) ends a run before its label, every time it is
+// met: the message names the file and counts the labels printed, and the next
+// run starts where this one did. A print's end is told once the print system
+// has taken its job.
 class LabelRun {
 public:
     // The end message's icon and title after a label, where they are not the
@@ -63,12 +67,19 @@ private:
         QFont font; // at the size chosen
         std::array<LabelFit::Fit, 4> lines;
     };
+    // Where the walk over the sheets came to.
+    struct Walked {
+        enum How { SheetsUsedUp, Cancelled, Finished, Unread } how = SheetsUsedUp;
+        int label = 0;   // the label of the sheet it ended on (Unread: the one not written)
+        int written = 0; // labels written (and printed)
+        QString unread;  // Unread: why the customer could not be read
+    };
+    Walked walk(const Kind &kind);
     FittedLabel fitLabel(int label) const;
     void printLabel(int label, const FittedLabel &fitted, bool cutLines);
     labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
-    void finish(const Kind &kind, int label);
-    bool stoppedByUnreadCustomer(const Kind &kind);
     Message endMessage(const Kind &kind, int label) const;
+    static Message stopMessage(const Kind &kind, int written);
 
     FormWindow &window_;
     LabelGrid &grid_;

@@ -5,6 +5,7 @@
 #include "printing/printrun.h"
 #include "ui/controls.h"
 #include "ui/copiesbox.h"
+#include "ui/runend.h"
 #include "printing/fontblock.h"
 #include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
@@ -125,18 +126,19 @@ void printBatchCopies(WaybillForm &w)
         return;
     }
     // One page per copy, the boxes as they stand on each; the copies are one run,
-    // so they reach the printer as one job, which ends after the last.
+    // so they reach the printer as one job, which ends after the last. The end is
+    // told once the print system has taken it.
+    RunEnd end(w);
     {
         const PrintRun run(p);
         for (int k = 0; k < *copies; ++k) {
             printPlaced(p, copy);
             p.newPage();
         }
-        p.endDoc();
+        end.endJob();
     }
     w.notePrinted();
-    if (!p.jobLost()) // else the printer has said why nothing was kept
-        w.message({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    end.tell({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
 }
 
 } // namespace

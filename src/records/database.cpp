@@ -12,6 +12,7 @@
 #include "records/secondfile.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
+#include "records/writetransaction.h"
 
 namespace mq {
 
@@ -80,37 +81,48 @@ QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOn
 
 bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
 {
-    SchemaNames names;
-    if (!names.read(db)) {
-        setError(error, failure(db, names.error()));
-        return false;
-    }
-    // A view or an index where a table of ours belongs: its rows are not the
-    // table's, and the table cannot be made beside it.
-    if (const QString misplaced = names.misplaced(file); !misplaced.isEmpty()) {
-        setError(error, SchemaNames::message(db.databaseName(), misplaced));
-        return false;
-    }
+    // The tables of ours the file lacks; false when its names cannot be read or a
+    // name of ours is taken by something else.
     QList<const TableDef *> missing;
-    for (const TableDef &t : TableSet::all())
-        if (t.inFile(file) && !names.hasTable(t.name))
-            missing << &t;
+    const auto findMissing = [&] {
+        missing.clear();
+        SchemaNames names;
+        if (!names.read(db)) {
+            setError(error, failure(db, names.error()));
+            return false;
+        }
+        // A view or an index where a table of ours belongs: its rows are not the
+        // table's, and the table cannot be made beside it.
+        if (const QString misplaced = names.misplaced(file); !misplaced.isEmpty()) {
+            setError(error, SchemaNames::message(db.databaseName(), misplaced));
+            return false;
+        }
+        for (const TableDef &t : TableSet::all())
+            if (t.inFile(file) && !names.hasTable(t.name))
+                missing << &t;
+        return true;
+    };
+    if (!findMissing())
+        return false;
     if (missing.isEmpty())
         return true;
 
-    if (!db.transaction()) {
-        setError(error, failure(db, db.lastError()));
+    // Looked at again under the write lock: a second copy starting at the same
+    // moment finds the tables (and their first rows) made, and makes none again.
+    WriteTransaction transaction(db);
+    if (!transaction.begin()) {
+        setError(error, failure(db, transaction.error()));
         return false;
     }
+    if (!findMissing())
+        return false;
     for (const TableDef *t : missing) {
         QStringList defs;
         for (const QString &c : t->columns)
             defs << sqlName(c) + QStringLiteral(" TEXT");
         if (!exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(sqlName(t->name), defs.join(u", ")),
-                  error)) {
-            db.rollback();
+                  error))
             return false;
-        }
         QStringList cols, marks;
         for (const QString &c : t->columns) {
             cols << sqlName(c);
@@ -120,7 +132,6 @@ bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
         if (!ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(sqlName(t->name), cols.join(u", "), marks.join(u", ")))) {
             setError(error, failure(db, ins.lastError()));
-            db.rollback();
             return false;
         }
         for (const QStringList &row : t->firstRows) {
@@ -128,14 +139,12 @@ bool createSchemaFor(QSqlDatabase &db, DbFile file, QString *error)
                 ins.bindValue(i, i < row.size() ? QVariant(row[i]) : QVariant());
             if (!ins.exec()) {
                 setError(error, failure(db, ins.lastError()));
-                db.rollback();
                 return false;
             }
         }
     }
-    if (!db.commit()) {
-        setError(error, failure(db, db.lastError()));
-        db.rollback();
+    if (!transaction.commit()) {
+        setError(error, failure(db, transaction.error()));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "records/rowreader.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
+#include "records/writetransaction.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -24,6 +25,14 @@ QString noCurrentRow()
     return QStringLiteral("没有当前记录");
 }
 
+// A read that failed on part of the file only (a damaged page, a sector the disk
+// cannot read): the rows elsewhere can still be read one by one.
+bool readsRowByRow(const QSqlError &e)
+{
+    const SqlErrorText::Cause cause = SqlErrorText::cause(e);
+    return cause == SqlErrorText::Cause::Damaged || cause == SqlErrorText::Cause::InputOutput;
+}
+
 } // namespace
 
 View::View(QString programFolder, DbFile file, QString table)
@@ -36,6 +45,7 @@ View::View(QString programFolder, DbFile file, QString table)
         for (int i = 0; i < rec.count(); ++i)
             columns_ << rec.fieldName(i);
     }
+    blank_ = QStringList(columns_.size(), QString());
     queryAll();
 }
 
@@ -77,6 +87,7 @@ bool View::runQuery(const QString &where, const QVariantList &params)
     leaveRow();
     error_.clear();
     cache_.clear();
+    unreadable_.clear();
     rows_.clear();
     pos_ = -1;
     rowsFailed_ = false;
@@ -269,9 +280,14 @@ bool View::update(QStringList *storedBefore)
         return false;
     }
     QSqlDatabase d = db();
-    if (!d.isOpen() || !d.transaction()) {
-        if (error_.isEmpty())
-            error_ = failure(d.lastError());
+    if (!d.isOpen()) {
+        cancelUpdate();
+        return false;
+    }
+    // The row is read (storedBefore) and written under the one write lock.
+    WriteTransaction transaction(d);
+    if (!transaction.begin()) {
+        error_ = failure(transaction.error());
         cancelUpdate();
         return false;
     }
@@ -319,17 +335,18 @@ bool View::update(QStringList *storedBefore)
             error_ = QStringLiteral("记录已不存在");
         }
     }
-    if (ok && !d.commit()) {
+    if (ok && !transaction.commit()) {
         ok = false;
-        error_ = failure(d.lastError());
+        error_ = failure(transaction.error());
     }
     if (!ok) {
-        d.rollback();
+        transaction.rollback();
         cancelUpdate();
         return false;
     }
 
     cache_.remove(rowid);
+    unreadable_.remove(rowid);
     if (adding_) {
         rows_.push_back(rowid);
         pos_ = recordCount() - 1;
@@ -338,20 +355,35 @@ bool View::update(QStringList *storedBefore)
     return true;
 }
 
+QSqlError View::readFields(const QSqlDatabase &d, const QVariantList &rowids,
+                           const std::function<void(qint64, QStringList &&)> &row) const
+{
+    QStringList names, marks;
+    for (const QString &c : columns_)
+        names << sqlName(c);
+    for (qsizetype i = 0; i < rowids.size(); ++i)
+        marks << QStringLiteral("?");
+    const int n = static_cast<int>(columns_.size());
+    RowReader reader(d);
+    reader.read(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                    .arg(names.join(u", "), sqlName(table_), marks.join(u", ")),
+                rowids, [&row, n](const QSqlQuery &q) {
+                    QStringList fields;
+                    fields.reserve(n);
+                    for (int c = 1; c <= n; ++c)
+                        fields << q.value(c).toString();
+                    row(q.value(0).toLongLong(), std::move(fields));
+                });
+    return reader.error();
+}
+
 bool View::readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const
 {
     fields->clear();
-    QStringList names;
-    for (const QString &c : columns_)
-        names << sqlName(c);
-    const int n = static_cast<int>(columns_.size());
-    RowReader reader(d);
-    if (!reader.read(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(u", "), sqlName(table_)),
-                     {rowid}, [fields, n](const QSqlQuery &q) {
-                         for (int c = 0; c < n; ++c)
-                             *fields << q.value(c).toString();
-                     })) {
-        error_ = failure(reader.error());
+    const QSqlError e = readFields(d, {rowid}, [fields](qint64, QStringList &&read) { *fields = std::move(read); });
+    if (e.type() != QSqlError::NoError) {
+        fields->clear();
+        error_ = failure(e);
         return false;
     }
     if (fields->isEmpty()) {
@@ -371,9 +403,11 @@ bool View::remove()
         return false;
     }
     QSqlDatabase d = db();
-    if (!d.isOpen() || !d.transaction()) {
-        if (error_.isEmpty())
-            error_ = failure(d.lastError());
+    if (!d.isOpen())
+        return false;
+    WriteTransaction transaction(d);
+    if (!transaction.begin()) {
+        error_ = failure(transaction.error());
         return false;
     }
     const qint64 rowid = rows_[pos_];
@@ -388,17 +422,18 @@ bool View::remove()
         if (!ok)
             error_ = failure(q.lastError());
     }
-    if (ok && !d.commit()) {
+    if (ok && !transaction.commit()) {
         ok = false;
-        error_ = failure(d.lastError());
+        error_ = failure(transaction.error());
     }
     if (!ok) {
-        d.rollback();
+        transaction.rollback();
         return false;
     }
 
     const int removed = pos_;
     cache_.remove(rowid);
+    unreadable_.remove(rowid);
     rows_.erase(rows_.begin() + removed);
     leaveRow();
     pos_ = -1;
@@ -413,60 +448,89 @@ QString View::rowField(int row, int column) const
     return loadRow(row).value(column);
 }
 
+QString View::rowFailure(int row) const
+{
+    if (row < 0 || row >= recordCount())
+        return {};
+    loadRow(row);
+    return unreadable_.value(rows_[row]);
+}
+
+QString View::currentRowFailure() const
+{
+    return adding_ || !hasCurrent() ? QString() : rowFailure(pos_);
+}
+
 const QStringList &View::loadRow(int row) const
 {
     const qint64 wanted = rows_[row];
     const auto hit = cache_.constFind(wanted);
     if (hit != cache_.constEnd())
         return *hit;
+    if (unreadable_.contains(wanted))
+        return blank_;
 
     const int first = row - row % kBlockRows;
     const int last = std::min(first + kBlockRows, recordCount());
     if (cache_.size() + (last - first) > kCacheRows)
         cache_.clear();
+    // Rows known to be unreadable are not asked for again: each would fail the
+    // read of its whole block anew.
+    QVariantList block;
+    for (int i = first; i < last; ++i)
+        if (!unreadable_.contains(rows_[i]))
+            block << rows_[i];
+    const auto keep = [this](qint64 rowid, QStringList &&fields) { cache_.insert(rowid, std::move(fields)); };
 
     QSqlDatabase d = db();
-    bool read = d.isOpen();
-    if (read) {
-        QStringList names, marks;
-        QVariantList wanted;
-        for (const QString &c : columns_)
-            names << sqlName(c);
-        for (int i = first; i < last; ++i) {
-            marks << QStringLiteral("?");
-            wanted << rows_[i];
+    QString why; // the first failure: told once for the rows of the query
+    if (!d.isOpen()) {
+        why = error_;
+        for (const QVariant &rowid : std::as_const(block))
+            unreadable_.insert(rowid.toLongLong(), why);
+    } else if (const QSqlError e = readFields(d, block, keep); e.type() != QSqlError::NoError) {
+        why = failure(e);
+        // A damaged page (or a sector the disk cannot read) costs only the rows
+        // on it: the rows handed out before the failure are kept, the rest of the
+        // block is read row by row. Any other failure (the file held by another
+        // program, a table changed under the view) fails every row alike.
+        bool rowByRow = readsRowByRow(e);
+        for (const QVariant &rowid : std::as_const(block)) {
+            if (cache_.contains(rowid.toLongLong()))
+                continue;
+            QString rowWhy = why;
+            if (rowByRow) {
+                const QSqlError one = readFields(d, {rowid}, keep);
+                if (one.type() == QSqlError::NoError)
+                    continue;
+                rowWhy = failure(one);
+                rowByRow = readsRowByRow(one);
+            }
+            unreadable_.insert(rowid.toLongLong(), rowWhy);
         }
-        const int n = static_cast<int>(columns_.size());
-        RowReader reader(d);
-        read = reader.read(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                               .arg(names.join(u", "), sqlName(table_), marks.join(u", ")),
-                           wanted, [this, n](const QSqlQuery &q) {
-                               QStringList fields;
-                               fields.reserve(n);
-                               for (int c = 1; c <= n; ++c)
-                                   fields << q.value(c).toString();
-                               cache_.insert(q.value(0).toLongLong(), fields);
-                           });
-        if (!read)
-            error_ = failure(reader.error());
     }
-    // Told once for the rows of one query: a grid asks for many rows of a file
-    // that cannot be read.
-    if (!read && !rowsFailed_) {
-        rowsFailed_ = true;
-        failRead(d.isOpen());
+    if (!why.isEmpty()) {
+        error_ = why;
+        // Told once for the rows of one query: a grid asks for many rows of a
+        // file that cannot be read.
+        if (!rowsFailed_) {
+            rowsFailed_ = true;
+            failRead(d.isOpen());
+        }
     }
-    // A row gone from the file (or unreadable) reads as empty fields.
-    const QStringList empty(columns_.size(), QString());
+    // A row gone from the file reads as empty fields; one that could not be read
+    // is remembered as such (rowFailure), never kept as an empty row.
     for (int i = first; i < last; ++i)
-        if (!cache_.contains(rows_[i]))
-            cache_.insert(rows_[i], empty);
-    return *cache_.constFind(wanted);
+        if (!cache_.contains(rows_[i]) && !unreadable_.contains(rows_[i]))
+            cache_.insert(rows_[i], blank_);
+    const auto found = cache_.constFind(wanted);
+    return found != cache_.constEnd() ? *found : blank_;
 }
 
 std::size_t View::memoryUse() const
 {
     std::size_t bytes = sizeof(View) + rows_.capacity() * sizeof(qint64);
+    bytes += std::size_t(unreadable_.size()) * (sizeof(qint64) + sizeof(QString) + 16);
     for (auto it = cache_.cbegin(); it != cache_.cend(); ++it) {
         bytes += sizeof(qint64) + sizeof(QStringList) + 16; // hash node
         for (const QString &s : *it)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,11 +84,23 @@ public:
     QString errorString() const { return error_; }
 
     // A failed read not yet told to the user, once: a re-query's every time it
-    // fails, the fields of rows (read for a grid, a print run or a box) once for the
-    // rows of one query. Such rows read as empty fields. Empty when there is none;
-    // the failure counts as told once taken. A second file that cannot be opened
-    // is not one: the windows that read it say so when they open.
+    // fails, the fields of rows (read for a grid or a box) once for the rows of one
+    // query. Such rows read as empty fields. Empty when there is none; the failure
+    // counts as told once taken. A second file that cannot be opened is not one:
+    // the windows that read it say so when they open.
     QString takeReadFailure();
+
+    // Why the row `row` (0-based) could not be read from the file, asked every
+    // time, not once: empty when it was read (or is gone from the file, or is not
+    // in the view). Rows are read in blocks; a block that fails part way keeps the
+    // rows read before the failure and reads the rest one by one, so only the rows
+    // the file cannot give (a damaged page) are unreadable. They stay so until the
+    // next re-query, and read as empty fields for a grid, but are never taken for
+    // empty rows: a print run asks before each row and stops before one that
+    // could not be read.
+    QString rowFailure(int row) const;
+    // The same for the current row (empty without one, and for a new row).
+    QString currentRowFailure() const;
     // The message box that tells a failed read in the window titled `title`.
     static Message readFailureMessage(const QString &text, const QString &title);
     // Tells a failed read not yet told in a message box of `window` (a window of
@@ -112,9 +125,16 @@ private:
     // Keeps error_ to be told (see takeReadFailure); `opened`: the file was opened.
     // Returns false.
     bool failRead(bool opened) const;
+    // Reads the rows `rowids` and hands each (rowid, fields in column order) to
+    // `row`; the read's error (rows handed before it included), none when it ran
+    // to its end. A row not in the file is not handed.
+    QSqlError readFields(const QSqlDatabase &d, const QVariantList &rowids,
+                         const std::function<void(qint64, QStringList &&)> &row) const;
     // The fields of the row `rowid` as the file holds them now, in column order.
     bool readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const;
-    const QStringList &loadRow(int row) const; // fields of rows_[row], read with its neighbours
+    // Fields of rows_[row], read with its neighbours (empty fields for a row that
+    // is gone or could not be read).
+    const QStringList &loadRow(int row) const;
     bool refuseWrite();
     void leaveRow(); // drops assignments and the after-remove position
 
@@ -129,7 +149,9 @@ private:
     int afterRemove_ = -1; // index of the row that followed a deleted one
     bool adding_ = false;
     QHash<int, QString> pending_;
+    QStringList blank_; // an empty field for every column
     mutable QHash<qint64, QStringList> cache_;
+    mutable QHash<qint64, QString> unreadable_; // rows of this query the file could not give, and why
     mutable QString error_;
     mutable QString untold_;          // a failed read not yet told
     mutable bool rowsFailed_ = false; // fields of rows of this query could not be read

@@ -1,5 +1,6 @@
 #include "envelopes/envelopefixture.h"
 #include "envelopes/enveloperuntally.h"
+#include "records/databasefiles.h"
 #include "waybill/core/printrunready.h"
 
 using namespace mq;
@@ -44,6 +45,17 @@ public:
             for (const CustomerRow &c : kCustomers)
                 if (r.text == c.gsmc)
                     out[r.page - 1] = r.text;
+        }
+        return out;
+    }
+    // The texts of each page of the run's job, in page order.
+    QList<QStringList> textsOfEachPage() const
+    {
+        QList<QStringList> out;
+        for (const PrintRecord &r : p->recorder().texts()) {
+            while (out.size() < r.page)
+                out << QStringList();
+            out[r.page - 1] << r.text;
         }
         return out;
     }
@@ -154,6 +166,99 @@ private slots:
         QVERIFY(!p->printer().hasOwnPageSetup());
         QCOMPARE(customersOf(*w).position(), 0);
         QCOMPARE(text("Text3"), customers[0].gsmc);
+    }
+
+    // The end of a run is told once the print system has taken its job: "打印结束"
+    // only then. A job it did not take (a print server stopped, refusing or not
+    // answering) is told by its one failure message instead, as the printer tells
+    // its notices.
+    void endToldAfterTheHandOver_data()
+    {
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: taken
+        QTest::newRow("taken") << QString();
+        QTest::newRow("not taken") << QString("打印服务没有接收打印任务，打印内容已保存为文件 /tmp/信封.pdf。");
+    }
+    void endToldAfterTheHandOver()
+    {
+        QFETCH(QString, failure);
+        open("fivetolm");
+        p->scripted().shown.clear();
+        printer().handOverFailure = failure;
+        run(EnvelopeKind::C5);
+        QCOMPARE(pagesPrinted(), kCustomers.size());
+        QCOMPARE(printer().handOversAwaited, 1);
+        const QList<ShownMessage> &shown = p->scripted().shown;
+        QCOMPARE(shown.size(), 2);
+        const Message &end = shown.last().message;
+        if (failure.isEmpty()) {
+            QCOMPARE(end.text, QStringLiteral("打印结束，按确定后退出！"));
+        } else {
+            QCOMPARE(end.text, failure);
+            QCOMPARE(end.title, QStringLiteral("穆桥快递打印"));
+            QCOMPARE(end.icon, MsgIcon::Exclamation);
+        }
+    }
+
+    // A page of the customers damaged after the window opened: every "连打" stops
+    // before the first customer the file cannot give, each time it meets it. Each
+    // envelope printed carries its own customer (none the sender alone), the message
+    // names the file (数据恢复) and counts what printed, and no "打印结束" is said.
+    // Where the print system did not take the job either, its failure is told, and
+    // the file still named, without a count of envelopes that did not print.
+    void damagedPageStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: taken
+        QTest::newRow("job taken") << QString();
+        QTest::newRow("job not taken") << QString("打印服务没有回应，打印内容已保存为文件 /tmp/信封.pdf。");
+    }
+    void damagedPageStopsTheRun()
+    {
+        QFETCH(QString, failure);
+        addCustomers(folder(), DbFile::Second, 900);
+        const QString path = Database::path(folder(), DbFile::Second);
+        QList<qint64> rowids;
+        {
+            View all(folder(), DbFile::Second, "khb");
+            for (; all.hasCurrent(); all.moveNext())
+                rowids << all.bookmark();
+        }
+        open("fivetolm");
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        const QList<std::optional<QString>> alone = fieldRowByRow(path, "khb", "gsmc", rowids);
+        const int lost = firstUnreadable(alone);
+        // Past the rows the window read when it opened, short of the last.
+        QVERIFY2(lost >= 64 && lost < rowids.size(), qPrintable(QString::number(lost)));
+        printer().handOverFailure = failure;
+
+        for (int press = 1; press <= 2; ++press) {
+            p->recorder().clear();
+            p->scripted().shown.clear();
+            run(EnvelopeKind::C5);
+            const QString at = QStringLiteral("press %1").arg(press);
+            const QList<QStringList> pages = textsOfEachPage();
+            QVERIFY2(pages.size() == lost, qPrintable(at));
+            for (int i = 0; i < lost; ++i)
+                QVERIFY2(pages[i].contains(*alone[i]), qPrintable(at + QStringLiteral(", envelope %1").arg(i + 1)));
+            QVERIFY(!p->printer().jobOpen());
+
+            const QList<ShownMessage> &shown = p->scripted().shown;
+            QVERIFY2(shown.size() == (failure.isEmpty() ? 2 : 3), qPrintable(at));
+            for (const ShownMessage &m : shown)
+                QVERIFY2(!m.message.text.contains("打印结束"), qPrintable(m.message.text));
+            if (!failure.isEmpty())
+                QCOMPARE(shown[1].message.text, failure);
+            const Message &told = shown.last().message;
+            QVERIFY2(told.text.startsWith(damagedFileSentence(path)), qPrintable(told.text));
+            QCOMPARE(told.title, w->windowTitle());
+            QCOMPARE(told.icon, MsgIcon::Critical);
+            const QString count = QStringLiteral("打印已停止，共打印 %1 个信封；在第 %2 行处停止，还有 %3 个没有打印。")
+                                      .arg(lost)
+                                      .arg(lost + 1)
+                                      .arg(rowids.size() - lost);
+            QVERIFY2(told.text.contains(count) == failure.isEmpty(), qPrintable(told.text));
+            // Back on the first customer for the next run.
+            QCOMPARE(customersOf(*w).position(), 0);
+        }
     }
 
     // The end message names the skipped envelopes in run order, ten at most.

@@ -335,6 +335,121 @@ private slots:
         QCOMPARE(p->scripted().last()->message.text, QString("打印结束，按确定后退出"));
     }
 
+    // A print's end is told once the print system has taken its job: "打印结束"
+    // only then; a job it did not take is told by its one failure message instead.
+    void printEndToldAfterTheHandOver_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: taken
+        const QString failure = "打印服务拒绝了打印任务，打印内容已保存为文件 /tmp/标签.pdf。";
+        for (const char *run : {"print", "cut"}) {
+            QTest::addRow("%s, taken", run) << run << QString();
+            QTest::addRow("%s, not taken", run) << run << failure;
+        }
+    }
+    void printEndToldAfterTheHandOver()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, failure);
+        seedSheet(folder(), 3);
+        open("bqdy");
+        p->scripted().shown.clear();
+        printer().handOverFailure = failure;
+        click(*w, buttonOf(run));
+        QCOMPARE(printer().texts().size(), 3 * 4);
+        QCOMPARE(printer().handOversAwaited, 1);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &end = p->scripted().last()->message;
+        if (failure.isEmpty()) {
+            QCOMPARE(end.text, QString("打印结束，按确定后退出"));
+        } else {
+            QCOMPARE(end.text, failure);
+            QCOMPARE(end.title, QString("穆桥快递打印"));
+            QCOMPARE(end.icon, MsgIcon::Exclamation);
+        }
+    }
+
+    // A page of the customers damaged after the window opened: every run, pressed
+    // again and again, stops before the first customer the file cannot give. Each
+    // label printed carries its own customer, on the sheet its place numbers (no
+    // blank label, no sheet left out); the message names the file and counts the
+    // labels, and no run says it ended; the next run starts where this one did.
+    void damagedPageStopsEveryRun_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("preview") << "preview";
+        QTest::newRow("print") << "print";
+        QTest::newRow("cut") << "cut";
+    }
+    void damagedPageStopsEveryRun()
+    {
+        QFETCH(QString, run);
+        seedSheet(folder(), 900);
+        const QString path = Database::path(folder(), DbFile::Second);
+        QList<qint64> rowids;
+        {
+            View all(folder(), DbFile::Second, "khb");
+            for (; all.hasCurrent(); all.moveNext())
+                rowids << all.bookmark();
+        }
+        open("bqdy");
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        const QList<std::optional<QString>> alone = fieldRowByRow(path, "khb", "gsmc", rowids);
+        const int lost = firstUnreadable(alone);
+        QVERIFY2(lost >= 64 && lost < 900, qPrintable(QString::number(lost)));
+        QStringList companies;
+        for (int i = 1; i <= lost; ++i)
+            companies << companyOf(i);
+        const bool preview = run == "preview";
+        const int lastSheet = (lost - 1) / 30; // from 0
+
+        for (int press = 1; press <= 2; ++press) {
+            p->recorder().clear();
+            p->scripted().shown.clear();
+            click(*w, buttonOf(run));
+            const QString at = QStringLiteral("press %1").arg(press);
+
+            const QList<ShownMessage> &shown = p->scripted().shown;
+            // The preview's pause after each full sheet, then the one message.
+            QVERIFY2(shown.size() == (preview ? lost / 30 + 1 : 1), qPrintable(at));
+            for (int i = 0; i + 1 < shown.size(); ++i)
+                QCOMPARE(shown[i].message.text, QString("预览结束，按确定后进入下一页"));
+            const Message &told = shown.last().message;
+            QVERIFY2(told.text.startsWith(damagedFileSentence(path)), qPrintable(told.text));
+            const QString count = preview ? QStringLiteral("预览已停止，共预览 %1 张标签").arg(lost)
+                                          : QStringLiteral("打印已停止，共打印 %1 张标签").arg(lost);
+            QVERIFY2(told.text.contains(count), qPrintable(told.text));
+            QCOMPARE(told.title, w->windowTitle());
+            QCOMPARE(told.icon, MsgIcon::Critical);
+
+            if (preview) {
+                QVERIFY(p->recorder().records.isEmpty());
+            } else {
+                // Every label its customer's, each on the sheet its place numbers.
+                QList<PrintRecord> printedCompanies;
+                for (const PrintRecord &r : printer().texts())
+                    if (r.text.startsWith("商贸公司"))
+                        printedCompanies << r;
+                QStringList printed;
+                for (const PrintRecord &r : printedCompanies)
+                    printed << r.text;
+                QCOMPARE(printed, companies);
+                for (int i = 0; i < lost; ++i)
+                    QVERIFY2(printedCompanies[i].page == i / 30 + 1, qPrintable(at + QStringLiteral(", label %1").arg(i + 1)));
+                QCOMPARE(printer().texts().size(), lost * 4);
+                QCOMPARE(printer().jobCount(), 1);
+                QCOMPARE(recorded(PrintRecord::PageStart).size(), lastSheet + 1);
+                QVERIFY(!p->printer().jobOpen());
+            }
+            // The grid shows the last sheet as far as it went.
+            for (int k = 1; k <= 30; ++k) {
+                const int customer = 30 * lastSheet + k;
+                QCOMPARE(labelTexts(*w, k), customer <= lost ? customerLabel(customer) : QStringList(4, QString()));
+            }
+            QCOMPARE(w->text("Text8"), companyOf(1));
+        }
+    }
+
     // "取消" at the pause after a sheet ends the preview there: no further sheet is
     // shown and nothing more is said; the next run starts where the preview did.
     void previewStoppedAtASheet_data()

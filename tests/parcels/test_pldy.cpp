@@ -129,6 +129,30 @@ private slots:
         QCOMPARE(w->text("Text1"), QString("改名后的公司"));
     }
 
+    // The end is told once the print system has taken the copies' job; a job it
+    // did not take is told by its one failure message, and "打印结束" is not said.
+    void endToldAfterTheHandOver_data()
+    {
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: taken
+        QTest::newRow("taken") << QString();
+        QTest::newRow("not taken") << QString("打印服务没有回应，打印内容已保存为文件 /tmp/批量.pdf。");
+    }
+    void endToldAfterTheHandOver()
+    {
+        QFETCH(QString, failure);
+        open("pldy");
+        printer().handOverFailure = failure;
+        printCopies("3");
+        QCOMPARE(countRecords(p->recorder(), PrintRecord::PageStart), 3);
+        QCOMPARE(printer().handOversAwaited, 1);
+        QCOMPARE(messages(), (QStringList{"你将打印快递单，是否确认打印？",
+                                          failure.isEmpty() ? QString("打印结束，按确定后退出") : failure}));
+        if (!failure.isEmpty()) {
+            QCOMPARE(p->scripted().last()->message.title, QString("穆桥快递打印"));
+            QCOMPARE(p->scripted().last()->message.icon, MsgIcon::Exclamation);
+        }
+    }
+
     // A copy with nothing on it is no print: said so instead of "打印结束", whatever
     // the number of copies, and no page, no job.
     void emptyCopyPrintsNothing_data()

@@ -1,5 +1,6 @@
 #pragma once
 // Database files made and damaged by the tests, read back byte for byte.
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -7,6 +8,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 
 #include "records/database.h"
 
@@ -181,6 +184,48 @@ inline int rowsBeforeStop(const QString &path, const QString &table)
     }
     QSqlDatabase::removeDatabase("rows-before-stop");
     return n;
+}
+
+// What the program says of a damaged database file at `path`, as the start does.
+inline QString damagedFileSentence(const QString &path)
+{
+    return QStringLiteral("数据库文件 %1 已损坏，或不是数据库文件。可以用“数据恢复”从备份文件恢复数据。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// The first of `rows` that is nothing (cannot be read); its size when none is.
+inline int firstUnreadable(const QList<std::optional<QString>> &rows)
+{
+    return int(std::find(rows.begin(), rows.end(), std::nullopt) - rows.begin());
+}
+
+// One field of each row `rowids` of a table, each row read alone through a
+// connection of its own: the value, or nothing where the file cannot give that
+// row (it lies on a damaged page).
+inline QList<std::optional<QString>> fieldRowByRow(const QString &path, const QString &table, const QString &field,
+                                                   const QList<qint64> &rowids)
+{
+    QList<std::optional<QString>> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "row-by-row");
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        const bool open = db.open();
+        for (qint64 rowid : rowids) {
+            QSqlQuery q(db);
+            if (open && q.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = ?").arg(field, table))) {
+                q.addBindValue(rowid);
+                if (q.exec() && q.next() && q.lastError().type() == QSqlError::NoError) {
+                    out << q.value(0).toString();
+                    continue;
+                }
+            }
+            out << std::nullopt;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("row-by-row");
+    return out;
 }
 
 } // namespace mq::test

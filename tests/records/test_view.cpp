@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QSemaphore>
+#include <QThread>
 #include <QTest>
+#include <thread>
 
 #include "printing/textrules.h"
 #include "records/databasefiles.h"
@@ -438,6 +441,69 @@ private slots:
         QCOMPARE(v.takeReadFailure(), QString());
     }
 
+    // A block of rows that fails part way at a damaged page: every row the file
+    // can still give is read (before the page and after it in the same block),
+    // and only the rows on the page are unreadable, reported as such each time a
+    // row is asked about (not once per query, as the grid's failure is told),
+    // however often and in whatever order.
+    void damagedBlockKeepsItsReadableRows_data()
+    {
+        QTest::addColumn<bool>("gridFirst"); // the rows shown in a grid before a run asks
+        QTest::newRow("asked first") << false;
+        QTest::newRow("after the grid") << true;
+    }
+    void damagedBlockKeepsItsReadableRows()
+    {
+        QFETCH(bool, gridFirst);
+        addCustomers(folder(), DbFile::Main, 400);
+        View v(folder(), DbFile::Main, "khb");
+        const QString path = Database::path(folder(), DbFile::Main);
+        QVERIFY(zeroMiddleLeafPage(path) > 0);
+        QList<qint64> rowids;
+        for (v.moveFirst(); v.hasCurrent(); v.moveNext())
+            rowids << v.bookmark();
+        const QList<std::optional<QString>> alone = fieldRowByRow(path, "khb", "gsmc", rowids);
+        // The case: a block of 64 rows (read together) holding unreadable rows
+        // with readable ones after them.
+        const int firstLost = firstUnreadable(alone);
+        QVERIFY(firstLost > 0 && firstLost < rowids.size());
+        bool readableAfterLost = false;
+        for (int r = firstLost + 1; r < rowids.size(); ++r)
+            readableAfterLost = readableAfterLost || (alone[r] && !alone[r - 1] && r % 64 != 0);
+        QVERIFY2(readableAfterLost, "no readable row after the damaged page in its block");
+
+        const int gsmc = v.columnIndex("gsmc");
+        if (gridFirst)
+            columnValues(v, "gsmc");
+        for (int round = 0; round < 2; ++round) {
+            for (int r = 0; r < rowids.size(); ++r) {
+                const QString why = v.rowFailure(r);
+                const QString at = QStringLiteral("row %1, round %2").arg(r).arg(round);
+                if (alone[r]) {
+                    QVERIFY2(why.isEmpty(), qPrintable(at));
+                    QVERIFY2(v.rowField(r, gsmc) == *alone[r], qPrintable(at));
+                } else {
+                    QVERIFY2(why.startsWith(damagedSentence(path)), qPrintable(at + why));
+                    QVERIFY2(v.rowField(r, gsmc).isEmpty(), qPrintable(at));
+                }
+            }
+        }
+        // The current row, through a run's moves.
+        v.moveTo(firstLost);
+        QVERIFY(v.currentRowFailure().startsWith(damagedSentence(path)));
+        QCOMPARE(v.field("gsmc"), QString());
+        v.moveFirst();
+        QCOMPARE(v.currentRowFailure(), QString());
+        v.moveTo(firstLost);
+        QVERIFY(!v.currentRowFailure().isEmpty());
+        // The grid's failure stays told once for the query; a re-query that can no
+        // longer list the rows holds none, and no row is reported unreadable.
+        QVERIFY(v.takeReadFailure().startsWith(damagedSentence(path)));
+        QCOMPARE(v.takeReadFailure(), QString());
+        QVERIFY(!v.refresh());
+        QCOMPARE(v.rowFailure(firstLost), QString());
+    }
+
     // Writing only what changed, into the row as another writer left it: the
     // fields as they stood just before the write come back with it.
     void updateGivesTheRowAsStoredBefore()
@@ -456,6 +522,42 @@ private slots:
         // Nothing assigned: the row as it stands.
         QVERIFY(mine.update(&before));
         QCOMPARE(before, QStringList({"57", "114"}));
+    }
+
+    // Another copy of the program writing the same row at that moment: the write
+    // waits for it and reads the row as that copy left it, in the one transaction
+    // that writes (begun IMMEDIATE), so neither change is lost and the fields as
+    // they stood before are what the other copy stored.
+    void updateWaitsForAnotherCopysWrite()
+    {
+        View mine(folder(), DbFile::Main, "dytj");
+        const QString path = Database::path(folder(), DbFile::Main);
+        QSemaphore writing;
+        bool otherWrote = false;
+        std::thread other([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other-copy");
+                db.setDatabaseName(path);
+                db.setConnectOptions(Database::connectOptions(false));
+                QSqlQuery q(db);
+                const bool begun = db.open() && q.exec("BEGIN IMMEDIATE") && q.exec("UPDATE dytj SET djpzup = '57'");
+                writing.release();
+                QThread::msleep(300); // within the busy timeout of the program's connection
+                otherWrote = begun && q.exec("COMMIT");
+            }
+            QSqlDatabase::removeDatabase("other-copy");
+        });
+        writing.acquire();
+        mine.setField("djpzleft", "114");
+        QStringList before;
+        const bool written = mine.update(&before);
+        other.join();
+        QVERIFY(otherWrote);
+        QVERIFY2(written, qPrintable(mine.errorString()));
+        QCOMPARE(before, QStringList({"57", "0"}));
+        QVERIFY(mine.refresh());
+        QCOMPARE(mine.field("djpzup"), QString("57"));
+        QCOMPARE(mine.field("djpzleft"), QString("114"));
     }
 
     void closeAllKeepsViewsWorking()

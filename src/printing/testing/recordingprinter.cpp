@@ -57,6 +57,14 @@ void RecordingPrinter::finishJob()
     }
 }
 
+Printer::HandOver RecordingPrinter::awaitHandOver()
+{
+    ++handOversAwaited;
+    if (!handOverFailure.isEmpty())
+        return {false, handOverFailure};
+    return Printer::awaitHandOver();
+}
+
 void RecordingPrinter::pageSetupChanged()
 {
     PrintRecord r = record(PrintRecord::PageSetup);

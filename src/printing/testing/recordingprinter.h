@@ -43,6 +43,12 @@ public:
     QMarginsF unprintableMargins() const override { return margins; }
     // Every job's output is lost at its end, as on a full disk (the notice says so).
     bool losesJobs = false;
+    // Not empty: the print system does not take any job (a print server stopped,
+    // refusing or not answering), and awaitHandOver() gives this as the failure.
+    QString handOverFailure;
+    // How often awaitHandOver() was asked.
+    int handOversAwaited = 0;
+    HandOver awaitHandOver() override;
 
     QList<PrintRecord> texts() const;          // only the Text records
     const PrintRecord *findText(const QString &text) const;

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/dialogs.h"
+#include <QString>
+
+namespace mq {
+
+class FormWindow;
+
+// How a print run (an envelope run, a label print, a batch of copies) ends: its
+// job is ended with what it printed, and what the run has to say is told only
+// once the print system has taken that job (Printer::awaitHandOver()), so that no
+// run says it printed while its pages are still on their way, or lost.
+class RunEnd {
+public:
+    explicit RunEnd(FormWindow &window) : window_(window) {}
+
+    // Ends the run's job (Printer::endDoc()), in the run.
+    void endJob();
+
+    // After the run: waits until the print system has taken the job endJob()
+    // ended (none was open: nothing printed, nothing to wait for), then tells
+    // `end` (an empty text: nothing). A job not taken is never told as printed:
+    // its one failure message is told instead (where the printer has told the
+    // user already, nothing more).
+    // `unread` not empty: the run stopped before a row the file could not give
+    // (View::rowFailure). That is told whatever became of the job, in the
+    // window's box for a failed read, followed by the text of `end` (what the run
+    // printed) when the job was taken.
+    // True when the job was taken or there was none.
+    bool tell(const Message &end, const QString &unread = {});
+
+    // The box that tells a job the print system did not take: as the printer's
+    // own notices are told.
+    static Message handOverMessage(const QString &failure);
+
+private:
+    FormWindow &window_;
+    bool ended_ = false; // endJob() ended an open job
+};
+
+} // namespace mq
