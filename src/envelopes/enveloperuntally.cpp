@@ -5,11 +5,13 @@ namespace mq {
 
 namespace {
 
-// An envelope by its company, or by its row where that is empty.
+// A skipped envelope by its company, cut short, or by its row where that is empty.
 QString envelopeName(const QString &company, int row)
 {
     const QString name = trimBlanks(company);
-    return name.isEmpty() ? QStringLiteral("第 %1 行").arg(row) : name;
+    if (name.isEmpty())
+        return QStringLiteral("第 %1 行").arg(row);
+    return cutShort(name, EnvelopeRunTally::kNameCharsAtMost);
 }
 
 } // namespace
@@ -30,7 +32,7 @@ void EnvelopeRunTally::add(EnvelopeOutcome outcome, const QString &company, int 
 void EnvelopeRunTally::stopAt(const QString &company, int row, int notReached)
 {
     const QString name = trimBlanks(company);
-    stoppedAt_ = name.isEmpty() ? QStringLiteral("第 %1 行").arg(row) : QStringLiteral("“%1”").arg(name);
+    stoppedAt_ = name.isEmpty() ? QStringLiteral("第 %1 行").arg(row) : QStringLiteral("“%1”").arg(cutShort(name, kNameCharsAtMost));
     notReached_ = notReached;
 }
 
@@ -40,7 +42,7 @@ QString EnvelopeRunTally::endMessage() const
         return QStringLiteral("打印结束，按确定后退出！");
     QString named = skipped_.join(QStringLiteral("、"));
     if (skippedCount_ > kNamedAtMost)
-        named += QStringLiteral("等");
+        named += QStringLiteral("及另外 %1 个").arg(skippedCount_ - kNamedAtMost);
     const QString skipped = QStringLiteral("跳过 %1 个：%2").arg(skippedCount_).arg(named);
     if (stoppedAt_.isEmpty())
         return QStringLiteral("打印结束，共打印 %1 个信封；%2。按确定后退出！").arg(printed_).arg(skipped);

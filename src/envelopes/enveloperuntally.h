@@ -6,8 +6,9 @@
 namespace mq {
 
 // What a "连打" run did, envelope by envelope, and the one message that ends it.
-// An envelope that did not print does not stop the run: it is named at the end,
-// by its company or, where that is empty, by its row in the list.
+// An envelope that did not print does not stop the run: it is counted at the end
+// and the first few are named, each by its company (cut short) or, where that is
+// empty, by its row in the list, so that the message stays a few lines long.
 class EnvelopeRunTally {
 public:
     // The envelope of the customer `company` in row `row` (from 1) of the list.
@@ -23,8 +24,11 @@ public:
     // many it did not reach.
     QString endMessage() const;
 
-    // The skipped envelopes the end message names one by one; the rest are "等".
-    static constexpr int kNamedAtMost = 10;
+    // The skipped envelopes the end message names one by one; the rest are
+    // counted ("及另外 N 个").
+    static constexpr int kNamedAtMost = 3;
+    // A company longer than this many characters is named by its start and "…".
+    static constexpr int kNameCharsAtMost = 12;
 
 private:
     int printed_ = 0;

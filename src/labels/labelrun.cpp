@@ -33,6 +33,8 @@ const LabelRun::EndTitle kPrintTitles[] = {
 
 const QString kPrintEnd = QStringLiteral("打印结束，按确定后退出");
 
+const QString kCutNote = QStringLiteral("部分标签内容太长，已截断，末尾以“…”表示。");
+
 } // namespace
 
 const LabelRun::Kind LabelRun::kPreview{false, false, QStringLiteral("预览结束，按确定后进入下一页"),
@@ -76,7 +78,7 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
         grid_.clearAfter(walked.label);
         customers_.moveFirst();
         showCurrentCustomer_();
-        end.tell(endMessage(kind, walked.label));
+        end.tell(notingCut(endMessage(kind, walked.label), walked.cut));
         break;
     case Walked::Unread: {
         // The grid shows the sheet last written; the next run starts where this
@@ -88,10 +90,13 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
         customers_.takeReadFailure(); // told here
         customers_.setBookmark(start);
         showCurrentCustomer_();
-        end.tell(stopMessage(kind, walked.written), walked.unread);
+        end.tell(notingCut(stopMessage(kind, walked.written), walked.cut), walked.unread);
         break;
     }
     }
+    // A run that ends without an end message says it on its own.
+    if (walked.cut && (walked.how == Walked::SheetsUsedUp || walked.how == Walked::Cancelled))
+        window_.message(notingCut({}, true));
     return walked.written > 0;
 }
 
@@ -125,8 +130,11 @@ LabelRun::Walked LabelRun::walk(const Kind &kind)
             grid_.write(k, {postCode, window_.text(QStringLiteral("Text7")), window_.text(QStringLiteral("Text8")),
                             window_.text(QStringLiteral("Text9"))});
             const FittedLabel fitted = fitLabel(k);
-            for (labelsheet::Line line : labelsheet::kLines)
-                grid_.showFitted(k, line, fitted.font, fitted.lines[static_cast<std::size_t>(line)]);
+            for (labelsheet::Line line : labelsheet::kLines) {
+                const LabelFit::Fit &fit = fitted.lines[static_cast<std::size_t>(line)];
+                grid_.showFitted(k, line, fitted.font, fit);
+                walked.cut = walked.cut || fit.cut;
+            }
             if (kind.prints)
                 printLabel(k, fitted, kind.cutLines);
             ++walked.written;
@@ -218,6 +226,16 @@ Message LabelRun::stopMessage(const Kind &kind, int written)
     const QString text = kind.prints ? QStringLiteral("打印已停止，共打印 %1 张标签，按确定后退出").arg(written)
                                      : QStringLiteral("预览已停止，共预览 %1 张标签，按确定后退出").arg(written);
     return {text, kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok};
+}
+
+Message LabelRun::notingCut(Message end, bool cut)
+{
+    if (!cut)
+        return end;
+    if (end.text.isEmpty())
+        return {kCutNote, kProgramTitle, MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok};
+    end.text = kCutNote + QLatin1Char('\n') + end.text;
+    return end;
 }
 
 } // namespace mq

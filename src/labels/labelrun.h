@@ -28,7 +28,9 @@ class View;
 // cannot give (a damaged page) ends a run before its label, every time it is
 // met: the message names the file and counts the labels printed, and the next
 // run starts where this one did. A print's end is told once the print system
-// has taken its job.
+// has taken its job. Where a text had to be cut to stay on its label (it ends in
+// "…"), the run says so once, at its end: before its end message, or on its own
+// where the run ends without one; the run itself goes on to its end.
 class LabelRun {
 public:
     // The end message's icon and title after a label, where they are not the
@@ -73,6 +75,7 @@ private:
         int label = 0;   // the label of the sheet it ended on (Unread: the one not written)
         int written = 0; // labels written (and printed)
         QString unread;  // Unread: why the customer could not be read
+        bool cut = false; // a written label has a text cut short
     };
     Walked walk(const Kind &kind);
     FittedLabel fitLabel(int label) const;
@@ -80,6 +83,8 @@ private:
     labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
     Message endMessage(const Kind &kind, int label) const;
     static Message stopMessage(const Kind &kind, int written);
+    // `end` with the note that texts were cut before its text, where `cut`.
+    static Message notingCut(Message end, bool cut);
 
     FormWindow &window_;
     LabelGrid &grid_;

@@ -13,8 +13,7 @@ constexpr int kShownStoredChars = 20;
 
 QString shownStored(const QString &stored)
 {
-    return charLength(stored) > kShownStoredChars ? leftChars(stored, kShownStoredChars) + QStringLiteral("…")
-                                                  : stored;
+    return cutShort(stored, kShownStoredChars);
 }
 
 QString nativePath(const QString &path)

@@ -2,6 +2,7 @@
 #include "printing/printer.h"
 #include "printing/textrules.h"
 #include "printing/twips.h"
+#include <QPageSize>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,66 @@ QString paperMillimetres(double twips)
     return millimetres(twips, kTwipsPerPaperMillimetre);
 }
 
+// A size of the paper or its printable area: whole millimetres where it is within
+// 0.2 of them (A4 from a PDF's 595 points is 209.9 wide), else to one decimal.
+QString sheetMillimetres(double twips)
+{
+    const double mm = twips / kTwipsPerPaperMillimetre;
+    return std::isfinite(mm) && std::abs(mm - std::round(mm)) <= 0.2 ? millimetres(std::round(mm), 1)
+                                                                      : paperMillimetres(twips);
+}
+
+// A paper of one of the usual sizes: its name as the message gives it and its
+// own size in millimetres, as it lies.
+struct NamedPaper {
+    QString name; // "A4 纸", "A4 纸横放"
+    QSizeF millimetres;
+};
+
+// The usual size `twips` is either way round (within a millimetre); nullopt for
+// any other paper.
+std::optional<NamedPaper> namedPaper(const QSizeF &twips)
+{
+    struct Named {
+        QPageSize::PageSizeId id;
+        const char *name;
+    };
+    static constexpr Named kNamed[] = {{QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},
+                                       {QPageSize::A5, "A5"},         {QPageSize::B5, "B5"},
+                                       {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}};
+    const QSizeF mm = twips / kTwipsPerPaperMillimetre;
+    const bool landscape = mm.width() > mm.height();
+    const QSizeF upright = landscape ? mm.transposed() : mm;
+    for (const Named &n : kNamed) {
+        const QSizeF size = QPageSize::size(n.id, QPageSize::Millimeter);
+        // Written so that a size that is no number matches none.
+        if (std::abs(size.width() - upright.width()) <= 1 && std::abs(size.height() - upright.height()) <= 1)
+            return NamedPaper{QLatin1String(n.name) + (landscape ? QStringLiteral(" 纸横放") : QStringLiteral(" 纸")),
+                              landscape ? size.transposed() : size};
+    }
+    return std::nullopt;
+}
+
+// "宽 35.3 毫米、高 17.6 毫米" where the printable area is the whole paper,
+// "A4 纸，宽 210 毫米、高 297 毫米" on a usual paper, and with a border the
+// printer cannot print on "A4 纸 210 × 297 毫米，可打印范围宽 202 毫米、高 288.6 毫米".
+QString paperWords(const Printer &printer)
+{
+    const QSizeF area = printableArea(printer).size(), paper = paperArea(printer).size();
+    const QString w = sheetMillimetres(area.width()), h = sheetMillimetres(area.height());
+    const bool wholePaper = w == sheetMillimetres(paper.width()) && h == sheetMillimetres(paper.height());
+    const std::optional<NamedPaper> named = namedPaper(paper);
+    if (wholePaper && !named)
+        return QStringLiteral("宽 %1 毫米、高 %2 毫米").arg(w, h);
+    // A named paper by its own size: Letter is 215.9 wide, not 216.
+    const QString pw = named ? millimetres(named->millimetres.width(), 1) : sheetMillimetres(paper.width());
+    const QString ph = named ? millimetres(named->millimetres.height(), 1) : sheetMillimetres(paper.height());
+    const QString name = named ? named->name : QStringLiteral("纸张");
+    if (wholePaper)
+        return QStringLiteral("%1，宽 %2 毫米、高 %3 毫米").arg(name, pw, ph);
+    return QStringLiteral("%1 %2 × %3 毫米，可打印范围宽 %4 毫米、高 %5 毫米").arg(name, pw, ph, w, h);
+}
+
 QString causeWords(OffPageCause cause)
 {
     switch (cause) {
@@ -217,7 +278,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         tooLong = tooLong || cause == OffPageCause::TooLong;
         if (i >= kNamedAtMost)
             continue;
-        const QString shown = charLength(t.text) > 12 ? leftChars(t.text, 12) + QStringLiteral("…") : t.text;
+        const QString shown = cutShort(t.text, 12);
         items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米，%5\n")
                      .arg(t.name, shown, millimetres(t.at.x), millimetres(t.at.y), causeWords(cause));
     }
@@ -225,8 +286,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         items += QStringLiteral("……共 %1 项\n").arg(off.size());
     // Where an item starts is in the offsets' millimetres; the paper in true ones.
     const QSizeF area = printer.printableSize();
-    QString text = QStringLiteral("下列内容超出纸张的可打印范围（宽 %1 毫米、高 %2 毫米），打印不出来或打印不全：\n%3")
-                       .arg(paperMillimetres(area.width()), paperMillimetres(area.height()), items);
+    QString text = QStringLiteral("下列内容超出纸张的可打印范围（%1），打印不出来或打印不全：\n%2").arg(paperWords(printer), items);
     if (marginCause)
         text += QStringLiteral("原因：") + marginSentence(printer) + QLatin1Char('\n');
     const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
@@ -238,10 +298,10 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         text += QStringLiteral("整页怎样移动都不能让这些内容都打印出来");
         if (ink.width() > area.width())
             text += QStringLiteral("：要打印的内容宽 %1 毫米，可打印范围只有 %2 毫米宽")
-                        .arg(paperMillimetres(ink.width()), paperMillimetres(area.width()));
+                        .arg(paperMillimetres(ink.width()), sheetMillimetres(area.width()));
         else if (ink.height() > area.height())
             text += QStringLiteral("：要打印的内容高 %1 毫米，可打印范围只有 %2 毫米高")
-                        .arg(paperMillimetres(ink.height()), paperMillimetres(area.height()));
+                        .arg(paperMillimetres(ink.height()), sheetMillimetres(area.height()));
         text += tooLong ? QStringLiteral("。请缩短太长的文字，或检查位置调整中的数值。") : QStringLiteral("。请检查位置调整中的数值。");
     }
     return text + QLatin1Char('\n');

@@ -29,6 +29,11 @@ int charLength(const QString &s)
     return n;
 }
 
+QString cutShort(const QString &s, int n)
+{
+    return charLength(s) > n ? leftChars(s, n) + QStringLiteral("…") : s;
+}
+
 QString leftChars(const QString &s, int n)
 {
     qsizetype i = 0;

@@ -13,6 +13,9 @@ int charLength(const QString &s);
 // The first n characters of s; a character outside the BMP is never cut in two.
 QString leftChars(const QString &s, int n);
 
+// s as a message names it: cut to n characters with "…" where it is longer.
+QString cutShort(const QString &s, int n);
+
 // Leading-number rule: blanks skipped, optional sign, digits, optional "." and digits
 // (".5" is 0.5), optional exponent; the longest such prefix; no number gives 0.
 double leadingNumber(const QString &s);

@@ -78,7 +78,9 @@ private slots:
             struct rlimit l = {kSizeLimit, kSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &l);
         });
-        program.start(QStringLiteral(MQ_PROGRAM), {});
+        // A run as another user is handed a copy of the program it may start.
+        const QString copy = qEnvironmentVariable("MQ_PROGRAM_COPY");
+        program.start(copy.isEmpty() ? QStringLiteral(MQ_PROGRAM) : copy, {});
         QVERIFY(program.waitForStarted(5000));
 
         // The database file is the program's first write.

@@ -261,13 +261,15 @@ private slots:
         }
     }
 
-    // The end message names the skipped envelopes in run order, ten at most.
+    // The end message counts every skipped envelope and names the first three in
+    // run order, a long company by its first twelve characters; the rest are counted.
     void endMessageOfARun_data()
     {
         QTest::addColumn<QList<EnvelopeOutcome>>("outcomes");
         QTest::addColumn<QStringList>("companies");
         QTest::addColumn<QString>("end");
         using O = EnvelopeOutcome;
+        const QString nothing = QStringLiteral("（没有可打印的内容）"), off = QStringLiteral("（内容超出可打印范围）");
         QTest::newRow("all printed") << QList<O>{O::Printed, O::Printed} << QStringList{"甲", "乙"}
                                      << QStringLiteral("打印结束，按确定后退出！");
         QTest::newRow("named by company, or by row")
@@ -277,13 +279,24 @@ private slots:
         QTest::newRow("none printed") << QList<O>{O::NothingToPrint} << QStringList{""}
                                       << QStringLiteral("打印结束，共打印 0 个信封；跳过 1 个：第 1 行（没有可打印的内容）。"
                                                         "按确定后退出！");
-        QList<O> twelve(12, O::NothingToPrint);
-        QStringList rows(12, QString());
-        QString named;
-        for (int i = 1; i <= 10; ++i)
-            named += QStringLiteral("%1第 %2 行（没有可打印的内容）").arg(i > 1 ? "、" : "").arg(i);
-        QTest::newRow("twelve skipped") << twelve << rows
-                                        << QStringLiteral("打印结束，共打印 0 个信封；跳过 12 个：%1等。按确定后退出！").arg(named);
+        QTest::newRow("three skipped, all named")
+            << QList<O>{O::Declined, O::NothingToPrint, O::Printed, O::Declined} << QStringList{"甲", "", "丙", "丁"}
+            << QStringLiteral("打印结束，共打印 1 个信封；跳过 3 个：甲%1、第 2 行%2、丁%1。按确定后退出！").arg(off, nothing);
+        QTest::newRow("four skipped, the fourth counted")
+            << QList<O>(4, O::Declined) << QStringList{"甲", "乙", "丙", "丁"}
+            << QStringLiteral("打印结束，共打印 0 个信封；跳过 4 个：甲%1、乙%1、丙%1及另外 1 个。按确定后退出！").arg(off);
+        QTest::newRow("twelve skipped")
+            << QList<O>(12, O::NothingToPrint) << QStringList(12, QString())
+            << QStringLiteral("打印结束，共打印 0 个信封；跳过 12 个：第 1 行%1、第 2 行%1、第 3 行%1及另外 9 个。按确定后退出！")
+                   .arg(nothing);
+        // Sixty characters, blanks around them trimmed first: twelve are shown.
+        const QString sixty = QStringLiteral("浙江省杭州市西湖区").repeated(6) + QStringLiteral("穆桥软件有限公司");
+        QTest::newRow("a long company cut short")
+            << QList<O>{O::Declined, O::Printed} << QStringList{"  " + sixty.left(60) + " ", "乙"}
+            << QStringLiteral("打印结束，共打印 1 个信封；跳过 1 个：浙江省杭州市西湖区浙江省…%1。按确定后退出！").arg(off);
+        QTest::newRow("twelve characters kept whole")
+            << QList<O>{O::NothingToPrint} << QStringList{"浙江省杭州市穆桥软件公司"}
+            << QStringLiteral("打印结束，共打印 0 个信封；跳过 1 个：浙江省杭州市穆桥软件公司%1。按确定后退出！").arg(nothing);
     }
     void endMessageOfARun()
     {

@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QMap>
 #include <algorithm>
+#include <optional>
 
 using namespace mq;
 using namespace mq::test;
@@ -281,6 +283,64 @@ public:
         QVERIFY2(inkRightEdge(pdf.page, at.x, at.y, right, bottom) > at.x, "no ink for the line");
     }
 
+    // A short line of a label printed at the size chosen where one line of that
+    // size fits the height of its band, else smaller and within the band.
+    void expectChosenSizeWhereItFits(int label, Line line, double chosen)
+    {
+        const QList<PrintRecord> pieces = piecesOf(label, line);
+        QCOMPARE(pieces.size(), 1);
+        const PrintRecord &r = pieces.first();
+        const double height = labelsheet::roomOf(label, line).height;
+        if (printer().lineHeight(Printer::fontFor(r.fontName, chosen, r.bold)) <= height) {
+            QCOMPARE(r.fontSize, chosen);
+        } else {
+            QVERIFY2(r.fontSize < chosen, qPrintable(QString::number(r.fontSize)));
+            QVERIFY(printer().lineHeight(Printer::fontFor(r.fontName, r.fontSize, r.bold)) <= height);
+        }
+    }
+
+    // The band of a label's line that a printed text starts in: the text stands at
+    // the line's x, from the line's y down to the label's next line (or its lower
+    // edge); nullopt where it starts in none.
+    struct Band {
+        int label;
+        Line line;
+        QRectF box; // from the line's position to the label's right edge (and the sheet's) less the gap
+    };
+    static std::optional<Band> bandOf(const PrintRecord &r)
+    {
+        for (int k = 1; k <= labelsheet::kLabels; ++k)
+            for (Line l : labelsheet::kLines) {
+                const labelsheet::Point at = labelsheet::linePosition(k, l);
+                const labelsheet::Room room = labelsheet::roomOf(k, l);
+                if (r.x == at.x && r.y >= at.y && r.y < at.y + room.height) {
+                    const double right =
+                        std::min(labelsheet::rightEdgeOf(k), labelsheet::a4WidthTwips()) - labelsheet::kTextGap;
+                    return Band{k, l, QRectF(QPointF(at.x, at.y), QPointF(right, at.y + room.height))};
+                }
+            }
+        return std::nullopt;
+    }
+
+    // Where a printed text lies on paper: its advance across (without the blanks
+    // at its end) and one line down, as the printer measures it.
+    QRectF boxOf(const PrintRecord &r)
+    {
+        const QFont font = Printer::fontFor(r.fontName, r.fontSize, r.bold);
+        QString text = r.text;
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return {r.x, r.y, printer().textWidth(font, text), printer().lineHeight(font)};
+    }
+
+    // The shown messages that say texts were cut.
+    qsizetype cutNotes() const
+    {
+        return std::count_if(p->scripted().shown.cbegin(), p->scripted().shown.cend(), [](const ShownMessage &m) {
+            return m.message.text.contains(QStringLiteral("已截断，末尾以“…”表示"));
+        });
+    }
+
 private slots:
     // The preview shows each line as the print puts it on paper: in the print's
     // face at the same fitted size, wrapped into the same lines, from the start of
@@ -382,14 +442,14 @@ private slots:
             QCOMPARE(pieces.first().fontSize, kShrinkFloor);
         expectWithinLabel(pieces, wraps);
 
-        // The label's other lines and the other labels keep the chosen size (a
-        // contact line as tall as 18 points is lowered to stay above the label's
-        // lower edge); the grid shows the whole text.
+        // The label's other lines and the other labels keep the chosen size where
+        // it fits their band (a line as tall as 18 points is lowered to stay above
+        // the label's next line or its lower edge); the grid shows the whole text.
         QCOMPARE(piecesOf(label, Line::PostCode).size(), 1);
-        QCOMPARE(piecesOf(label, Line::PostCode).first().fontSize, chosen);
+        expectChosenSizeWhereItFits(label, Line::PostCode, chosen);
         const int other = label == 1 ? 2 : 1;
         for (Line l : {Line::PostCode, Line::Address, Line::Company})
-            QCOMPARE(piecesOf(other, l).first().fontSize, chosen);
+            expectChosenSizeWhereItFits(other, l, chosen);
         QCOMPARE(w->text(labelsheet::cellBox(label, Line(line))), text);
     }
 
@@ -431,6 +491,95 @@ private slots:
         QVERIFY(pieces.first().fontSize < kShrinkFloor);
         QVERIFY(pieces.first().fontSize >= 4);
         expectWithinLabel(pieces, true);
+    }
+
+    // Labels of a 200-character address, a 112-character company and a 60-character
+    // contact at the smallest, a middle and the largest size: every printed piece
+    // lies within its band (so no two lines of a label print on each other) and
+    // within its label; a text the band cannot hold even wrapped at the smallest
+    // size ends in "…" after the part that fits, and the print and the preview say
+    // so once; the preview shows the lines as printed.
+    void longFieldsKeepToTheirBands_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("4 points") << "4" << "宋体";
+        QTest::newRow("12 points") << "12" << "黑体";
+        QTest::newRow("72 points") << "72" << "宋体";
+        QTest::newRow("72 points, 幼圆") << "72" << "幼圆";
+    }
+    void longFieldsKeepToTheirBands()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, face);
+        const QString address = longAddress().repeated(4).left(200);
+        const QString company = longCompany().repeated(4).left(112);
+        const QString contact = QStringLiteral("王先生转李女士或前台代收请电话联系").repeated(4).left(60);
+        QCOMPARE(address.size(), 200);
+        QCOMPARE(company.size(), 112);
+        QCOMPARE(contact.size(), 60);
+        // The long customers in all three columns, a usual one after them.
+        seedSheet(folder(), 4);
+        for (int i = 1; i <= 3; ++i)
+            for (const auto &[field, text] : {std::pair{"dzh", address}, {"gsmc", company}, {"lxr", contact}})
+                setLabelCustomerField(folder(), i, field, text);
+        open("bqdy");
+        combo("Combo1")->setCurrentText(size);
+        combo("Combo2")->setCurrentText(face);
+        click(*w, "Command5");
+        QCOMPARE(cutNotes(), 1);
+        QVERIFY(p->scripted().last()->message.text.endsWith(QStringLiteral("打印结束，按确定后退出")));
+
+        QMap<int, QList<PrintRecord>> onLabel;
+        for (const PrintRecord &r : printer().texts()) {
+            const std::optional<Band> band = bandOf(r);
+            QVERIFY2(band, qPrintable(QString("%1 at %2, %3 on no line").arg(r.text).arg(r.x).arg(r.y)));
+            const QRectF box = boxOf(r);
+            QVERIFY2(box.bottom() <= band->box.bottom() && box.right() <= band->box.right(),
+                     qPrintable(QString("%1 at %2 pt reaches (%3, %4), past (%5, %6)")
+                                    .arg(r.text)
+                                    .arg(r.fontSize)
+                                    .arg(box.right())
+                                    .arg(box.bottom())
+                                    .arg(band->box.right())
+                                    .arg(band->box.bottom())));
+            onLabel[band->label] << r;
+        }
+        QCOMPARE(onLabel.keys(), QList<int>({1, 2, 3, 4}));
+        for (const QList<PrintRecord> &texts : onLabel)
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                for (qsizetype j = i + 1; j < texts.size(); ++j)
+                    QVERIFY2(!boxOf(texts[i]).intersects(boxOf(texts[j])),
+                             qPrintable(texts[i].text + " lies on " + texts[j].text));
+
+        // Each line is its text, or the start of it ended in "…".
+        const double chosen = size.toDouble();
+        for (int k = 1; k <= 3; ++k) {
+            for (const auto &[line, text] : {std::pair{Line::PostCode, postCodeOf(k)}, {Line::Address, address},
+                                             {Line::Company, company}, {Line::Contact, contact}}) {
+                const QString printed = joined(piecesOf(k, line));
+                if (printed != text) {
+                    QVERIFY2(printed.endsWith(QChar(0x2026)) && text.startsWith(printed.chopped(1)),
+                             qPrintable(printed));
+                    QCOMPARE(piecesOf(k, line).first().fontSize, std::min(chosen, 4.0));
+                }
+            }
+            QVERIFY(joined(piecesOf(k, Line::Address)).endsWith(QChar(0x2026)));
+        }
+        QCOMPARE(joined(piecesOf(4, Line::Company)), companyOf(4));
+
+        // The preview: told once, showing what the print put on paper.
+        QStringList printed;
+        for (const PrintRecord &r : piecesOf(1, Line::Address))
+            printed << r.text;
+        p->scripted().shown.clear();
+        click(*w, "Command4");
+        QCOMPARE(cutNotes(), 1);
+        QVERIFY(p->scripted().last()->message.text.endsWith(QStringLiteral("预览结束，按确定后退出")));
+        const FittedLineView *view = FittedLineView::find(w->box(labelsheet::cellBox(1, Line::Address)));
+        QVERIFY(view);
+        QCOMPARE(view->lines(), printed);
+        QCOMPARE(w->text(labelsheet::cellBox(1, Line::Address)), address);
     }
 
     // The fit stands in the printer's font: the face picked in the list is the one measured.

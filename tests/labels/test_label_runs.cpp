@@ -86,12 +86,12 @@ private slots:
     {
         seedSheet(folder(), 2);
         open("bqdy");
-        w->findChild<QComboBox *>("Combo1")->setCurrentText("12.5");
+        w->findChild<QComboBox *>("Combo1")->setCurrentText("10.5");
         w->findChild<QComboBox *>("Combo2")->setCurrentText("黑体"); // not applied to the grid
         click(*w, "Command5");
         QCOMPARE(printer().texts().size(), 8);
         for (const PrintRecord &r : printer().texts()) {
-            QCOMPARE(r.fontSize, 12.5);
+            QCOMPARE(r.fontSize, 10.5);
             QCOMPARE(r.fontName, QString("黑体"));
         }
     }

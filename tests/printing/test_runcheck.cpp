@@ -130,6 +130,48 @@ private slots:
                                 "仍要打印吗？"));
     }
 
+    // The paper the question names: a usual size by its name either way round, its
+    // sizes in whole millimetres where they are within 0.2 of them (a PDF's A4 of
+    // 595 x 842 points is 209.9 x 297 mm), and the printable area apart where the
+    // printer cannot print on a border.
+    void offPagePaper_data()
+    {
+        QTest::addColumn<double>("width");  // mm
+        QTest::addColumn<double>("height"); // mm
+        QTest::addColumn<QMarginsF>("margins"); // twips
+        QTest::addColumn<QString>("paper");
+        const QMarginsF none;
+        QTest::newRow("A4 PDF") << 595 * 25.4 / 72 << 842 * 25.4 / 72 << none
+                                << QStringLiteral("A4 纸，宽 210 毫米、高 297 毫米");
+        QTest::newRow("A4 landscape") << 297.0 << 210.0 << none << QStringLiteral("A4 纸横放，宽 297 毫米、高 210 毫米");
+        QTest::newRow("A4 on a printer with margins")
+            << 210.0 << 297.0 << QMarginsF(227, 240, 227, 240)
+            << QStringLiteral("A4 纸 210 × 297 毫米，可打印范围宽 202 毫米、高 288.5 毫米");
+        // A named paper is given by its own size; 215.9 is not taken for 216.
+        QTest::newRow("Letter with margins")
+            << 215.9 << 279.4 << QMarginsF(240, 240, 240, 240)
+            << QStringLiteral("Letter 纸 215.9 × 279.4 毫米，可打印范围宽 207.4 毫米、高 271 毫米");
+        QTest::newRow("custom 230 x 127") << 230.0 << 127.0 << none << QStringLiteral("宽 230 毫米、高 127 毫米");
+        QTest::newRow("custom with margins") << 230.0 << 127.0 << QMarginsF(240, 240, 240, 240)
+                                             << QStringLiteral("纸张 230 × 127 毫米，可打印范围宽 221.5 毫米、高 118.5 毫米");
+        QTest::newRow("near A4, off by 2 mm") << 212.0 << 297.0 << none << QStringLiteral("宽 212 毫米、高 297 毫米");
+        QTest::newRow("0.3 from whole") << 100.3 << 60.15 << none << QStringLiteral("宽 100.3 毫米、高 60 毫米");
+    }
+    void offPagePaper()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QMarginsF, margins);
+        QFETCH(QString, paper);
+        RecordingPrinter printer;
+        printer.setPageSize(width * 1440 / 25.4, height * 1440 / 25.4);
+        printer.margins = margins;
+        const std::vector<PlacedText> off = {item(QStringLiteral("张三"), 1e6, 0)};
+        const QString text = offPageAccount(printer, off);
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("下列内容超出纸张的可打印范围（%1），打印不出来或打印不全：").arg(paper));
+    }
+
     // Why an item does not print whole, on a page of 4000 x 3000 twips whose
     // printer cannot print on 240 twips (4.2 mm) around it: positions start inside
     // that border, and the printable area is 3520 x 2520.
@@ -273,9 +315,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("size");
-        QTest::newRow("A4") << 11906 << 16838 << QStringLiteral("（宽 210 毫米、高 297 毫米）");
-        QTest::newRow("A5 landscape") << 11906 << 8391 << QStringLiteral("（宽 210 毫米、高 148 毫米）");
-        QTest::newRow("letter") << 12240 << 15840 << QStringLiteral("（宽 215.9 毫米、高 279.4 毫米）");
+        QTest::newRow("A4") << 11906 << 16838 << QStringLiteral("（A4 纸，宽 210 毫米、高 297 毫米）");
+        QTest::newRow("A5 landscape") << 11906 << 8391 << QStringLiteral("（A5 纸横放，宽 210 毫米、高 148 毫米）");
+        QTest::newRow("letter") << 12240 << 15840 << QStringLiteral("（Letter 纸，宽 215.9 毫米、高 279.4 毫米）");
     }
     void offPageMessageGivesThePaperInTrueMillimetres()
     {

@@ -5,10 +5,17 @@
 # in a writer that root hides (a flush not checked, a short file taken as whole)
 # shows here. Run as root: the test runs as user 65534 in a folder of its own;
 # run as anyone else: the test runs as that user.
-# Usage: as_ordinary_user.sh <test executable> [test arguments]
+# Usage: as_ordinary_user.sh <test executable> [--program <program>] [test arguments]
+# --program: a program the test starts, copied beside it and named to the test in
+# MQ_PROGRAM_COPY.
 set -euo pipefail
 exe="$1"
 shift
+program=""
+if [ "${1:-}" = "--program" ]; then
+  program="$2"
+  shift 2
+fi
 export MQ_TEST_SIZE_LIMIT=1
 if [ "$(id -u)" -ne 0 ]; then
   exec "$exe" "$@"
@@ -26,5 +33,10 @@ cd "$home"
 # copied where the ordinary user may run it (the project's libraries are static).
 cp "$exe" "$home/test"
 chown 65534:65534 "$home/test"
+if [ -n "$program" ]; then
+  cp "$program" "$home/program"
+  chown 65534:65534 "$home/program"
+  export MQ_PROGRAM_COPY="$home/program"
+fi
 env -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$home" \
   setpriv --reuid=65534 --regid=65534 --clear-groups "$home/test" "$@"
