@@ -48,11 +48,12 @@ CutLines cutLinesAfter(int label);
 // The room a line has on its label, from where it is printed: across to the
 // label's right edge, less the gap the text keeps from it (as it keeps from the
 // left edge), and down to the label's next line or, for the contact line, to the
-// label's lower edge. A line wider than its room is fitted into it (LabelFit).
+// label's lower edge. A line wider or taller than its room is fitted into it
+// (LabelFit), so no two lines of a label print over each other.
 struct Room {
     double width;
     double height;
-    bool lowerEdge; // the room ends at the label's lower edge: even one line must stay above it
+    bool lowerEdge; // the room ends at the label's lower edge, not at the next line
 };
 Room roomOf(int label, Line line);
 // The right edge of label k (its column's right cut line) and the gap that the

@@ -302,7 +302,11 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         else if (ink.height() > area.height())
             text += QStringLiteral("：要打印的内容高 %1 毫米，可打印范围只有 %2 毫米高")
                         .arg(paperMillimetres(ink.height()), sheetMillimetres(area.height()));
-        text += tooLong ? QStringLiteral("。请缩短太长的文字，或检查位置调整中的数值。") : QStringLiteral("。请检查位置调整中的数值。");
+        // The numbers to check are where this window keeps its places.
+        const QString numbers = place && !place->where.isEmpty() ? QStringLiteral("%1中的数值").arg(place->where)
+                                                                 : QStringLiteral("各项位置的数值");
+        text += tooLong ? QStringLiteral("。请缩短太长的文字，或检查%1。").arg(numbers)
+                        : QStringLiteral("。请检查%1。").arg(numbers);
     }
     return text + QLatin1Char('\n');
 }
