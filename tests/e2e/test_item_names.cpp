@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("dhl sender post code 2") << "dhl" << "Text10" << "寄件人 Postcode第 2 位";
         QTest::newRow("dhl recipient post code 1") << "dhl" << "Text15" << "收件人 Postcode第 1 位";
         QTest::newRow("dhl sender phone") << "dhl" << "Text28" << "寄件人 Phone";
-        QTest::newRow("tnt sender contact") << "tnt" << "Text32" << "寄件人 ContactName";
+        QTest::newRow("tnt sender contact") << "tnt" << "Text32" << "寄件人 Contact Name";
         QTest::newRow("tnt recipient post code 6") << "tnt" << "Text20" << "收件人 Postal第 6 位";
         QTest::newRow("ups sender company") << "ups" << "Text3" << "寄件人 公司名称";
         // A label that names its party is not given one again.

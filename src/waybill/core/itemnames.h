@@ -17,7 +17,8 @@ namespace itemnames {
 bool isUnitCaption(const QString &caption);
 
 // A label's caption as a name: without the blanks and colons that align it and the
-// brackets around it ("(大写)" -> "大写").
+// brackets around it ("(大写)" -> "大写"); a blank between two Latin words stays
+// ("Contact Name:" -> "Contact Name").
 QString captionAsName(const QString &caption);
 
 // The unit caption of the label that stands right after `box` on its line; empty
