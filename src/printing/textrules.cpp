@@ -29,6 +29,27 @@ int charLength(const QString &s)
     return n;
 }
 
+QString closeUpBlanks(const QString &s)
+{
+    const auto blank = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QChar(0x3000); };
+    const auto latin = [](QChar ch) { return ch.unicode() < 0x250 && ch.isLetterOrNumber(); };
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (!blank(s.at(i))) {
+            out += s.at(i);
+            continue;
+        }
+        qsizetype next = i + 1;
+        while (next < s.size() && blank(s.at(next)))
+            ++next;
+        if (!out.isEmpty() && next < s.size() && latin(out.back()) && latin(s.at(next)))
+            out += QLatin1Char(' ');
+        i = next - 1;
+    }
+    return out;
+}
+
 QString cutShort(const QString &s, int n)
 {
     return charLength(s) > n ? leftChars(s, n) + QStringLiteral("…") : s;

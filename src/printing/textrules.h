@@ -13,6 +13,11 @@ int charLength(const QString &s);
 // The first n characters of s; a character outside the BMP is never cut in two.
 QString leftChars(const QString &s, int n);
 
+// A caption as it reads: the blanks (U+0020, U+3000) that space out Chinese
+// characters ("寄 件 人") close up; one blank between two Latin words or numbers
+// ("Contact Name") stays; blanks at either end go.
+QString closeUpBlanks(const QString &s);
+
 // s as a message names it: cut to n characters with "…" where it is longer.
 QString cutShort(const QString &s, int n);
 

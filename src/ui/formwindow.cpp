@@ -3,6 +3,7 @@
 #include "ui/boxlabels.h"
 #include "printing/printer.h"
 #include "printing/printfield.h"
+#include "printing/textrules.h"
 #include "platform/dialogs.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -75,8 +76,7 @@ QString FormWindow::labelBeside(const QString &boxName) const
         [](const QRect &r, const QRect &best) { return r.right() > best.right(); });
     if (!nearest)
         return {};
-    QString caption = nearest->text();
-    caption.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    QString caption = closeUpBlanks(nearest->text());
     while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption;

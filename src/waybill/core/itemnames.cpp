@@ -1,4 +1,5 @@
 #include "waybill/core/itemnames.h"
+#include "printing/textrules.h"
 #include "ui/boxlabels.h"
 #include <QHash>
 #include <QLabel>
@@ -35,24 +36,7 @@ bool isUnitCaption(const QString &caption)
 
 QString captionAsName(const QString &caption)
 {
-    // Blanks that space out Chinese characters ("寄 件 人") go; one blank between two
-    // Latin words ("Contact Name") stays, as the caption reads.
-    const QString raw = QString(caption).remove(QLatin1Char('&'));
-    const auto latin = [](QChar ch) { return ch.unicode() < 0x250 && ch.isLetterOrNumber(); };
-    QString c;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar ch = raw.at(i);
-        if (ch != QLatin1Char(' ') && ch != QChar(0x3000)) {
-            c += ch;
-            continue;
-        }
-        qsizetype next = i + 1;
-        while (next < raw.size() && (raw.at(next) == QLatin1Char(' ') || raw.at(next) == QChar(0x3000)))
-            ++next;
-        if (!c.isEmpty() && next < raw.size() && latin(c.back()) && latin(raw.at(next)))
-            c += QLatin1Char(' ');
-        i = next - 1;
-    }
+    QString c = closeUpBlanks(QString(caption).remove(QLatin1Char('&')));
     while (c.endsWith(QChar(0xFF1A)) || c.endsWith(QLatin1Char(':')))
         c.chop(1);
     const bool bracketed = (c.startsWith(QLatin1Char('(')) && c.endsWith(QLatin1Char(')'))) ||
