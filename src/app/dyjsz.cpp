@@ -85,6 +85,12 @@ dyjsz::dyjsz(Platform &platform, QWidget *parent)
     showStored();
 }
 
+void dyjsz::openForChange()
+{
+    editor_->beginEdit();
+    closeWhenSaved_ = true;
+}
+
 void dyjsz::activate()
 {
     view_.tellReadFailure(*this);
@@ -143,6 +149,8 @@ void dyjsz::save()
     // The boxes show the millimetres now stored, as the number rule read them.
     for (int i = 0; i < 2; ++i)
         setText(QString::fromLatin1(boxes[i].first), writtenNumber(millimetres[i]));
+    if (closeWhenSaved_)
+        close();
 }
 
 void dyjsz::cancel()

@@ -23,6 +23,10 @@ public:
     // Where the test letter lands for the stored offsets (twips), in twips.
     static QPointF testLetterPosition(double storedX, double storedY);
 
+    // Opened from a print's question: editing begun; a successful "保存" closes
+    // the window, back to the one that opened it.
+    void openForChange() override;
+
 protected:
     // A table the file could not read to its end (a damaged page) is told here.
     void activate() override;
@@ -36,6 +40,7 @@ private:
 
     View view_;
     std::unique_ptr<RecordEditor> editor_;
+    bool closeWhenSaved_ = false;
 };
 
 } // namespace mq

@@ -249,6 +249,7 @@ void fivetolm::saveEnvelopeSettings()
     if (storeAndWrite(offsetEditor(), typed, write, tellUnsaved)) {
         setEditorsLocked(true);
         offsetEditor().tellOtherCopySaved(layoutFile().overwritten());
+        detour_.back(); // opened from a print's question: back to the envelope
     }
 }
 
@@ -333,23 +334,26 @@ bool fivetolm::hasCustomers()
     return false;
 }
 
-namespace {
-
 // Where the user moves a whole envelope: every row of both parties on the settings
 // tab, each by the same amount (the print adjustment this window reads is the
 // second file's, which no window of the program sets). The post-code digits of the
 // kinds whose digits keep their places do not move with them.
-PageMovePlace envelopeMovePlace(const EnvelopeLayout &layout)
+PageMovePlace fivetolm::envelopeMovePlace(const EnvelopeLayout &layout)
 {
-    const bool digitsMove = layout.items.front().field.xKey != nullptr;
+    QStringList fixed;
+    for (const FontedPrintField &item : layout.items)
+        if (!item.field.xKey || !item.field.yKey)
+            fixed << QString::fromLatin1(item.field.box);
     return PageMovePlace{.where = QStringLiteral("“%1”").arg(kSettingsTitle),
                          .across = QStringLiteral("收件人和发件人各行的“左右”"),
                          .down = QStringLiteral("各行的“上下”"),
                          .eachOf = true,
-                         .note = digitsMove ? QString() : QStringLiteral("这种信封的邮编各位不随这些数值移动")};
+                         .fixedBoxes = fixed,
+                         .open = [this] {
+                             detour_.go(control(QStringLiteral("Command11")));
+                             unlockEnvelopeSettings();
+                         }};
 }
-
-} // namespace
 
 void fivetolm::printEnvelope(EnvelopeKind kind)
 {

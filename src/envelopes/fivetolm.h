@@ -1,12 +1,15 @@
 #pragma once
 #include "envelopes/envelopekind.h"
 #include "envelopes/envelopesettings.h"
+#include "ui/pagedetour.h"
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/offseteditor.h"
 #include <QByteArray>
 #include <deque>
 
 namespace mq {
+
+struct EnvelopeLayout;
 
 class NameCheck;
 
@@ -57,9 +60,12 @@ private:
     bool hasCustomers();
     QString settingsCheck(const OffsetEditor::Typed &typed, const char **field) const;
     void focusButton(EnvelopeKind kind);
+    // Where the print question sends the user to move a whole envelope of `layout`.
+    PageMovePlace envelopeMovePlace(const EnvelopeLayout &layout);
 
     std::deque<QByteArray> names_;
     bool editorsLocked_ = false;
+    PageDetour detour_; // the envelope page, while the settings are open from a print's question
     QString openError_; // the second database could not be opened: said at the first activation
 };
 

@@ -115,8 +115,8 @@ void printBatchCopies(WaybillForm &w)
     }
     // A copy with nothing on it, or with lines off the page, is told before the question.
     Printer &p = w.platform().printer();
-    const std::vector<PlacedText> copy = placeFields(w, w.spec().carrier.print, nullptr, nullptr, w.spec().fontBlocks);
-    if (!printRunReady(w, p, copy, kNothingOnTheCopy, w.pageMovePlace(nullptr, nullptr))) {
+    std::vector<PlacedText> copy = placeFields(w, w.spec().carrier.print, nullptr, nullptr, w.spec().fontBlocks);
+    if (!printRunReady(w, p, copy, kNothingOnTheCopy, w.pageMovePlace(w.spec().carrier.print, nullptr, nullptr))) {
         w.button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;
     }

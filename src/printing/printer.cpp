@@ -147,14 +147,18 @@ void Printer::notify(const QString &text) const
 
 QFont Printer::resolvedFont() const
 {
-    return fontFor(fontName_, fontSize_, bold_);
+    return fontFor(fontName_, fontSize_, bold_, stretch_);
 }
 
-QFont Printer::fontFor(const QString &name, double points, bool bold)
+QFont Printer::fontFor(const QString &name, double points, bool bold, int stretch)
 {
     QFont f(resolveFontFamily(name));
     f.setPointSizeF(points > 0 ? points : 9);
     f.setBold(bold);
+    // Set only away from 100: a font at its normal width stays the very font it
+    // was, with the metrics kept for it.
+    if (stretch != 100)
+        f.setStretch(std::clamp(stretch, 1, 4000));
     return f;
 }
 
@@ -163,6 +167,13 @@ namespace {
 bool haveFontDatabase()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// The share of its normal width `font` prints at (a font without a stretch set: 1).
+double widthFactor(const QFont &font)
+{
+    const int stretch = font.stretch();
+    return stretch == QFont::AnyStretch ? 1.0 : stretch / 100.0;
 }
 
 // Fonts whose metrics a printer keeps; past that it starts afresh.
@@ -218,7 +229,7 @@ double Printer::lineHeight(const QFont &font) const
 double Printer::textWidth(const QFont &font, const QString &text) const
 {
     if (!haveFontDatabase())
-        return font.pointSizeF() * kTwipsPerPoint * charLength(text);
+        return font.pointSizeF() * kTwipsPerPoint * widthFactor(font) * charLength(text);
     return measure(font).width(text);
 }
 
@@ -234,7 +245,8 @@ QStringList Printer::wrapLines(const QFont &font, const QString &text, double wi
     if (haveFontDatabase())
         return measure(font).wrap(text, widthTwips);
     // As many whole characters as the width holds, at least one, a line.
-    const qsizetype across = std::max<qsizetype>(1, qsizetype(widthTwips / (font.pointSizeF() * kTwipsPerPoint)));
+    const qsizetype across =
+        std::max<qsizetype>(1, qsizetype(widthTwips / (font.pointSizeF() * kTwipsPerPoint * widthFactor(font))));
     QStringList lines;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype from = 0, count = 0;

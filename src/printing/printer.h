@@ -42,6 +42,11 @@ public:
     double fontSize() const { return fontSize_; }
     void setFontBold(bool bold) { bold_ = bold; }
     bool fontBold() const { return bold_; }
+    // The width text prints at, in percent of its normal width (100: as the face
+    // draws it); the height stays the size's. A line narrowed to fit the page
+    // prints below 100.
+    void setFontStretch(int percent) { stretch_ = percent; }
+    int fontStretch() const { return stretch_; }
 
     // Page setup. A change while a job is open ends that job first.
     // endDoc() puts it back.
@@ -102,20 +107,22 @@ public:
     void windowClosed(int printedJob);
     int pagesInJob() const { return page_; }
 
-    // The font a name and size stand for on this system (through the alias table).
+    // The font a name and size stand for on this system (through the alias table),
+    // at `stretch` percent of its normal width.
     QFont resolvedFont() const;
-    static QFont fontFor(const QString &name, double points, bool bold);
+    static QFont fontFor(const QString &name, double points, bool bold, int stretch = 100);
 
     // Text as it is drawn on paper, in twips: laid out on the device the real
     // printer draws its pages on (PDF at its resolution), whichever printer this
     // is, so that no screen resolution enters. Everything that measures printed
     // text asks here, so a check, a preview and the page agree. Each font's
     // metrics are made once and kept.
+    // A font's stretch narrows its text, never its lines.
     // Height of one printed line in `font`. Where no font database is available (a
-    // program without a GUI): 1.2 times the size.
+    // program without a GUI): 1.2 times the size, whatever the stretch.
     virtual double lineHeight(const QFont &font) const;
     // Advance width of `text` printed as one line in `font` (without a font
-    // database: the size times the characters).
+    // database: the size times the characters, times the stretch).
     virtual double textWidth(const QFont &font, const QString &text) const;
     // The box the ink of `text` covers when printed as one line in `font` at (0, 0)
     // (without a font database: one line height down and textWidth() across).
@@ -172,6 +179,7 @@ private:
     QString fontName_;
     double fontSize_ = 9;
     bool bold_ = false;
+    int stretch_ = 100;
     Orientation orientation_ = Orientation::Portrait;
     double pageW_ = 0, pageH_ = 0;
     bool jobOpen_ = false;

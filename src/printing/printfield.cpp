@@ -43,6 +43,16 @@ std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const Pri
     return placed;
 }
 
+QFont placedFont(const Printer &printer, const PlacedText &item)
+{
+    return Printer::fontFor(item.face.value_or(printer.fontName()), item.size, printer.fontBold(), item.stretch);
+}
+
+QRectF placedInk(const Printer &printer, const PlacedText &item)
+{
+    return printer.inkBox(placedFont(printer, item), item.text).translated(item.at.x, item.at.y);
+}
+
 void printPlaced(Printer &printer, std::span<const PlacedText> placed)
 {
     for (const PlacedText &t : placed) {
@@ -51,8 +61,10 @@ void printPlaced(Printer &printer, std::span<const PlacedText> placed)
         if (t.face)
             printer.setFontName(*t.face);
         printer.setFontSize(t.size);
+        printer.setFontStretch(t.stretch);
         printer.print(t.text);
     }
+    printer.setFontStretch(100);
 }
 
 void printFields(Printer &printer, const BoxValues &window, std::span<const PrintField> table,

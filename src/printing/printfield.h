@@ -1,5 +1,7 @@
 #pragma once
 #include "printing/printtable.h"
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -29,7 +31,15 @@ struct PlacedText {
     PrintPosition at;
     double size;
     std::optional<QString> face; // nullopt: the printer's face stays as it is
+    int stretch = 100;           // percent of its normal width (fitline.h narrows a line to fit)
 };
+
+// The font an item prints in on `printer`: its face (else the printer's), size,
+// the printer's boldness, its stretch.
+QFont placedFont(const Printer &printer, const PlacedText &item);
+// The ink of an item's text as it prints: one line in its font (placedFont), at
+// its place, as the printer measures it.
+QRectF placedInk(const Printer &printer, const PlacedText &item);
 
 // Every item of a print table at its position. The overall offset boxes are read
 // once, by the leading-number rule. The size is its font block's where it belongs
@@ -38,8 +48,9 @@ std::vector<PlacedText> placeFields(const BoxValues &window, std::span<const Pri
                                     const char *overallXBox, const char *overallYBox,
                                     std::span<const FontBlock> blocks = {});
 
-// Prints each item as one line at its position, the size (and face) set before it.
-// No page is started or ended.
+// Prints each item as one line at its position, the size (and face) and stretch
+// set before it. No page is started or ended; the printer's stretch is 100 again
+// afterwards, so nothing printed later comes out narrowed.
 void printPlaced(Printer &printer, std::span<const PlacedText> placed);
 
 // Prints every item of a print table (placeFields, then printPlaced).

@@ -21,24 +21,10 @@ bool nothingToPrint(std::span<const PlacedText> placed)
 
 namespace {
 
-// The ink of an item's text as it prints: one line in its own font, at its place.
+// The ink of an item's text as it prints: one line in its own font and stretch, at its place.
 QRectF inkOf(const Printer &printer, const PlacedText &t)
 {
-    const QFont font = Printer::fontFor(t.face.value_or(printer.fontName()), t.size, printer.fontBold());
-    return printer.inkBox(font, t.text).translated(t.at.x, t.at.y);
-}
-
-// Whether `box` lies inside `area`; written so that a position that is no number
-// (NaN) lies outside.
-bool inside(const QRectF &box, const QRectF &area)
-{
-    return box.left() >= area.left() && box.right() <= area.right() && box.top() >= area.top() &&
-           box.bottom() <= area.bottom();
-}
-
-QRectF printableArea(const Printer &printer)
-{
-    return QRectF(QPointF(0, 0), printer.printableSize());
+    return placedInk(printer, t);
 }
 
 // The paper in the coordinates of positions: the printable area and the border around it.
@@ -49,26 +35,49 @@ QRectF paperArea(const Printer &printer)
 
 } // namespace
 
+QRectF printableArea(const Printer &printer)
+{
+    return QRectF(QPointF(0, 0), printer.printableSize());
+}
+
+bool liesInside(const QRectF &box, const QRectF &area)
+{
+    // Written so that a position that is no number lies outside.
+    return box.left() >= area.left() && box.right() <= area.right() && box.top() >= area.top() &&
+           box.bottom() <= area.bottom();
+}
+
+bool startsInside(const PlacedText &item, const QRectF &area)
+{
+    return item.at.x >= area.left() && item.at.x <= area.right() && item.at.y >= area.top() &&
+           item.at.y <= area.bottom();
+}
+
 std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedText> placed)
 {
     const QRectF area = printableArea(printer);
     std::vector<PlacedText> off;
     for (const PlacedText &t : placed)
-        if (hasInk(t.text) && !inside(inkOf(printer, t), area))
+        if (hasInk(t.text) && !liesInside(inkOf(printer, t), area))
             off.push_back(t);
     return off;
 }
 
 OffPageCause offPageCause(const Printer &printer, const PlacedText &item)
 {
-    const QRectF paper = paperArea(printer);
-    if (inside(inkOf(printer, item), paper))
+    const QRectF ink = inkOf(printer, item);
+    if (liesInside(ink, paperArea(printer)))
         return OffPageCause::Margin;
-    const QPointF start(item.at.x, item.at.y);
-    const QRectF area = printableArea(printer);
-    const bool startsInside = start.x() >= area.left() && start.x() <= area.right() && start.y() >= area.top() &&
-                              start.y() <= area.bottom();
-    return startsInside ? OffPageCause::TooLong : OffPageCause::Position;
+    // Positions start at the printable area's corner: on a printer with a border
+    // the whole page sits that much right of and below where it would be on one
+    // without, and an item near the paper's far edges is pushed off it.
+    const QMarginsF border = printer.unprintableMargins();
+    if (border.left() > 0 || border.top() > 0) {
+        const QRectF unshifted(QPointF(0, 0), paperArea(printer).size());
+        if (liesInside(ink, unshifted))
+            return OffPageCause::Shifted;
+    }
+    return startsInside(item, printableArea(printer)) ? OffPageCause::TooLong : OffPageCause::Position;
 }
 
 namespace {
@@ -204,6 +213,8 @@ QString causeWords(OffPageCause cause)
     switch (cause) {
     case OffPageCause::Margin:
         return QStringLiteral("在打印机打印不到的纸边上");
+    case OffPageCause::Shifted:
+        return QStringLiteral("打印机从纸边以内才开始打印，整页随之错开，这一项被挤出了纸张");
     case OffPageCause::TooLong:
         return QStringLiteral("文字太长，超出了纸张");
     case OffPageCause::Position:
@@ -224,15 +235,20 @@ QString marginSentence(const Printer &printer)
     return QStringLiteral("打印机“%1”的纸边%2打印不到。").arg(printer.deviceName(), edges);
 }
 
+// "3" for a move of 3 millimetres either way.
+QString moveMillimetres(double twips)
+{
+    return writtenNumber(std::round(std::abs(twips) / kTwipsPerMillimetre));
+}
+
 // "向左移 3 毫米、向上移 1 毫米".
 QString moveWords(const PageMove &move)
 {
     QStringList parts;
-    const auto mm = [](double twips) { return writtenNumber(std::round(std::abs(twips) / kTwipsPerMillimetre)); };
     if (move.dx != 0)
-        parts << (move.dx < 0 ? QStringLiteral("向左移 %1 毫米") : QStringLiteral("向右移 %1 毫米")).arg(mm(move.dx));
+        parts << (move.dx < 0 ? QStringLiteral("向左移 %1 毫米") : QStringLiteral("向右移 %1 毫米")).arg(moveMillimetres(move.dx));
     if (move.dy != 0)
-        parts << (move.dy < 0 ? QStringLiteral("向上移 %1 毫米") : QStringLiteral("向下移 %1 毫米")).arg(mm(move.dy));
+        parts << (move.dy < 0 ? QStringLiteral("向上移 %1 毫米") : QStringLiteral("向下移 %1 毫米")).arg(moveMillimetres(move.dy));
     return parts.join(QStringLiteral("、"));
 }
 
@@ -244,23 +260,48 @@ QString settingWords(const PageMove &move, const PageMovePlace &place)
     const auto change = [&](const QString &what, double now, double by) {
         if (by == 0)
             return;
-        if (place.eachOf) {
-            const QString amount = writtenNumber(std::round(std::abs(by) / kTwipsPerMillimetre));
-            changes << (by < 0 ? QStringLiteral("%1都减少 %2") : QStringLiteral("%1都增加 %2")).arg(what, amount);
-        } else {
+        if (place.eachOf)
+            changes << (by < 0 ? QStringLiteral("%1都减少 %2") : QStringLiteral("%1都增加 %2")).arg(what, moveMillimetres(by));
+        else
             changes << QStringLiteral("%1改为 %2").arg(what,
                                                      writtenNumber(std::round((now + by) / kTwipsPerMillimetre * 100) / 100));
-        }
     };
     if (place.across.isEmpty() && place.down.isEmpty())
-        return QStringLiteral("这个窗口没有移动整页的设置，请在%1中把各项都这样移动，按“保存”后再打印。").arg(place.where);
+        return QStringLiteral("这个窗口没有移动整页的设置，请在%1中按“修改”，把各项都这样移动，按“保存”后再打印。")
+            .arg(place.where);
     change(place.across, place.acrossNow, move.dx);
     change(place.down, place.downNow, move.dy);
-    QString s = QStringLiteral("请在%1中把%2（毫米），按“保存”后再打印")
+    QString s = QStringLiteral("请在%1中按“修改”，把%2（毫米），按“保存”后再打印。")
                     .arg(place.where, changes.join(QStringLiteral("，")));
-    if (!place.note.isEmpty())
-        s += QStringLiteral("；") + place.note;
-    return s + QStringLiteral("。");
+    if (place.otherWindows > 0)
+        s += QStringLiteral("这个设置是整个程序的：另外 %1 个窗口打印的内容也会%2，它们的单子会偏离格子，"
+                            "除非把它们的纸在打印机里也同样挪动。")
+                 .arg(place.otherWindows)
+                 .arg(moveWords(move));
+    return s;
+}
+
+// Where a move is larger than the printer's border on its side, the items leave
+// their boxes by more than the border shifted them: the paper has to move with
+// them. "" where the move keeps within the border.
+QString paperMoveWords(const Printer &printer, const PageMove &move)
+{
+    const QMarginsF border = printer.unprintableMargins();
+    const double acrossBorder = move.dx < 0 ? border.left() : border.right();
+    const double downBorder = move.dy < 0 ? border.top() : border.bottom();
+    if (std::abs(move.dx) <= acrossBorder && std::abs(move.dy) <= downBorder)
+        return {};
+    return QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也%1放。")
+        .arg(moveWords(move));
+}
+
+// The items of `items` as a list of their names (their text where they have none).
+QString itemList(const std::vector<PlacedText> &items)
+{
+    QStringList names;
+    for (const PlacedText &t : items)
+        names << (t.name.isEmpty() ? QStringLiteral("“%1”").arg(cutShort(t.text, 12)) : t.name);
+    return names.join(QStringLiteral("、"));
 }
 
 } // namespace
@@ -274,7 +315,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
     for (std::size_t i = 0; i < off.size(); ++i) {
         const PlacedText &t = off[i];
         const OffPageCause cause = offPageCause(printer, t);
-        marginCause = marginCause || cause == OffPageCause::Margin;
+        marginCause = marginCause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted;
         tooLong = tooLong || cause == OffPageCause::TooLong;
         if (i >= kNamedAtMost)
             continue;
@@ -290,11 +331,28 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
     if (marginCause)
         text += QStringLiteral("原因：") + marginSentence(printer) + QLatin1Char('\n');
     const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
-    if (const std::optional<PageMove> move = leastPageMove(printer, all)) {
+    // Items the window's settings do not move: told apart; the move is worked out
+    // for the rest.
+    const auto isFixed = [&](const PlacedText &t) { return place && t.box && place->fixedBoxes.contains(QLatin1String(t.box)); };
+    std::vector<PlacedText> movable, fixedOff;
+    for (const PlacedText &t : all)
+        if (!isFixed(t))
+            movable.push_back(t);
+    for (const PlacedText &t : off)
+        if (isFixed(t))
+            fixedOff.push_back(t);
+    if (!fixedOff.empty()) {
+        text += QStringLiteral("%1的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")
+                    .arg(itemList(fixedOff));
+        if (fixedOff.size() == off.size())
+            return text + QLatin1Char('\n');
+    }
+    if (const std::optional<PageMove> move = leastPageMove(printer, movable)) {
         text += QStringLiteral("办法：把整页%1就能都打印出来。").arg(moveWords(*move));
         text += place ? settingWords(*move, *place) : QStringLiteral("这个窗口没有移动整页的设置。");
+        text += paperMoveWords(printer, *move);
     } else {
-        const QRectF ink = inkOfAll(printer, all);
+        const QRectF ink = inkOfAll(printer, movable);
         text += QStringLiteral("整页怎样移动都不能让这些内容都打印出来");
         if (ink.width() > area.width())
             text += QStringLiteral("：要打印的内容宽 %1 毫米，可打印范围只有 %2 毫米宽")

@@ -1,6 +1,9 @@
 #pragma once
 #include "printing/printfield.h"
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,6 +26,13 @@ bool hasInk(const QString &text);
 // True when no item of the run has ink: the run would put nothing on the page.
 bool nothingToPrint(std::span<const PlacedText> placed);
 
+// The area positions print in on `printer` (Printer::printableSize), from (0, 0).
+QRectF printableArea(const Printer &printer);
+// Whether `box` lies inside `area`; a box that is no number (NaN) lies outside.
+bool liesInside(const QRectF &box, const QRectF &area);
+// Whether where `item` starts lies inside `area`.
+bool startsInside(const PlacedText &item, const QRectF &area);
+
 // The items with ink that do not print whole inside the printer's printable area:
 // the ink of each item's text (one line in the font it prints in, as the printer
 // measures it) must lie inside it.
@@ -31,6 +41,8 @@ std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedTe
 // Why an item does not print whole.
 enum class OffPageCause {
     Margin,   // its ink lies on the paper, in the border the printer cannot print on
+    Shifted,  // it lies off the paper only because the printer's border shifts the page:
+              // positions start at the printable area's corner, not the paper's
     TooLong,  // it starts inside the printable area, but its text runs off the paper
     Position, // where it starts lies off the paper: the offsets put it there
 };
@@ -56,7 +68,16 @@ struct PageMovePlace {
     QString down;   // what moves everything down
     double acrossNow = 0, downNow = 0; // what they hold now, in twips
     bool eachOf = false;               // across and down name several boxes, each to change by the move
-    QString note;                      // what else the move does; empty: nothing
+    // A setting of the whole program: how many other windows it moves as well
+    // (their forms then sit that far off their boxes too); 0: it moves this window only.
+    int otherWindows = 0;
+    // Boxes whose items these settings do not move (the digits of a post code in
+    // fixed places): a move is worked out without them, and one of them off the
+    // page is told that no setting brings it on.
+    QStringList fixedBoxes;
+    // Opens the setting over the window, its boxes open to change; the window goes
+    // on as typed. Empty: the window cannot open it from its question.
+    std::function<void()> open;
 };
 
 // The question of a run with items off the page: each item named as the user

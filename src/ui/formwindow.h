@@ -71,6 +71,9 @@ public:
 
     // Runs activate() once after the window is first shown.
     virtual void activate() {}
+    // Opened over another window to change what it shows (from a print's
+    // question): its boxes open for typing, as its "修改" does. By default nothing.
+    virtual void openForChange() {}
 
     // How a message names a printed item to the user: its own name where it has
     // one (a font block's), else the caption of the label that stands just left of

@@ -12,6 +12,8 @@ namespace mq::test {
 // them anyway, and what was asked is checked.
 inline const QString kPrintAnyway = QStringLiteral("仍要打印吗？");
 
+// The question is a message box where the window cannot open the setting it
+// names, else a choice that offers it ("修改设置").
 inline void printAnyway(ScriptedDialogs &dialogs)
 {
     dialogs.known = [](const Message &m) -> std::optional<MsgResult> {
@@ -19,12 +21,19 @@ inline void printAnyway(ScriptedDialogs &dialogs)
             return MsgResult::Yes;
         return std::nullopt;
     };
+    dialogs.knownChoice = [](const Choice &c) -> std::optional<QString> {
+        if (c.text.contains(kPrintAnyway) && c.buttons.contains(QStringLiteral("仍然打印")))
+            return QStringLiteral("仍然打印");
+        return std::nullopt;
+    };
 }
 
 inline bool askedToPrintAnyway(const ScriptedDialogs &dialogs)
 {
     return std::any_of(dialogs.shown.cbegin(), dialogs.shown.cend(),
-                       [](const ShownMessage &s) { return s.message.text.endsWith(kPrintAnyway); });
+                       [](const ShownMessage &s) { return s.message.text.endsWith(kPrintAnyway); }) ||
+           std::any_of(dialogs.choices.cbegin(), dialogs.choices.cend(),
+                       [](const ShownChoice &s) { return s.choice.text.contains(kPrintAnyway); });
 }
 
 struct PrintCase {

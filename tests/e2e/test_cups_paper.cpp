@@ -6,7 +6,6 @@
 #include "support/privatecupsd.h"
 #include "support/windows/windowfixture.h"
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -101,6 +100,7 @@ private slots:
 
         QTemporaryDir dir;
         bool asked = false;
+        QString question; // the question asked before the print, if any
         {
             SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
             p.realPrinter().setSystemPrinterName(queue);
@@ -108,6 +108,7 @@ private slots:
             const int before = cupsd_->completedJobs(queue).size();
             c.print(p);
             asked = askedToPrintAnyway(p.scripted());
+            question = p.scripted().lastTold(kPrintAnyway);
             p.printer().endDoc();
             QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
             QVERIFY(p.savedPdfs().isEmpty());
@@ -140,83 +141,92 @@ private slots:
         // for what leaves the whole page, and its ink stops at the page's edge).
         const double over = std::max(far.x() - (paper.pagePt.width() - margins.right()),
                                      far.y() - (paper.pagePt.height() - margins.bottom()));
-        const QString question = both + QStringLiteral(" / past the imageable area by %1 pt").arg(over);
+        const QString account = both + QStringLiteral(" / past the imageable area by %1 pt").arg(over);
         if (pdfAsked || over > kOneMillimetrePt)
-            QVERIFY2(asked, qPrintable(question));
+            QVERIFY2(asked, qPrintable(account));
         else if (over < -kOneMillimetrePt)
-            QVERIFY2(!asked, qPrintable(question));
-        // 中铁快运's lowest line ends 1 mm above its paper's edge: the margins cut it.
-        if (QString::fromUtf8(c.name) == QStringLiteral("中铁快运") && queue == QLatin1String("mq-a4-margins"))
-            QVERIFY2(asked, qPrintable(question));
+            QVERIFY2(!asked, qPrintable(account));
+        // 中铁快运's lowest line ends 1 mm above its paper's edge: the margins cut
+        // it, and the question names them as the cause.
+        if (QString::fromUtf8(c.name) == QStringLiteral("中铁快运") && queue == QLatin1String("mq-a4-margins")) {
+            QVERIFY2(asked, qPrintable(account));
+            QVERIFY2(question.contains(QStringLiteral("原因：打印机“mq-a4-margins”的纸边")), qPrintable(question));
+            QVERIFY2(!question.contains(QStringLiteral("位置在纸张以外")), qPrintable(question));
+        }
     }
 
-    // On a printer that cannot print on 12 pt around the paper, 申通快递 with an
-    // 11-digit mobile asks before it prints: the question names the printer's
-    // margin, the least move of the whole page and "普通打印设置". With that move
-    // set there (修改, the millimetres, 保存), the same waybill prints without a
-    // question, its ink within 20 twips of the PDF's moved by the margin and the move.
-    void aPrinterWithMarginsIsToldWhatToChange()
+    // On a printer that cannot print on 12 pt around the paper, a waybill of
+    // ordinary data (an 11-digit mobile in its phone box, the first customer's
+    // address) with a line that starts inside the printable area and would run
+    // about 2.3 mm into the border (the mobile; in 鑫飞鸿速递 the destination)
+    // prints without a question: the line is narrowed to end inside. The job
+    // completes; on the page every dot of ink lies inside the printable area,
+    // starting where the PDF puts it moved by the margin (within 20 twips), the
+    // right edge no further than the PDF's.
+    void aMobileIntoTheMarginIsNarrowedToFit_data()
     {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("phoneBox");
+        QTest::newRow("申通快递") << "stkd" << "Text24";
+        QTest::newRow("中通速递") << "ztsd" << "Text24";
+        QTest::newRow("代发快递") << "dfkd" << "Text24";
+        QTest::newRow("鑫飞鸿速递") << "xfhsd" << "Text10";
+    }
+    void aMobileIntoTheMarginIsNarrowedToFit()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, phoneBox);
         const QString queue = QStringLiteral("mq-a4-12pt");
-        const auto sto = [](Platform &p) {
-            pressAndClose(p, "stkd", "Command3", [](FormWindow &w) { enter(w, "Text24", "13912345678"); });
+        constexpr double kMarginPt = 12;
+        const auto print = [&](Platform &p) {
+            pressAndClose(p, form, QStringLiteral("Command3"),
+                          [&](FormWindow &w) { enter(w, phoneBox, QStringLiteral("13912345678")); });
+        };
+        const auto told = [](const ScriptedDialogs &d) {
+            QStringList texts;
+            for (const ShownMessage &m : d.shown)
+                texts << m.message.text;
+            return texts.join(QStringLiteral("\n---\n"));
         };
         PdfPlatform pdf;
-        sto(pdf);
-        QVERIFY(!askedToPrintAnyway(pdf.scripted()));
+        print(pdf);
+        QVERIFY2(!askedToPrintAnyway(pdf.scripted()), qPrintable(told(pdf.scripted())));
         pdf.printer().endDoc();
         const PageInk drawn = inkOfFirstPage(pdf.pdfPrinter().lastPdfPath());
         QVERIFY2(drawn.error.isEmpty(), qPrintable(drawn.error));
         Database::closeAll();
 
         QTemporaryDir dir;
-        SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
-        p.realPrinter().setSystemPrinterName(queue);
-        const int before = cupsd_->completedJobs(queue).size();
-        p.scripted().answers.push_back(MsgResult::No);
-        sto(p);
-        QVERIFY(askedToPrintAnyway(p.scripted()));
-        const QString told = p.scripted().last()->message.text;
-        qInfo("%s", qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("原因：打印机“mq-a4-12pt”的纸边有 4.2 毫米打印不到。")), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("请在主窗口的“普通打印设置”中把")), qPrintable(told));
-        const QRegularExpressionMatch across = QRegularExpression(QStringLiteral("向(左|右)移 (\\d+) 毫米")).match(told);
-        const QRegularExpressionMatch down = QRegularExpression(QStringLiteral("向(上|下)移 (\\d+) 毫米")).match(told);
-        QVERIFY2(across.hasMatch() || down.hasMatch(), qPrintable(told));
-        const auto signedMm = [](const QRegularExpressionMatch &m, const QString &negative) {
-            return m.hasMatch() ? (m.captured(1) == negative ? -1 : 1) * m.captured(2).toInt() : 0;
-        };
-        const int dx = signedMm(across, QStringLiteral("左")), dy = signedMm(down, QStringLiteral("上"));
-        if (dx != 0)
-            QVERIFY2(told.contains(QStringLiteral("“打印内容左右移动”改为 %1").arg(dx)), qPrintable(told));
-        if (dy != 0)
-            QVERIFY2(told.contains(QStringLiteral("“打印內容上下移动”改为 %1").arg(dy)), qPrintable(told));
-        QCOMPARE(cupsd_->completedJobs(queue).size(), before); // 否: nothing printed
-        // The 11-digit mobile runs 2.3 mm into the right margin: 3 mm to the left.
-        QCOMPARE(dx, -3);
-        QCOMPARE(dy, 0);
-
-        pressAndClose(p, "dyjsz", "Command4", [&](FormWindow &w) {
-            click(w, "Command1");
-            enter(w, "Text4", QString::number(dx));
-            enter(w, "Text5", QString::number(dy));
-        });
-        p.scripted().shown.clear();
-        sto(p);
-        QVERIFY(!askedToPrintAnyway(p.scripted()));
-        p.printer().endDoc();
-        QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
+        {
+            SpoolPlatform p(dir.path(), SpoolPlatform::System::Cups);
+            p.realPrinter().setSystemPrinterName(queue);
+            const int before = cupsd_->completedJobs(queue).size();
+            print(p);
+            QVERIFY2(!askedToPrintAnyway(p.scripted()), qPrintable(told(p.scripted())));
+            p.printer().endDoc();
+            QTRY_COMPARE_WITH_TIMEOUT(cupsd_->completedJobs(queue).size(), before + 1, 30000);
+            QVERIFY(p.savedPdfs().isEmpty());
+        }
         const PageInk paper = inkOfFirstPage(cupsd_->deviceFile(queue));
         cupsd_->clearDevice(queue);
         QVERIFY2(paper.error.isEmpty(), qPrintable(paper.error));
         const QString both = describe(drawn) + QStringLiteral(" / on paper: ") + describe(paper);
+        qInfo("%s", qPrintable(both));
+
         constexpr double kTwentyTwipsPt = 1;
-        const QPointF moved = QPointF(12, 12) + QPointF(dx, dy) * 57 / 20; // the margin, then the move in twips
-        const QRectF expected = drawn.inkPt.translated(moved);
+        const QRectF printable =
+            QRectF(QPointF(0, 0), paper.pagePt).marginsRemoved(QMarginsF(kMarginPt, kMarginPt, kMarginPt, kMarginPt));
+        const QRectF expected = drawn.inkPt.translated(kMarginPt, kMarginPt);
+        // The page is read back in dots of half a point: an edge on the border's
+        // line may show half a point across it.
+        constexpr double kDotPt = 0.5;
+        QVERIFY2(paper.inkPt.left() >= printable.left() - kDotPt && paper.inkPt.top() >= printable.top() - kDotPt &&
+                     paper.inkPt.right() <= printable.right() + kDotPt &&
+                     paper.inkPt.bottom() <= printable.bottom() + kDotPt,
+                 qPrintable(both));
         QVERIFY2(qAbs(paper.inkPt.left() - expected.left()) <= kTwentyTwipsPt, qPrintable(both));
         QVERIFY2(qAbs(paper.inkPt.top() - expected.top()) <= kTwentyTwipsPt, qPrintable(both));
-        QVERIFY2(qAbs(paper.inkPt.right() - expected.right()) <= kTwentyTwipsPt, qPrintable(both));
+        QVERIFY2(paper.inkPt.right() <= expected.right() + kTwentyTwipsPt, qPrintable(both));
         QVERIFY2(qAbs(paper.inkPt.bottom() - expected.bottom()) <= kTwentyTwipsPt, qPrintable(both));
     }
 };

@@ -3,6 +3,9 @@
 #include "support/windows/windowfixture.h"
 #include "printing/printfield.h"
 #include <QSet>
+#include "waybill/core/waybillform.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
+#include <cstdio>
 
 using namespace mq;
 using namespace mq::test;
@@ -15,6 +18,46 @@ class TestItemNames : public WindowTest {
     Q_OBJECT
 
 private slots:
+
+    void dumpNamesTmp()
+    {
+        const QStringList forms = qEnvironmentVariable("MQ_DUMP").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &form : forms) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            if (!win) continue;
+            printf("=== %s %s\n", qPrintable(form), qPrintable(win->windowTitle()));
+            for (const PrintedNames &t : printedNamesOf(*win)) {
+                std::span<const PrintField> fields; if (qobject_cast<const WaybillForm *>(win.get()) || qobject_cast<const FixedLayoutWaybillForm *>(win.get())) fields = printFieldsOf(*win);
+                for (qsizetype i = 0; i < t.names.size(); ++i) {
+                    const QByteArray box = t.boxes[i].toLatin1();
+                    PlacedText item{};
+                    item.box = box.constData();
+                    item.name = t.names[i];
+                    QString keys;
+                    if (i < qsizetype(fields.size())) keys = QString("%1/%2").arg(fields[i].xKey ? fields[i].xKey : "-", fields[i].yKey ? fields[i].yKey : "-");
+                    printf("Q %s [%s] label=%s : %s\n", box.constData(), qPrintable(keys), qPrintable(win->labelBeside(t.boxes[i])), qPrintable(win->printedName(item)));
+                }
+                printf("--\n");
+            }
+            if (const auto *carrier = qobject_cast<const CarrierWindow *>(win.get()))
+                for (const QString &n : carrier->offsetBoxNames()) printf("E %s\n", qPrintable(n));
+            QStringList keys;
+            if (qobject_cast<const WaybillForm *>(win.get())) keys = layoutKeys(*win);
+            win->close(); win.reset();
+            if (!keys.isEmpty()) {
+                QStringList lines{"[MyApp]"};
+                for (const QString &k : keys) lines << k + "=x";
+                writeFile(layoutPath(*p, form), lines);
+                p->scripted().shown.clear();
+                win = openWindow(*p, form);
+                settle();
+                for (const auto &s : p->scripted().shown) printf("S %s\n", qPrintable(s.message.detail));
+                for (const QString &k : keys) printf("K %s editor=%s\n", qPrintable(k), qPrintable(editorOf(*win, k)));
+                win->close(); win.reset();
+                QFile::remove(layoutPath(*p, form));
+            }
+        }
+    }
     void namedAsTheFormReads_data()
     {
         QTest::addColumn<QString>("form");
@@ -90,10 +133,9 @@ private slots:
         open("stkd");
         for (const char *box : {"Text16", "Text46", "Text47", "Text48"})
             w->setText(QString::fromLatin1(box), QStringLiteral("9"));
-        p->scripted().answers.push_back(MsgResult::No);
-        printOnce();
-        QCOMPARE(p->scripted().shown.size(), 1);
-        const QString told = p->scripted().last()->message.text;
+        printOnce(); // not printed: the default of the question
+        QCOMPARE(p->scripted().told.size(), 1);
+        const QString told = p->scripted().told.last();
         for (const char *unit : {"年", "月", "日", "时"})
             QVERIFY2(told.contains(QStringLiteral("\n时间（%1）“9”：").arg(QString::fromUtf8(unit))), qPrintable(told));
     }
@@ -105,19 +147,19 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("margin"); // twips on the right the printer cannot print on
         QTest::addColumn<QString>("place");
-        const QString wide = QStringLiteral("请在主窗口的“普通打印设置”中把“打印内容左右移动”改为 -");
+        const QString wide = QStringLiteral("请在主窗口的“普通打印设置”中按“修改”，把“打印内容左右移动”改为 -");
         QTest::newRow("stkd") << "stkd" << 1000 << wide;
         QTest::newRow("zjsdsyd") << "zjsdsyd" << 4000 << wide;
         QTest::newRow("gznd") << "gznd" << 4000 << wide;
         // The envelope: every row of its settings tab.
-        QTest::newRow("fivetolm") << "fivetolm" << 1000
-                                  << "请在“标准信封打印设置”中把收件人和发件人各行的“左右”都减少 ";
+        QTest::newRow("fivetolm") << "fivetolm" << 3000
+                                  << "请在“标准信封打印设置”中按“修改”，把收件人和发件人各行的“左右”都减少 ";
         // The window's own overall offset: the row of its editor.
-        QTest::newRow("ttkd") << "ttkd" << 4000 << "请在“天天快递打印设置”中把“整体 左右”改为 -";
-        QTest::newRow("htky2") << "htky2" << 2500 << "中把“整体 左右”改为 -";
+        QTest::newRow("ttkd") << "ttkd" << 4000 << "请在“天天快递打印设置”中按“修改”，把“整体 左右”改为 -";
+        QTest::newRow("htky2") << "htky2" << 2500 << "中按“修改”，把“整体 左右”改为 -";
         QTest::newRow("tytolmgn")
-            << "tytolmgn" << 4000 << "请在“通用快递打印（国内）打印机设置”中把“整体调整 左右”改为 -";
-        QTest::newRow("tytolmgj") << "tytolmgj" << 4000 << "中把“整体调整 左右”改为 -";
+            << "tytolmgn" << 4000 << "请在“通用快递打印（国内）打印机设置”中按“修改”，把“整体调整 左右”改为 -";
+        QTest::newRow("tytolmgj") << "tytolmgj" << 5000 << "中按“修改”，把“整体调整 左右”改为 -";
     }
     void questionSaysWhereToMoveThePage()
     {
@@ -126,14 +168,14 @@ private slots:
         QFETCH(QString, place);
         open(form);
         p->recorder().margins = QMarginsF(0, 0, margin, 0);
-        p->scripted().known = [](const Message &m) -> std::optional<MsgResult> {
-            return m.text.endsWith(QStringLiteral("仍要打印吗？")) ? std::optional(MsgResult::No) : std::nullopt;
-        };
+        // Not printed: the default of the question.
         click(*w, form == QLatin1String("fivetolm") ? QStringLiteral("Command1") : printButtonOf(*w)); // C5
-        const ShownMessage *told = p->scripted().last();
-        QVERIFY(told);
-        QVERIFY2(told->message.text.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told->message.text));
-        QVERIFY2(told->message.text.contains(place), qPrintable(told->message.text));
+        const QString told = p->scripted().lastTold(QStringLiteral("仍要打印吗？"));
+        QVERIFY2(told.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told));
+        QVERIFY2(told.contains(place), qPrintable(told));
+        // The program-wide setting says what else it moves.
+        if (place.contains(QStringLiteral("普通打印设置")))
+            QVERIFY2(told.contains(QStringLiteral("这个设置是整个程序的：另外 30 个窗口打印的内容也会向左移 ")), qPrintable(told));
         QVERIFY(p->recorder().texts().isEmpty());
     }
 

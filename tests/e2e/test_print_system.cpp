@@ -60,16 +60,16 @@ private slots:
         FormWindow &w = *sto;
         // The recipient's mobile, 180 mm from the left, runs past the 18 pt margin:
         // asked first, printed as the user says.
-        p.scripted().answers.push_back(MsgResult::Yes);
+        p.scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         pressPrint(w);
         QTRY_COMPARE(p.system().taken().size(), 1);
         const Submission s = p.system().taken().first();
         QCOMPARE(s.printer, QString("窄边打印机"));
         QCOMPARE(s.title, QString("申通快递"));
         QTRY_VERIFY(!QFile::exists(s.file)); // the spool file goes once the printer has it
-        QCOMPARE(p.scripted().shown.size(), 1);
-        const QString asked = p.scripted().shown.first().message.text;
-        QVERIFY2(asked.contains("“13900000000”") && asked.endsWith("仍要打印吗？"), qPrintable(asked));
+        QCOMPARE(p.scripted().told.size(), 1);
+        const QString asked = p.scripted().told.first();
+        QVERIFY2(asked.contains("“13900000000”") && asked.contains("仍要打印吗？"), qPrintable(asked));
         QVERIFY(p.savedPdfs().isEmpty());
 
         // The recipient contact of the fresh window's first customer lies at its

@@ -89,16 +89,22 @@ private slots:
         QCOMPARE(qsizetype(printFieldsOf(*w).size()), table.size());
         // Fields pushed off the paper are told first; the user prints them anyway.
         // 伟仕博's "到付" tick box lies 4 mm from its paper's right edge: a tick fits
-        // there, the three characters "v15" do not.
-        const bool offThePage = dx >= 1e6 || form == "wsbgjjy";
+        // there, the three characters "v15" run a little past it and are narrowed to
+        // end on the paper, at its place; moved 1 mm further right they cannot be.
+        const bool wsb = form == QLatin1String("wsbgjjy");
+        const bool offThePage = dx >= 1e6 || (wsb && dx > 0);
         if (offThePage)
-            p->scripted().answers.push_back(MsgResult::Yes);
+            p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         expectEveryFieldAt(*p, *w, table, dx, dy);
-        if (offThePage)
-            QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
-        if (form == "wsbgjjy")
-            QVERIFY2(p->scripted().last()->message.text.contains("\n到付“v15”："),
-                     qPrintable(p->scripted().last()->message.text));
+        const QString asked = p->scripted().lastTold(QStringLiteral("仍要打印吗"));
+        QCOMPARE(!asked.isEmpty(), offThePage);
+        if (wsb && offThePage)
+            QVERIFY2(asked.contains("\n到付“v15”："), qPrintable(asked));
+        if (wsb && !offThePage) {
+            const PrintRecord *tick = p->recorder().findText(QStringLiteral("v15"));
+            QVERIFY(tick);
+            QVERIFY2(tick->stretch >= 80 && tick->stretch < 100, qPrintable(QString::number(tick->stretch)));
+        }
     }
 
     // The sizes of the tables as the paper forms count their fields.

@@ -190,9 +190,9 @@ private slots:
         open("sekd");
         const QString item(300, QChar(0x6587));
         enter(*w, "Text26", item);
-        p->scripted().answers.push_back(MsgResult::Yes);
+        p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         const QHash<QString, PrintRecord> at = printByBox();
-        QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
+        QVERIFY(!p->scripted().lastTold(QStringLiteral("仍要打印吗")).isEmpty());
         QCOMPARE(at["Text26"].text, item);
     }
 };

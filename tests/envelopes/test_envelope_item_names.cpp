@@ -25,11 +25,11 @@ private slots:
         QFETCH(QString, party);
         open("fivetolm");
         w->setText(offset, QStringLiteral("28000"));
-        p->scripted().shown.clear();
-        p->scripted().answers.push_back(MsgResult::No);
+        p->scripted().told.clear();
+        p->scripted().choiceAnswers.push_back(QStringLiteral("不打印"));
         click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::General).print));
-        QCOMPARE(p->scripted().shown.size(), 1);
-        const QString told = p->scripted().last()->message.text;
+        QCOMPARE(p->scripted().told.size(), 1);
+        const QString told = p->scripted().told.last();
         QVERIFY2(told.contains("仍要打印吗"), qPrintable(told));
         for (int digit = 1; digit <= 6; ++digit)
             QVERIFY2(told.contains(QStringLiteral("\n%1邮编第 %2 位“").arg(party).arg(digit)), qPrintable(told));

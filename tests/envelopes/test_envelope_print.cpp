@@ -203,12 +203,12 @@ private slots:
         QVERIFY(writeSettings(*p, {"[MyApp]", "text33=28000"})); // 491 mm to the right
         open("fivetolm");
         p->scripted().shown.clear();
-        p->scripted().answers.push_back(printAnyway ? MsgResult::Yes : MsgResult::No);
+        p->scripted().choiceAnswers.push_back(printAnyway ? QStringLiteral("仍然打印") : QStringLiteral("不打印"));
         press(EnvelopeKind::C5);
-        QCOMPARE(p->scripted().shown.size(), 1);
-        const Message &m = p->scripted().last()->message;
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &m = p->scripted().choices.last().choice;
         QVERIFY2(m.text.contains("仍要打印吗") && m.text.contains(kCustomers[0].dzh), qPrintable(m.text));
-        QCOMPARE(m.buttons, MsgButtons::YesNo);
         QCOMPARE(printer().texts().size(), printAnyway ? 18 : 0);
         QVERIFY(!p->printer().jobOpen());
         QVERIFY(!p->printer().hasOwnPageSetup());

@@ -1,3 +1,4 @@
+#include "waybill/core/printrunready.h"
 #include "fixedfixture.h"
 #include "printing/printfield.h"
 #include <QPointF>
@@ -54,18 +55,22 @@ private slots:
         QVERIFY(writeFile(layoutPath(*p, "zjsdsyd"), {"[MyApp]", key + "=" + twips}));
         open("zjsdsyd");
         enter(*w, "Text15", "10");
-        p->scripted().answers.push_back(answer);
+        // The window can open its offsets from the question: it offers that too.
+        p->scripted().choiceAnswers.push_back(answer == MsgResult::Yes ? QStringLiteral("仍然打印")
+                                                                       : QStringLiteral("不打印"));
         printOnce();
-        QCOMPARE(p->scripted().shown.size(), 1);
-        const Message &told = p->scripted().last()->message;
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &told = p->scripted().choices.last().choice;
         // The item named as the offset editor names its row, by what it prints and
         // where it would land; nothing else.
         QVERIFY2(told.text.contains("\n代收款“¥10.00”："), qPrintable(told.text));
         QCOMPARE(told.text.count("毫米，距上"), 1);
-        QVERIFY(told.text.endsWith("仍要打印吗？"));
+        QVERIFY2(told.text.contains("仍要打印吗？按“修改设置”就在这里打开"), qPrintable(told.text));
         QCOMPARE(told.title, QString("打印"));
-        QCOMPARE(told.buttons, MsgButtons::YesNo);
-        QCOMPARE(told.defaultButton, MsgResult::No);
+        QCOMPARE(told.buttons, OffPageQuestion::buttons());
+        QCOMPARE(told.defaultButton, 2);
+        QCOMPARE(told.escapeButton, 2);
         if (!printed) {
             QVERIFY(p->recorder().records.isEmpty());
             QVERIFY(!p->printer().jobOpen());
@@ -98,10 +103,9 @@ private slots:
         QFETCH(QString, first);
         open(form);
         w->setText("Text1", "22800"); // the overall offset: 400 mm to the right
-        p->scripted().answers.push_back(MsgResult::No);
-        printOnce();
-        QCOMPARE(p->scripted().shown.size(), 1);
-        const QString told = p->scripted().last()->message.text;
+        printOnce();                  // not printed: the default of the question
+        QCOMPARE(p->scripted().told.size(), 1);
+        const QString told = p->scripted().told.last();
         static const QRegularExpression controlName(QStringLiteral("(Text|Label|Combo|Command|Option|Check)\\d+"));
         QVERIFY2(!told.contains(controlName), qPrintable(told));
         const QStringList lines = told.split(QLatin1Char('\n'));

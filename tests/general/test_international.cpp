@@ -192,7 +192,7 @@ private slots:
         settle();
         // Fields pushed off the paper are told first; the user prints them anyway.
         if (dy >= 40000)
-            p->scripted().answers.push_back(MsgResult::Yes);
+            p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         const QList<PrintRecord> after = printOnce();
         QCOMPARE(after.size(), before.size());
         for (qsizetype i = 0; i < after.size(); ++i) {

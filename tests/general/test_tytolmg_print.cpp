@@ -183,10 +183,10 @@ private slots:
         const QString longAddress = QString(300, QChar(0x5730));
         enter(*w, "Text31", QString());
         w->setText("Text30", longAddress);
-        p->scripted().answers.push_back(MsgResult::Yes);
+        p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         click(*w, "Command3");
-        QCOMPARE(p->scripted().shown.size(), 1);
-        QVERIFY(p->scripted().last()->message.text.contains("仍要打印吗"));
+        QCOMPARE(p->scripted().told.size(), 1);
+        QVERIFY(p->scripted().told.last().contains("仍要打印吗"));
         QVERIFY(printed(longAddress));
         QVERIFY(printed(kSender.lxr));
         QVERIFY(!p->recorder().findText(kCustomers[0].sj));

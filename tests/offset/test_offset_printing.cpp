@@ -107,9 +107,9 @@ private slots:
         QVERIFY(seedAdjustment(p->programFolder(), "0", "40000"));
         openFilled("dfkd");
         // Told first that the fields fall off the paper; printed when the user says so.
-        p->scripted().answers.push_back(MsgResult::Yes);
+        p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         const QHash<QString, PrintRecord> at = printByBox();
-        QVERIFY(p->scripted().last() && p->scripted().last()->message.text.contains("仍要打印吗"));
+        QVERIFY(!p->scripted().told.isEmpty() && p->scripted().told.last().contains("仍要打印吗"));
         QCOMPARE(at["Text17"].y, 5700.0 + 40000);
     }
 

@@ -198,21 +198,22 @@ private slots:
         QVERIFY(writeFile(layoutPath(*p, "pldy"), {"[MyApp]", "text16=22800"}));
         open("pldy");
         w->setText("Text4", "2");
-        p->scripted().answers = {answer, MsgResult::Yes};
+        p->scripted().choiceAnswers = {answer == MsgResult::Yes ? QStringLiteral("仍然打印") : QStringLiteral("不打印")};
+        p->scripted().answers = {MsgResult::Yes};
         p->recorder().clear();
         click(*w, "Command1");
-        const Message &told = p->scripted().shown.first().message;
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &told = p->scripted().choices.first().choice;
         QVERIFY2(told.text.contains("公司名称“上海远方贸易”"), qPrintable(told.text));
         QVERIFY(!told.text.contains("南京路"));
-        QVERIFY(told.text.endsWith("仍要打印吗？"));
-        QCOMPARE(told.buttons, MsgButtons::YesNo);
-        QCOMPARE(told.defaultButton, MsgResult::No);
+        QVERIFY(told.text.contains("仍要打印吗？"));
+        QCOMPARE(told.defaultButton, 2); // 不打印
         QCOMPARE(countRecords(p->recorder(), PrintRecord::PageStart), pages);
         if (answer == MsgResult::No) {
-            QCOMPARE(p->scripted().shown.size(), 1);
+            QVERIFY(p->scripted().shown.isEmpty());
             QVERIFY(p->recorder().records.isEmpty());
         } else {
-            QCOMPARE(messages().mid(1), (QStringList{"你将打印快递单，是否确认打印？", "打印结束，按确定后退出"}));
+            QCOMPARE(messages(), (QStringList{"你将打印快递单，是否确认打印？", "打印结束，按确定后退出"}));
         }
     }
 

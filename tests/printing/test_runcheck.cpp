@@ -185,6 +185,9 @@ private slots:
         QTest::newRow("ink in the right border") << "AB" << 3300.0 << 0.0 << int(C::Margin);
         QTest::newRow("ink in the bottom border") << "AB" << 0.0 << 2400.0 << int(C::Margin);
         QTest::newRow("ink in the top border") << "AB" << 0.0 << -100.0 << int(C::Margin);
+        // Positions start 240 twips in: on a printer without a border these would lie on the paper.
+        QTest::newRow("pushed off the bottom by the border") << "AB" << 0.0 << 2600.0 << int(C::Shifted);
+        QTest::newRow("pushed off the right by the border") << "AB" << 3500.0 << 0.0 << int(C::Shifted);
         QTest::newRow("starts inside, runs off the paper") << "ABCDEFGH" << 3000.0 << 0.0 << int(C::TooLong);
         QTest::newRow("starts off the paper") << "AB" << 5000.0 << 0.0 << int(C::Position);
         QTest::newRow("starts left of the paper") << "AB" << -300.0 << 0.0 << int(C::Position);
@@ -251,29 +254,34 @@ private slots:
         QTest::addColumn<bool>("place");
         QTest::addColumn<bool>("eachOf");
         QTest::addColumn<bool>("boxes");
+        QTest::addColumn<int>("otherWindows");
         QTest::addColumn<QString>("cure");
-        QTest::newRow("no place") << false << false << true
-                                  << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。这个窗口没有移动整页的设置。\n");
-        QTest::newRow("two boxes by value")
-            << true << false << true
-            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。请在主窗口的“普通打印设置”中把"
-                              "“打印内容左右移动”改为 -1，“打印內容上下移动”改为 1.5（毫米），按“保存”后再打印；"
-                              "用这个设置的其他窗口也会这样移动。\n");
-        QTest::newRow("several boxes by the move")
-            << true << true << true
-            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。请在主窗口的“普通打印设置”中把"
-                              "“打印内容左右移动”都减少 4，“打印內容上下移动”都增加 1（毫米），按“保存”后再打印；"
-                              "用这个设置的其他窗口也会这样移动。\n");
+        const QString move = QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。");
+        QTest::newRow("no place") << false << false << true << 0 << move + QStringLiteral("这个窗口没有移动整页的设置。\n");
+        QTest::newRow("the window's own boxes")
+            << true << false << true << 0
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”改为 -1，“整体 上下”改为 1.5（毫米），"
+                                     "按“保存”后再打印。\n");
+        QTest::newRow("each row of the window by the move")
+            << true << true << true << 0
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”都减少 4，“整体 上下”都增加 1（毫米），"
+                                     "按“保存”后再打印。\n");
         QTest::newRow("each item by itself")
-            << true << false << false
-            << QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。这个窗口没有移动整页的设置，"
-                              "请在主窗口的“普通打印设置”中把各项都这样移动，按“保存”后再打印。\n");
+            << true << false << false << 0
+            << move + QStringLiteral("这个窗口没有移动整页的设置，请在“设置”中按“修改”，把各项都这样移动，按“保存”后再打印。\n");
+        // A setting of the whole program says what else it moves.
+        QTest::newRow("the program-wide setting")
+            << true << false << true << 30
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”改为 -1，“整体 上下”改为 1.5（毫米），"
+                                     "按“保存”后再打印。这个设置是整个程序的：另外 30 个窗口打印的内容也会向左移 4 毫米、"
+                                     "向下移 1 毫米，它们的单子会偏离格子，除非把它们的纸在打印机里也同样挪动。\n");
     }
     void offPageMessageGivesTheCure()
     {
         QFETCH(bool, place);
         QFETCH(bool, eachOf);
         QFETCH(bool, boxes);
+        QFETCH(int, otherWindows);
         QFETCH(QString, cure);
         MarginPage page;
         const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 3300, 500, 10, QStringLiteral("手机")),
@@ -282,19 +290,65 @@ private slots:
         QCOMPARE(off.size(), 2u);
         std::optional<PageMovePlace> where;
         if (place)
-            where = PageMovePlace{.where = QStringLiteral("主窗口的“普通打印设置”"),
-                                  .across = boxes ? QStringLiteral("“打印内容左右移动”") : QString(),
-                                  .down = boxes ? QStringLiteral("“打印內容上下移动”") : QString(),
+            where = PageMovePlace{.where = QStringLiteral("“设置”"),
+                                  .across = boxes ? QStringLiteral("“整体 左右”") : QString(),
+                                  .down = boxes ? QStringLiteral("“整体 上下”") : QString(),
                                   .acrossNow = 171,
                                   .downNow = 28.5,
                                   .eachOf = eachOf,
-                                  .note = QStringLiteral("用这个设置的其他窗口也会这样移动")};
+                                  .otherWindows = otherWindows};
         const QString m = offPageMessage(page.printer, off, placed, where);
         QVERIFY2(m.contains(QStringLiteral("手机“AB”：距左 57.9 毫米，距上 8.8 毫米，在打印机打印不到的纸边上\n"
                                            "姓名“CD”：距左 17.5 毫米，距上 -0.2 毫米，在打印机打印不到的纸边上\n"
                                            "原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")),
                  qPrintable(m));
         QVERIFY2(m.endsWith(cure + QStringLiteral("仍要打印吗？")), qPrintable(m));
+    }
+
+    // A move larger than the printer's border takes the items off their boxes by
+    // more than the border did: it is advised only with the paper moved as far.
+    // 580 twips past the right: 11 mm (627 twips) to the left, over the 240 border.
+    void aMoveOverTheBorderMovesThePaperToo()
+    {
+        MarginPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("ABCD"), 3300, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("“整体 左右”"),
+                                  .down = QStringLiteral("“整体 上下”")};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("办法：把整页向左移 11 毫米就能都打印出来。")), qPrintable(m));
+        QVERIFY2(m.endsWith(QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 11 毫米放。\n")),
+                 qPrintable(m));
+    }
+
+    // An item the settings do not move (a post-code digit in a fixed place) is never
+    // given a move: no setting brings it onto the paper. The others still are.
+    void anItemNoSettingMovesIsToldSo_data()
+    {
+        QTest::addColumn<bool>("movableOffToo");
+        QTest::newRow("only the fixed item off") << false;
+        QTest::newRow("a movable item off too") << true;
+    }
+    void anItemNoSettingMovesIsToldSo()
+    {
+        QFETCH(bool, movableOffToo);
+        MarginPage page;
+        std::vector<PlacedText> placed = {{"Text9", QStringLiteral("邮编第 1 位"), QStringLiteral("1"), {3700, 500}, 10, std::nullopt},
+                                          item(QStringLiteral("AB"), movableOffToo ? 3300 : 1000, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), movableOffToo ? 2u : 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("各行的“左右”"),
+                                  .down = QStringLiteral("各行的“上下”"),
+                                  .eachOf = true,
+                                  .fixedBoxes = {QStringLiteral("Text9")}};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("邮编第 1 位的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")),
+                 qPrintable(m));
+        QCOMPARE(m.contains(QStringLiteral("办法：把整页向左移 4 毫米")), movableOffToo);
+        QVERIFY2(!m.contains(QStringLiteral("向左移 1")), qPrintable(m)); // never a move for the digit
     }
 
     // Margins that differ are named edge by edge.

@@ -16,19 +16,25 @@ MsgResult ScriptedDialogs::message(QWidget *, const Message &m)
         answers.pop_front();
     }
     shown << ShownMessage{m, answer};
+    told << m.text;
     return answer;
 }
 
 int ScriptedDialogs::choose(QWidget *, const Choice &c)
 {
     int answer = c.defaultButton;
-    if (!choiceAnswers.empty()) {
+    if (const std::optional<QString> chosen = knownChoice ? knownChoice(c) : std::nullopt) {
+        answer = int(c.buttons.indexOf(*chosen));
+        if (answer < 0)
+            qFatal("no button \"%s\" in the question", qPrintable(*chosen));
+    } else if (!choiceAnswers.empty()) {
         answer = int(c.buttons.indexOf(choiceAnswers.front()));
         if (answer < 0)
             qFatal("no button \"%s\" in the question", qPrintable(choiceAnswers.front()));
         choiceAnswers.pop_front();
     }
     choices << ShownChoice{c, answer};
+    told << c.text;
     return answer;
 }
 

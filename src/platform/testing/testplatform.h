@@ -42,6 +42,9 @@ public:
     std::function<std::optional<MsgResult>(const Message &)> known;
     // Answers in order; with none left a box answers its default button.
     std::deque<MsgResult> answers;
+    // Answers the questions of choose() it knows (no answer: not known), by the
+    // caption of the button, before those in order.
+    std::function<std::optional<QString>(const Choice &)> knownChoice;
     // Answers to choose() in order, by the caption of the button; with none left
     // a box answers its default button.
     std::deque<QString> choiceAnswers;
@@ -50,6 +53,15 @@ public:
     bool printDialogAnswer = true;
 
     QList<ShownMessage> shown;
+    QStringList told; // the text of every message and question, in the order shown
+    // The last text told that contains `part`; empty: none.
+    QString lastTold(const QString &part) const
+    {
+        for (auto it = told.crbegin(); it != told.crend(); ++it)
+            if (it->contains(part))
+                return *it;
+        return {};
+    }
     QStringList fileFilters;
     int printDialogs = 0;
     const ShownMessage *last() const { return shown.isEmpty() ? nullptr : &shown.last(); }

@@ -33,6 +33,7 @@ void RecordingPrinter::drawText(double x, double y, const QFont &, const QString
     r.fontName = fontName();
     r.fontSize = fontSize();
     r.bold = fontBold();
+    r.stretch = fontStretch();
     r.text = text;
     records << r;
 }

@@ -13,6 +13,7 @@ struct PrintRecord {
     QString fontName;
     double fontSize = 0;
     bool bold = false;
+    int stretch = 100; // percent of the normal width
     QString text;
     int job = 0;  // 1-based
     int page = 0; // 1-based within its job
@@ -22,7 +23,7 @@ struct PrintRecord {
 // Records a JobStart (with page 1) and a PageStart for every page, a PageSetup
 // (x = page width, y = page height in twips, text "1" portrait or "2" landscape)
 // whenever the page size or orientation changes, each Text with the position, the
-// requested font name, size and bold, each Line, and a JobEnd. A test printer
+// requested font name, size, bold and stretch, each Line, and a JobEnd. A test printer
 // that needs no widgets.
 class RecordingPrinter : public Printer {
 public:

@@ -3,12 +3,15 @@
 #include "platform/platform.h"
 #include "printing/printfield.h"
 #include "ui/controls.h"
+#include "ui/pagedetour.h"
 #include "waybill/core/carrierspec.h"
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/itemnames.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/loadproblems.h"
+#include <QPointer>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace mq {
 
@@ -23,11 +26,8 @@ QString name(const char *control)
 // on no tab.
 QString tabCaptionOf(QWidget *w)
 {
-    for (QWidget *page = w; page && page->parentWidget(); page = page->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
-            if (const int i = tabs->indexOf(page); i >= 0)
-                return tabs->tabText(i);
-    return {};
+    const auto [tabs, page] = tabPageOf(w);
+    return tabs ? tabs->tabText(tabs->indexOf(page)) : QString();
 }
 
 } // namespace
@@ -135,6 +135,7 @@ void CarrierLayout::save()
     if (storeAndWrite(*editor_, typed, [this] { return file_->writeFrom(window_); }, tellUnsaved)) {
         editor_->setLocked(true);
         editor_->tellOtherCopySaved(file_->overwritten());
+        detour_.back(); // opened from a print's question: back to the waybill, as typed
     }
 }
 
@@ -173,26 +174,60 @@ QString CarrierLayout::rowNameOf(const char *key) const
     return QString();
 }
 
-std::optional<PageMovePlace> CarrierLayout::pageMovePlace(const char *overallX, const char *overallY) const
+std::optional<PageMovePlace> CarrierLayout::pageMovePlace(std::span<const PrintField> table, const char *overallX,
+                                                          const char *overallY)
 {
     const QString x = QString::fromLatin1(overallX), y = QString::fromLatin1(overallY);
     const QString tab = QStringLiteral("“%1”").arg(editorTab());
-    const LayoutKey *across = nullptr, *down = nullptr;
-    for (const LayoutKey &k : spec_.keys) {
-        if (!k.editor || k.kind != KeyKind::Offset)
-            continue;
-        if (overallX && holderBox(k.key) == x)
-            across = &k;
-        if (overallY && holderBox(k.key) == y)
-            down = &k;
-    }
-    if (!across || !down)
-        return PageMovePlace{.where = tab};
-    return PageMovePlace{.where = tab,
-                         .across = QStringLiteral("“%1”").arg(editor_->boxName(*across)),
-                         .down = QStringLiteral("“%1”").arg(editor_->boxName(*down)),
-                         .acrossNow = window_.number(x),
-                         .downNow = window_.number(y)};
+    // The editor's offset on one axis that `box` holds, if any.
+    const auto editorOffset = [&](const char *box, Column column) -> const LayoutKey * {
+        if (!box)
+            return nullptr;
+        const QString holder = QString::fromLatin1(box);
+        for (const LayoutKey &k : spec_.keys)
+            if (k.editor && k.kind == KeyKind::Offset && k.column == column && holderBox(k.key) == holder)
+                return &k;
+        return nullptr;
+    };
+    const LayoutKey *across = editorOffset(overallX, Column::LeftRight);
+    const LayoutKey *down = editorOffset(overallY, Column::UpDown);
+    const auto open = [this] { openForMove(); };
+    if (across && down)
+        return PageMovePlace{.where = tab,
+                             .across = QStringLiteral("“%1”").arg(editor_->boxName(*across)),
+                             .down = QStringLiteral("“%1”").arg(editor_->boxName(*down)),
+                             .acrossNow = window_.number(x),
+                             .downNow = window_.number(y),
+                             .open = open};
+    // No box moves the page, but where every item has its own rows on the editor,
+    // moving each row by the same amount moves the page, and this window alone.
+    const bool everyItemOnRows = !table.empty() && std::all_of(table.begin(), table.end(), [&](const PrintField &f) {
+        return editorOffset(f.xKey, Column::LeftRight) && editorOffset(f.yKey, Column::UpDown);
+    });
+    if (everyItemOnRows)
+        return PageMovePlace{.where = tab,
+                             .across = QStringLiteral("各行的“左右”"),
+                             .down = QStringLiteral("各行的“上下”"),
+                             .eachOf = true,
+                             .open = open};
+    return std::nullopt;
+}
+
+PageMovePlace CarrierLayout::itemByItem()
+{
+    return PageMovePlace{.where = QStringLiteral("“%1”").arg(editorTab()), .open = [this] { openForMove(); }};
+}
+
+void CarrierLayout::openForMove()
+{
+    detour_.go(window_.control(name(spec_.save)));
+    unlock();
+    // The first box of the editor takes the typing.
+    for (const LayoutKey &k : spec_.keys)
+        if (k.editor && k.kind == KeyKind::Offset) {
+            window_.focusControl(k.editor);
+            break;
+        }
 }
 
 } // namespace mq

@@ -1,6 +1,7 @@
 #pragma once
 #include "printing/runcheck.h"
 #include "ui/controlspec.h"
+#include "ui/pagedetour.h"
 #include "waybill/core/offseteditor.h"
 #include <QByteArray>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct CarrierSpec;
 struct FontBlock;
 struct LayoutKey;
 struct LayoutSpec;
+struct PrintField;
 
 // The per-field offsets of a carrier window: kept in `<file>.ini` by the keys of
 // a LayoutSpec, held in hidden boxes and edited on the window's settings page;
@@ -62,9 +64,17 @@ public:
     QStringList boxNames() const;
     // The editor's row of `key` (nullptr or no editor box of that holder: empty).
     QString rowNameOf(const char *key) const;
-    // Where the editor moves the whole page by the overall boxes `overallX`,
-    // `overallY`: its rows where both are editor offsets, else the editor's tab.
-    std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const;
+    // Where the editor moves the whole page of `table` and this window alone: the
+    // overall boxes `overallX`, `overallY` where both are editor offsets, else each
+    // row by the same amount where every item of the table has its rows; none
+    // where the editor cannot. Each opens the editor (openForMove).
+    std::optional<PageMovePlace> pageMovePlace(std::span<const PrintField> table, const char *overallX,
+                                               const char *overallY);
+    // The editor's tab, where each item moves by itself.
+    PageMovePlace itemByItem();
+    // The editor's tab brought to the front with its boxes open to change; its
+    // next successful "保存" brings back the page that was in front.
+    void openForMove();
 
 private:
     // A key written from another key's editor box as typed (the "整体" boxes, kept
@@ -80,6 +90,7 @@ private:
     std::unique_ptr<LayoutFile> file_;
     std::unique_ptr<OffsetEditor> editor_;
     std::deque<QByteArray> names_; // generated control names
+    PageDetour detour_;            // the page openForMove() left
 };
 
 } // namespace mq

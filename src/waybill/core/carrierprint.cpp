@@ -29,7 +29,7 @@ void CarrierPrint::printPage(std::span<const PrintField> table, const char *over
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);
-    if (!printRunReady(window_, p, placed, kNothingToPrint, window_.pageMovePlace(overallX, overallY)))
+    if (!printRunReady(window_, p, placed, kNothingToPrint, window_.pageMovePlace(table, overallX, overallY)))
         return;
     printPlaced(p, placed);
     if (page.newPage)

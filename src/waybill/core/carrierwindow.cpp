@@ -11,7 +11,9 @@
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/printableheight.h"
 #include "waybill/core/printednames.h"
+#include "waybill/core/printadjustmentwindows.h"
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <utility>
 
@@ -303,8 +305,14 @@ QStringList CarrierWindow::printedItemNames(std::span<const PrintField> table) c
     return PrintedNames(*this, parts_.carrier, layout_.get(), ticks_.handlers()).of(table);
 }
 
-std::optional<PageMovePlace> CarrierWindow::pageMovePlace(const char *overallX, const char *overallY) const
+std::optional<PageMovePlace> CarrierWindow::pageMovePlace(std::span<const PrintField> table, const char *overallX,
+                                                          const char *overallY)
 {
+    // A setting of this window first: the program-wide one moves every other
+    // window that reads it too.
+    if (layout_)
+        if (std::optional<PageMovePlace> own = layout_->pageMovePlace(table, overallX, overallY))
+            return own;
     const QString x = QString::fromLatin1(overallX), y = QString::fromLatin1(overallY);
     if (overallX && overallY && adjustmentIsTheProgramWide_ && adjustmentBoxes_.value("djpzup") == overallX &&
         adjustmentBoxes_.value("djpzleft") == overallY)
@@ -313,8 +321,25 @@ std::optional<PageMovePlace> CarrierWindow::pageMovePlace(const char *overallX, 
                              .down = QStringLiteral("“打印內容上下移动”"),
                              .acrossNow = number(x),
                              .downNow = number(y),
-                             .note = QStringLiteral("用这个设置的其他窗口也会这样移动")};
-    return layout_ ? layout_->pageMovePlace(overallX, overallY) : std::nullopt;
+                             .otherWindows = int(windowsMovedByPrintAdjustment().size()) - 1,
+                             .open = [this] { openPrintAdjustment(); }};
+    return layout_ ? std::optional<PageMovePlace>(layout_->itemByItem()) : std::nullopt;
+}
+
+void CarrierWindow::openPrintAdjustment()
+{
+    QPointer<QDialog> settings = WindowRegistry::program().create(kPrintAdjustmentForm, platform(), this);
+    if (!settings)
+        return;
+    if (auto *form = qobject_cast<FormWindow *>(settings.data()))
+        form->openForChange();
+    openModal(settings);
+    delete settings.data();
+    // What was saved there is what this window prints with from now on; the
+    // waybill's boxes stay as typed.
+    if (adjustment_ && adjustment_->refresh() && adjustment_->hasCurrent())
+        for (auto it = adjustmentBoxes_.cbegin(); it != adjustmentBoxes_.cend(); ++it)
+            setText(QString::fromLatin1(it.value()), adjustment_->field(QString::fromLatin1(it.key())));
 }
 
 void CarrierWindow::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,

@@ -153,13 +153,21 @@ public:
     // none without an editor.
     virtual QStringList offsetBoxNames() const;
 
-    // Where the user moves the whole of what this window prints, which the
-    // overall offset boxes `overallX`, `overallY` move: the main window's
-    // "普通打印设置" for the program-wide print adjustment, the offset editor's
-    // rows for an overall offset of the window's own; else, for a window with an
-    // offset editor, that editor (each item by itself); none where the window has
-    // no place for it.
-    virtual std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const;
+    // Where the user moves the whole of what this window prints (the items of
+    // `table`), which the overall offset boxes `overallX`, `overallY` move: a
+    // setting of this window first (its offset editor's overall rows, or each of
+    // its rows where every item has them); else the main window's "普通打印设置"
+    // for the program-wide print adjustment, saying how many other windows it
+    // moves; else, for a window with an offset editor, that editor (each item by
+    // itself); none where the window has no place for it. Each can be opened from
+    // the print's question.
+    virtual std::optional<PageMovePlace> pageMovePlace(std::span<const PrintField> table, const char *overallX,
+                                                       const char *overallY);
+    // Whether this window reads the program-wide print adjustment.
+    bool readsPrintAdjustment() const { return adjustmentIsTheProgramWide_; }
+    // "普通打印设置" opened over this window, its boxes open to change; what it
+    // saved then moves this window's print, the typed boxes kept.
+    void openPrintAdjustment();
 
 protected:
     View &senders() { return senders_; }

@@ -1,5 +1,6 @@
 #include "waybill/core/printrunready.h"
 #include "platform/dialogs.h"
+#include "printing/fitline.h"
 #include "ui/formwindow.h"
 
 namespace mq {
@@ -18,18 +19,42 @@ std::vector<PlacedText> namedOffPage(const FormWindow &window, const Printer &pr
 
 } // namespace
 
-bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
-                   const QString &nothing, const std::optional<PageMovePlace> &place)
+bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedText> placed, const QString &nothing,
+                   const std::optional<PageMovePlace> &place)
 {
     if (nothingToPrint(placed)) {
         window.message({nothing, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         return false;
     }
+    fitIntoPrintable(printer, placed);
     const std::vector<PlacedText> off = namedOffPage(window, printer, placed);
     if (off.empty())
         return true;
-    return window.message({offPageMessage(printer, off, placed, place), QStringLiteral("打印"), MsgIcon::Exclamation,
-                           MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
+    if (!place || !place->open)
+        return window.message({offPageMessage(printer, off, placed, place), QStringLiteral("打印"),
+                               MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
+    // The setting the advice names opens over this window; what is typed stays.
+    enum { Print, OpenSetting, DontPrint };
+    const QString text = offPageAccount(printer, off, placed, place) +
+                         QStringLiteral("仍要打印吗？按“%1”就在这里打开%2，改好保存后回到这张单子再打印。")
+                             .arg(OffPageQuestion::openButton(), place->where);
+    const int chosen = window.choose(
+        {text, QStringLiteral("打印"), MsgIcon::Exclamation, OffPageQuestion::buttons(), DontPrint, DontPrint});
+    if (chosen == OpenSetting)
+        place->open();
+    return chosen == Print;
+}
+
+const QString &OffPageQuestion::openButton()
+{
+    static const QString caption = QStringLiteral("修改设置");
+    return caption;
+}
+
+const QStringList &OffPageQuestion::buttons()
+{
+    static const QStringList captions = {QStringLiteral("仍然打印"), openButton(), QStringLiteral("不打印")};
+    return captions;
 }
 
 const QStringList &RunQuestions::buttons()
@@ -40,11 +65,12 @@ const QStringList &RunQuestions::buttons()
     return captions;
 }
 
-RunPage RunQuestions::check(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+RunPage RunQuestions::check(FormWindow &window, const Printer &printer, std::span<PlacedText> placed,
                             const std::optional<PageMovePlace> &place)
 {
     if (nothingToPrint(placed))
         return RunPage::Nothing;
+    fitIntoPrintable(printer, placed);
     const std::vector<PlacedText> off = namedOffPage(window, printer, placed);
     if (off.empty())
         return RunPage::Print;

@@ -10,12 +10,22 @@ class FormWindow;
 
 // The check before a print, used by every print path:
 // - nothing with ink: says `nothing` ("信息提示") and answers false;
-// - items off the page: names them, says why and how to move the whole page at
-//   `place` (see offPageMessage), and asks "仍要打印吗？" (Yes/No, default No);
-//   answers whether the user chose Yes.
+// - lines that start inside the printable area but run into the printer's border
+//   are narrowed to end inside it (fitIntoPrintable), in `placed`;
+// - items still off the page: names them, says why and how to move the whole page
+//   at `place` (see offPageMessage), and asks "仍要打印吗？" (default: not to print);
+//   where the window can open that setting (PageMovePlace::open), the question
+//   offers it too, and choosing it opens the setting over the window. Answers
+//   whether the user chose to print anyway.
 // Otherwise true, without a word.
-bool printRunReady(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedText> placed,
                    const QString &nothing = kNothingToPrint, const std::optional<PageMovePlace> &place = {});
+
+// The buttons of a single print's question where the setting can be opened from it.
+struct OffPageQuestion {
+    static const QString &openButton(); // "修改设置"
+    static const QStringList &buttons(); // "仍然打印", "修改设置", "不打印"
+};
 
 // What a run does with one of its pages.
 enum class RunPage {
@@ -25,13 +35,14 @@ enum class RunPage {
     Stop,    // items off the page, and the user chose to stop the run here
 };
 
-// The questions of one run (an envelope run): a page with items off it is told
+// The questions of one run (an envelope run): lines are fit as for a single print
+// (in `placed`); a page with items still off it is told
 // as a single print tells it, and the user chooses to pass it over, print it
 // anyway or stop the run, for this page or for every page of the run still to
 // come (then nobody is asked again).
 class RunQuestions {
 public:
-    RunPage check(FormWindow &window, const Printer &printer, std::span<const PlacedText> placed,
+    RunPage check(FormWindow &window, const Printer &printer, std::span<PlacedText> placed,
                   const std::optional<PageMovePlace> &place = {});
 
     // The buttons of the question, left to right.

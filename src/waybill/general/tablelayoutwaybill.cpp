@@ -142,7 +142,10 @@ void TableLayoutWaybill::wireHandlers()
     onClick(QString::fromLatin1(spec_.settingsExit), [this] { close(); });
     onClick(QString::fromLatin1(spec_.modifyButton), [this] { editor_.unlock(); });
     onClick(QString::fromLatin1(spec_.cancelButton), [this] { editor_.cancel(); });
-    onClick(QString::fromLatin1(spec_.saveButton), [this] { editor_.save(); });
+    onClick(QString::fromLatin1(spec_.saveButton), [this] {
+        if (editor_.save())
+            detour_.back();
+    });
     setEnterChain({QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Command3")});
     enableWhereBuilt("Command4", kItemNamePicker);
 }
@@ -201,7 +204,8 @@ QStringList TableLayoutWaybill::offsetBoxNames() const
     return names;
 }
 
-std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(const char *overallX, const char *overallY) const
+std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(std::span<const PrintField>, const char *overallX,
+                                                               const char *overallY)
 {
     const QString across = editor_.boxNameOfHolder(overallX), down = editor_.boxNameOfHolder(overallY);
     if (across.isEmpty() || down.isEmpty())
@@ -210,7 +214,11 @@ std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(const char *overa
                          .across = QStringLiteral("“%1”").arg(across),
                          .down = QStringLiteral("“%1”").arg(down),
                          .acrossNow = number(QString::fromLatin1(overallX)),
-                         .downNow = number(QString::fromLatin1(overallY))};
+                         .downNow = number(QString::fromLatin1(overallY)),
+                         .open = [this] {
+                             detour_.go(control(QString::fromLatin1(spec_.modifyButton)));
+                             editor_.unlock();
+                         }};
 }
 
 void TableLayoutWaybill::printWaybill()

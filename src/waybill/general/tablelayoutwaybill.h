@@ -1,5 +1,6 @@
 #pragma once
 #include "records/view.h"
+#include "ui/pagedetour.h"
 #include "waybill/core/carrierwindow.h"
 #include "waybill/general/tablelayouteditor.h"
 #include "waybill/general/tablelayoutspec.h"
@@ -28,8 +29,10 @@ public:
     void printWaybillWithoutPostCodes();
 
     QStringList offsetBoxNames() const override;
-    // The overall offset is the editor's "整体调整" row.
-    std::optional<PageMovePlace> pageMovePlace(const char *overallX, const char *overallY) const override;
+    // The overall offset is the editor's "整体调整" row; the question opens the
+    // editor's tab with its boxes open, and saving there comes back to the waybill.
+    std::optional<PageMovePlace> pageMovePlace(std::span<const PrintField> table, const char *overallX,
+                                               const char *overallY) override;
 
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
@@ -45,6 +48,7 @@ private:
     View layoutRow_; // the window's row of its layout table
     TableLayoutEditor editor_;
     std::deque<QByteArray> names_;
+    PageDetour detour_; // the waybill page, while the editor is open from a print's question
 };
 
 } // namespace mq
