@@ -291,8 +291,10 @@ QString paperMoveWords(const Printer &printer, const PageMove &move)
     const double downBorder = move.dy < 0 ? border.top() : border.bottom();
     if (std::abs(move.dx) <= acrossBorder && std::abs(move.dy) <= downBorder)
         return {};
-    return QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也%1放。")
-        .arg(moveWords(move));
+    const QString why = acrossBorder > 0 || downBorder > 0
+                            ? QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子")
+                            : QStringLiteral("这样移动后各项会离开单子上的格子");
+    return QStringLiteral("%1：请同时把纸在打印机里也%2放。").arg(why, moveWords(move));
 }
 
 // The items of `items` as a list of their names (their text where they have none).

@@ -21,7 +21,8 @@ private slots:
 
     void dumpNamesTmp()
     {
-        const QStringList forms = qEnvironmentVariable("MQ_DUMP").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList forms = qEnvironmentVariable("MQ_DUMP").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (forms == QStringList{"all"}) forms = everyWindow().forms();
         for (const QString &form : forms) {
             std::unique_ptr<FormWindow> win = openWindow(*p, form);
             if (!win) continue;

@@ -323,6 +323,21 @@ private slots:
                  qPrintable(m));
     }
 
+    // On a printer without a border every move takes the items off their boxes.
+    void withoutABorderAnyMoveMovesThePaperToo()
+    {
+        SmallPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 1700, 0, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("“整体 左右”"),
+                                  .down = QStringLiteral("“整体 上下”")};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.endsWith(QStringLiteral("按“保存”后再打印。这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 2 毫米放。\n")),
+                 qPrintable(m));
+    }
+
     // An item the settings do not move (a post-code digit in a fixed place) is never
     // given a move: no setting brings it onto the paper. The others still are.
     void anItemNoSettingMovesIsToldSo_data()

@@ -44,6 +44,16 @@ QString captionAsName(const QString &caption)
     return bracketed ? c.mid(1, c.size() - 2) : c;
 }
 
+bool captionShownBeside(const QLineEdit &box, const QString &caption)
+{
+    const QString name = captionAsName(caption);
+    const QRect at = box.geometry();
+    const QList<const QLabel *> labels = namedLabelsBy(box);
+    return name.isEmpty() || std::any_of(labels.begin(), labels.end(), [&](const QLabel *l) {
+               return onTheLineOf(*l, at) && captionAsName(l->text()) == name && l->isVisibleTo(box.parentWidget());
+           });
+}
+
 QString unitAfter(const QLineEdit &box)
 {
     constexpr int kRightAfter = 12; // pixels: a unit stands close behind its box
@@ -167,6 +177,10 @@ bool saysItsSide(const QString &name)
     for (const char *says : {"件人", "托运人", "收货人", "发货人", "收件单位", "寄件单位", "发件单位"})
         if (name.contains(QString::fromUtf8(says)))
             return true;
+    // A caption that begins with its party ("寄件公司", "收件地址", "发件日期").
+    for (const char *party : {"寄件", "收件", "发件"})
+        if (name.startsWith(QString::fromUtf8(party)))
+            return true;
     return false;
 }
 
@@ -199,6 +213,35 @@ void makeDistinct(QStringList &names, const QStringList &specific)
             name = (alike >= kDigitRow ? QStringLiteral("%1第 %2 位") : QStringLiteral("%1（第 %2 处）"))
                        .arg(name)
                        .arg(++seen[name]);
+}
+
+std::optional<MovedItem> itemMovedBy(std::span<const PrintField> table, const char *key)
+{
+    if (!key)
+        return std::nullopt;
+    std::optional<MovedItem> moved;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const PrintField &f = table[i];
+        const bool across = f.xKey && qstrcmp(f.xKey, key) == 0;
+        if (!across && !(f.yKey && qstrcmp(f.yKey, key) == 0))
+            continue;
+        if (moved)
+            return std::nullopt; // it moves several
+        moved = MovedItem{i, across};
+    }
+    return moved;
+}
+
+QString offsetName(const QString &moved, bool across)
+{
+    return moved + (across ? QStringLiteral(" 左右") : QStringLiteral(" 上下"));
+}
+
+QString movedItemValueName(std::span<const PrintField> table, const QStringList &names, const char *key)
+{
+    const std::optional<MovedItem> moved = itemMovedBy(table, key);
+    const QString name = moved ? names.value(qsizetype(moved->index)) : QString();
+    return name.isEmpty() ? QString() : offsetName(name, moved->across);
 }
 
 } // namespace mq::itemnames

@@ -1,6 +1,9 @@
 #pragma once
+#include "printing/printfield.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <span>
 #include <vector>
 
 class QLineEdit;
@@ -20,6 +23,10 @@ bool isUnitCaption(const QString &caption);
 // brackets around it ("(大写)" -> "大写"); a blank between two Latin words stays
 // ("Contact Name:" -> "Contact Name").
 QString captionAsName(const QString &caption);
+
+// Whether a label with `caption` stands beside `box` on its line and shows with
+// it: a label the window hides there (a caption moved away) names nothing.
+bool captionShownBeside(const QLineEdit &box, const QString &caption);
 
 // The unit caption of the label that stands right after `box` on its line; empty
 // where the label there (or none) is no unit.
@@ -42,7 +49,8 @@ QString labelAbove(const QLineEdit &box);
 enum class PlaceSide { None, Sender, Recipient };
 PlaceSide sideByPlace(const QLineEdit &box);
 
-// "寄件人 " or "收件人 " before `name`, unless the name says a party itself.
+// Whether `name` says its party itself ("寄件公司", "收件人姓名", "发货人"), so that
+// no "寄件人 " or "收件人 " goes before it.
 bool saysItsSide(const QString &name);
 
 // The names of one print table made distinct: where several items share a name,
@@ -50,6 +58,26 @@ bool saysItsSide(const QString &name);
 // shared); items still alike are told apart by their place: a row of digits by
 // "第 N 位", the same mark in a few places by "（第 N 处）".
 void makeDistinct(QStringList &names, const QStringList &specific);
+
+// The one item of `table` that the layout key `key` moves, as the key of its left
+// edge (`across`) or of its top; nullopt where the key moves none or several (a
+// column of boxes, a row of digits).
+struct MovedItem {
+    std::size_t index;
+    bool across;
+};
+std::optional<MovedItem> itemMovedBy(std::span<const PrintField> table, const char *key);
+
+// A stored offset as the messages about stored values name it: what it moves and
+// its axis ("寄件人姓名 左右", "发件人地址 上下").
+QString offsetName(const QString &moved, bool across);
+
+// The name of the stored value of `key` where it moves one item of `table` alone:
+// that item's name (`names`, one per item in table order, as the question before a
+// print names them) and its axis; empty where it moves none or several. The same
+// box thus has one name in the question, in the message about stored values and
+// in the note about another copy's save.
+QString movedItemValueName(std::span<const PrintField> table, const QStringList &names, const char *key);
 
 } // namespace itemnames
 

@@ -3,6 +3,7 @@
 #include "waybill/core/carrierlayout.h"
 #include "waybill/core/carrierspec.h"
 #include "waybill/core/itemnames.h"
+#include "printing/textrules.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace mq {
 
 namespace {
 
-// What a sender or customer field holds, as the windows' labels call it.
+// What a sender or customer field holds, in the records' words: a name only for a
+// box the form shows no caption for.
 QString recordFieldName(const char *field)
 {
     static const struct {
@@ -37,49 +39,49 @@ QString PrintedNames::editorRow(const char *key) const
 
 QString PrintedNames::itemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const
 {
-    // The key that moves this item alone names it best: a key shared with other
-    // items (one left edge for a column of boxes) names their row, not its own;
-    // an item with no key of its own is named by its label.
-    const auto users = [&](const char *key) {
-        return key ? std::count_if(table.begin(), table.end(), [&](const PrintField &f) {
-            return (f.xKey && qstrcmp(f.xKey, key) == 0) || (f.yKey && qstrcmp(f.yKey, key) == 0);
-        })
-                   : 0;
-    };
-    const char *key = users(field.yKey) == 1 ? field.yKey : users(field.xKey) == 1 ? field.xKey : nullptr;
+    const auto is = [&](const char *box) { return box && qstrcmp(box, field.box) == 0; };
+    const CarrierRoles &r = carrier_.roles;
     const QString boxName = QString::fromLatin1(field.box);
     const QLineEdit *b = window_.box(boxName);
-    const QString label = window_.labelBeside(boxName);
-    QString name = editorRow(key);
-    QString own; // the item's own label, where the editor's row names it
-    if (name.isEmpty() && b) {
-        // A unit caption ("年", "万") follows the box it counts: that box is named by
-        // it, within the caption of its line or the row of its shared key.
-        if (const QString unit = itemnames::unitAfter(*b); !unit.isEmpty()) {
-            QString line = editorRow(field.yKey);
-            if (line.isEmpty())
-                line = editorRow(field.xKey);
-            if (line.isEmpty())
-                line = itemnames::lineCaption(*b);
-            name = line.isEmpty() ? unit : line + QStringLiteral("（") + unit + QStringLiteral("）");
-        }
-    } else if (!name.isEmpty() && !label.isEmpty() && !itemnames::isUnitCaption(label) && label != name) {
-        own = label.contains(name) ? label : name + QLatin1Char(' ') + label;
+    // The caption beside the box, as the user sees it: the second address line
+    // stands under the first, and a label on the line it overlaps names another
+    // box; a label the window hides there is none.
+    QString label = is(r.recipientAddressLine2) ? QString() : window_.labelBeside(boxName);
+    if (b && !itemnames::captionShownBeside(*b, label))
+        label.clear();
+    // The editor's row of the key that moves this item alone: a key shared with
+    // other items (one left edge for a column of boxes) names their row, not this
+    // item.
+    const auto alone = [&](const char *key) { return itemnames::itemMovedBy(table, key) ? key : nullptr; };
+    const char *key = alone(field.yKey) ? field.yKey : alone(field.xKey);
+    const QString row = editorRow(key);
+    QString name;
+    // Without a row of its own, a box that a unit caption ("年", "万") follows is
+    // named by it, within the caption of its line or the row of its shared key.
+    if (const QString unit = b && row.isEmpty() ? itemnames::unitAfter(*b) : QString(); !unit.isEmpty()) {
+        QString line = editorRow(field.yKey);
+        if (line.isEmpty())
+            line = editorRow(field.xKey);
+        if (line.isEmpty())
+            line = itemnames::lineCaption(*b);
+        name = line.isEmpty() ? unit : line + QStringLiteral("（") + unit + QStringLiteral("）");
     }
+    // Else the caption the form shows beside it; the editor's row where it shows
+    // none, or to tell it from another box with that caption ("电话" beside the
+    // phone and beside the mobile: "联系电话", "手机").
     if (name.isEmpty() && !itemnames::isUnitCaption(label))
         name = label;
-    const auto is = [&](const char *box) { return box && qstrcmp(box, field.box) == 0; };
-    // A tick mark's box: by the check box or option that marks it ("到付").
+    if (name.isEmpty())
+        name = row;
+    else if (specific && !row.isEmpty() && row != name)
+        *specific = row;
+    // A tick mark's box: by the check box or option that marks it ("到付"), not by
+    // one that blanks it.
     for (const TickHandler &h : ticks_)
         for (const TickStep &s : h.onTicked)
-            if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !s.text.isEmpty())
+            if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !trimBlanks(s.text).isEmpty())
                 return window_.text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
-    if (name.isEmpty())
-        for (const FillEntry &e : carrier_.fill)
-            if (is(e.box))
-                name = recordFieldName(e.field); // a box without a label: what it is filled with
     // A work box the window fills itself: by what it holds; else by a heading over it.
-    const CarrierRoles &r = carrier_.roles;
     if (name.isEmpty() && is(r.origin))
         name = QStringLiteral("始发地");
     if (name.isEmpty() && is(r.destination))
@@ -88,11 +90,14 @@ QString PrintedNames::itemName(const PrintField &field, std::span<const PrintFie
         name = QStringLiteral("地址（第二行）");
     if (name.isEmpty() && b)
         name = itemnames::labelAbove(*b);
+    // A box the form shows no caption for: by the record's word for what fills it.
+    if (name.isEmpty())
+        for (const FillEntry &e : carrier_.fill)
+            if (is(e.box))
+                name = recordFieldName(e.field);
     // Words the page prints as they stand (a hidden label): by those words.
     if (const auto *words = qobject_cast<const QLabel *>(window_.control(boxName)); name.isEmpty() && words)
         name = QStringLiteral("固定文字（%1）").arg(itemnames::captionAsName(words->text()));
-    if (specific && !own.isEmpty())
-        *specific = own;
     return name;
 }
 

@@ -23,19 +23,19 @@ public:
     {
     }
 
-    // One name per item in table order (empty where nothing names it): the offset
-    // editor's row of the one of its keys that moves it alone; else, where a unit
-    // caption follows its box ("年", "万"), that unit within its line
-    // ("时间（年）"); else the label beside its box, the option that marks it or
-    // what fills it; with its side ("寄件人 单位名称") where the name does not say
-    // it. No two items share a name: the item's own label, then its place in the
-    // row, tells them apart.
+    // One name per item in table order (empty where nothing names it): where a
+    // unit caption follows its box ("年", "万"), that unit within its line
+    // ("时间（年）"); else the caption the form shows beside its box; else the
+    // offset editor's row of the one of its keys that moves it alone, the option
+    // that marks it, a heading over it or what fills it; with its side ("寄件人
+    // 公司名称") where the name does not say it. No two items share a name: the
+    // editor's row, then its place in the row, tells apart two boxes with one
+    // caption; a counter only where two boxes are alike even so.
     QStringList of(std::span<const PrintField> table) const;
 
 private:
     // One item's name as above, before the names are made distinct; `specific`
-    // receives the name by the editor's row and the item's own label where both
-    // name it.
+    // receives the editor's row where the caption beside its box names it.
     QString itemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const;
     // "寄件人 " or "收件人 " for a box by what fills it, by the half of the form it
     // stands in and by its role; each empty where that says none.
