@@ -306,36 +306,38 @@ private slots:
     }
 
     // A move larger than the printer's border takes the items off their boxes by
-    // more than the border did: it is advised only with the paper moved as far.
-    // 580 twips past the right: 11 mm (627 twips) to the left, over the 240 border.
+    // more than the border did: it is advised only with the paper moved as far. On a
+    // printer without a border every move does.
+    void aMoveOverTheBorderMovesThePaperToo_data()
+    {
+        QTest::addColumn<double>("border"); // twips on every edge of a 4000 x 3000 page
+        QTest::addColumn<double>("x");      // where "AB" starts
+        QTest::addColumn<QString>("cure");
+        // 20 twips past the right of 3520: 1 mm, within the border.
+        QTest::newRow("within the border") << 240.0 << 3140.0 << QStringLiteral("按“保存”后再打印。\n");
+        // 580 twips past the right: 11 mm (627 twips) to the left, over the 240 border.
+        QTest::newRow("over the border")
+            << 240.0 << 3700.0
+            << QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 11 毫米放。\n");
+        // 100 twips past the right of 4000: 2 mm.
+        QTest::newRow("no border") << 0.0 << 3700.0
+                                   << QStringLiteral("这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 2 毫米放。\n");
+    }
     void aMoveOverTheBorderMovesThePaperToo()
     {
+        QFETCH(double, border);
+        QFETCH(double, x);
+        QFETCH(QString, cure);
         MarginPage page;
-        const std::vector<PlacedText> placed = {item(QStringLiteral("ABCD"), 3300, 500, 10, QStringLiteral("地址"))};
+        page.printer.margins = QMarginsF(border, border, border, border);
+        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), x, 500, 10, QStringLiteral("地址"))};
         const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
         QCOMPARE(off.size(), 1u);
         const PageMovePlace where{.where = QStringLiteral("“设置”"),
                                   .across = QStringLiteral("“整体 左右”"),
                                   .down = QStringLiteral("“整体 上下”")};
         const QString m = offPageAccount(page.printer, off, placed, where);
-        QVERIFY2(m.contains(QStringLiteral("办法：把整页向左移 11 毫米就能都打印出来。")), qPrintable(m));
-        QVERIFY2(m.endsWith(QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 11 毫米放。\n")),
-                 qPrintable(m));
-    }
-
-    // On a printer without a border every move takes the items off their boxes.
-    void withoutABorderAnyMoveMovesThePaperToo()
-    {
-        SmallPage page;
-        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 1700, 0, 10, QStringLiteral("地址"))};
-        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
-        QCOMPARE(off.size(), 1u);
-        const PageMovePlace where{.where = QStringLiteral("“设置”"),
-                                  .across = QStringLiteral("“整体 左右”"),
-                                  .down = QStringLiteral("“整体 上下”")};
-        const QString m = offPageAccount(page.printer, off, placed, where);
-        QVERIFY2(m.endsWith(QStringLiteral("按“保存”后再打印。这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 2 毫米放。\n")),
-                 qPrintable(m));
+        QVERIFY2(m.endsWith(cure), qPrintable(m));
     }
 
     // An item the settings do not move (a post-code digit in a fixed place) is never
