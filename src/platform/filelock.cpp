@@ -1,4 +1,5 @@
 #include "filelock.h"
+#include "regularfile.h"
 #include "fileerrortext.h"
 #include "pendingfile.h"
 #include <QDebug>
@@ -92,7 +93,7 @@ int FileLock::tryOnce()
         ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int e = errno;
-        if (const QString kind = PendingFile::notRegularFile(lockPath_, PendingFile::Links::Refuse); !kind.isEmpty())
+        if (const QString kind = notRegularFile(lockPath_, FileLinks::Refuse); !kind.isEmpty())
             return notRegular(kind);
         error_ = FileErrorText::writing(QFileDevice::OpenError, lockPath_, 0, e);
         return -1;
@@ -100,7 +101,7 @@ int FileLock::tryOnce()
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return notRegular(PendingFile::notRegularFile(lockPath_, PendingFile::Links::Refuse));
+        return notRegular(notRegularFile(lockPath_, FileLinks::Refuse));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;

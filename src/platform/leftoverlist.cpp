@@ -1,4 +1,5 @@
 #include "leftoverlist.h"
+#include "regularfile.h"
 #include "filelock.h"
 #include "pendingfile.h"
 #include <QDebug>
@@ -104,7 +105,7 @@ LeftoverList::Contents LeftoverList::read() const
     QByteArray data;
     QString why;
     bool absent = false, cut = false;
-    if (!PendingFile::readRegularFile(path_, kMaxSize, &data, &why, &absent, PendingFile::Links::Refuse, &cut)) {
+    if (!readRegularFile(path_, kMaxSize, &data, &why, &absent, FileLinks::Refuse, &cut)) {
         qWarning().noquote() << "cannot read" << path_ << ":" << why;
         // What stands in its place is replaced at the next write; a folder stays.
         struct stat st {};

@@ -1,4 +1,5 @@
 #include "profilefile.h"
+#include "regularfile.h"
 #include "filelock.h"
 #include "pendingfile.h"
 #include <QDir>
@@ -171,7 +172,7 @@ bool ProfileFile::load()
     clear();
     overwritten_.clear();
     bool absent = false;
-    if (!PendingFile::readRegularFile(path_, kMaxFileSize, &source_, &unusable_, &absent)) {
+    if (!readRegularFile(path_, kMaxFileSize, &source_, &unusable_, &absent)) {
         source_.clear();
         error_ = QStringLiteral("设置文件 %1 无法读取（%2）").arg(nativePath(path_), unusable_);
         return false;

@@ -1,4 +1,5 @@
 #include "qtprinter.h"
+#include "regularfile.h"
 #include "cupsprintsystem.h"
 #include "pdfnames.h"
 #include "pdfpagewriter.h"
@@ -88,7 +89,7 @@ void QtPrinter::shutdown()
     QByteArray before;
     QString why;
     bool absent = false;
-    PendingFile::readRegularFile(notePath, ProfileFile::kMaxFileSize, &before, &why, &absent);
+    readRegularFile(notePath, ProfileFile::kMaxFileSize, &before, &why, &absent);
     if (!PendingFile::writeWhole(notePath, before + files.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
         qWarning().noquote() << "cannot write" << notePath << ":" << why;
 }
@@ -103,7 +104,7 @@ void QtPrinter::tellWhatTheLastEndSaved()
     QByteArray data;
     QString why;
     bool absent = false;
-    if (!PendingFile::readRegularFile(note.fileName(), ProfileFile::kMaxFileSize, &data, &why, &absent) || absent)
+    if (!readRegularFile(note.fileName(), ProfileFile::kMaxFileSize, &data, &why, &absent) || absent)
         return;
     QStringList files;
     for (const QByteArray &line : data.split('\n'))

@@ -1,5 +1,6 @@
 #include "platform/pdfpagewriter.h"
 #include "platform/pendingfile.h"
+#include "platform/regularfile.h"
 #include "platform/qtprinter.h"
 #include "platform/testing/scriptedprintsystem.h"
 #include "support/smalldisk.h"
@@ -235,10 +236,10 @@ private slots:
         QByteArray data;
         QString why;
         bool absent = true;
-        QVERIFY(!PendingFile::readRegularFile(path, 1024, &data, &why, &absent));
+        QVERIFY(!readRegularFile(path, 1024, &data, &why, &absent));
         QVERIFY(!absent);
         QVERIFY2(why.contains("循环符号链接"), qPrintable(why));
-        QVERIFY(PendingFile::notRegularFile(path).contains("循环符号链接"));
+        QVERIFY(notRegularFile(path).contains("循环符号链接"));
         why.clear();
         QVERIFY(!PendingFile::writeWhole(path, "[MyApp]\n", &why));
         QVERIFY2(why.contains("循环符号链接"), qPrintable(why));

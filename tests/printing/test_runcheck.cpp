@@ -216,6 +216,9 @@ private slots:
         QTest::newRow("inside: no move") << QList<QPointF>{{0, 0}, {3120, 2280}} << true << 0.0 << 0.0;
         // 180 twips too far right: 4 mm (228 twips) to the left.
         QTest::newRow("past the right") << QList<QPointF>{{1000, 0}, {3300, 0}} << true << -228.0 << 0.0;
+        // The axis inside stays unmoved, also where it lies well away from every edge.
+        QTest::newRow("past the right, well inside down")
+            << QList<QPointF>{{1000, 1000}, {3300, 1200}} << true << -228.0 << 0.0;
         // Exactly 3 mm too far: 3 mm.
         QTest::newRow("a whole millimetre") << QList<QPointF>{{1000, 0}, {3291, 0}} << true << -171.0 << 0.0;
         QTest::newRow("above and left") << QList<QPointF>{{-10, -60}, {100, 100}} << true << 57.0 << 114.0;
