@@ -1,4 +1,5 @@
 #include "app/bssz.h"
+#include "ui/readfailure.h"
 #include "ui/namecheck.h"
 #include "app/recordchecks.h"
 #include "platform/platform.h"
@@ -141,7 +142,7 @@ bssz::bssz(Platform &platform, QWidget *parent)
 
 void bssz::activate()
 {
-    view_.tellReadFailure(*this);
+    tellReadFailure(*this, view_);
 }
 
 void bssz::save()

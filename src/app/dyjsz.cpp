@@ -1,4 +1,5 @@
 #include "app/dyjsz.h"
+#include "ui/readfailure.h"
 #include "platform/dialogs.h"
 #include "printing/numberrule.h"
 #include "platform/platform.h"
@@ -93,7 +94,7 @@ void dyjsz::openForChange()
 
 void dyjsz::activate()
 {
-    view_.tellReadFailure(*this);
+    tellReadFailure(*this, view_);
 }
 
 void dyjsz::readRow()
@@ -131,7 +132,7 @@ void dyjsz::save()
         // A database without its adjustment row gets it back, once the table has
         // been read to its end: a damaged one is told and gets no second row.
         if (!view_.refresh()) {
-            view_.tellReadFailure(*this);
+            tellReadFailure(*this, view_);
             return;
         }
         if (!view_.hasCurrent())

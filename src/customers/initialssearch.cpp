@@ -1,4 +1,5 @@
 #include "customers/initialssearch.h"
+#include "ui/readfailure.h"
 #include "customers/recordsearch.h"
 #include "platform/dialogs.h"
 #include "printing/textrules.h"
@@ -20,7 +21,7 @@ InitialsSearch::Outcome InitialsSearch::run(FormWindow &window, View &view, Data
     }
     const bool found = RecordSearch::contains(view, QStringLiteral("gsmczmjc"), trimBlanks(typed));
     grid.reload();
-    if (view.tellReadFailure(window))
+    if (tellReadFailure(window, view))
         return Outcome::Unread;
     if (found)
         return Outcome::Found;

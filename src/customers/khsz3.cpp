@@ -1,4 +1,5 @@
 #include "customers/khsz3.h"
+#include "ui/readfailure.h"
 #include "customers/customerlist.h"
 #include "customers/initialssearch.h"
 #include "customers/recordsearch.h"
@@ -108,7 +109,7 @@ void khsz3::listAll()
 {
     view_.queryAll();
     grid_->reload();
-    view_.tellReadFailure(*this);
+    tellReadFailure(*this, view_);
 }
 
 void khsz3::focusOn(const QString &name)
@@ -138,7 +139,7 @@ void khsz3::searchByField()
     const bool found = s->anywhere ? RecordSearch::contains(view_, field, trimBlanks(typed))
                                    : RecordSearch::endsWith(view_, field, trimBlanks(typed));
     grid_->reload();
-    if (view_.tellReadFailure(*this))
+    if (tellReadFailure(*this, view_))
         return; // the list holds nothing, the boxes keep what they showed
     if (found) {
         showCurrentRow();

@@ -1,4 +1,5 @@
 #include "customers/listpicker.h"
+#include "ui/readfailure.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
 #include "ui/datagrid.h"
@@ -32,7 +33,7 @@ ListPicker::ListPicker(Platform &platform, const Spec &spec, QWidget *parent)
 
 void ListPicker::activate()
 {
-    list_.tellReadFailure(*this);
+    tellReadFailure(*this, list_);
 }
 
 QString ListPicker::tag() const

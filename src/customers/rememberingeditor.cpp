@@ -1,4 +1,5 @@
 #include "customers/rememberingeditor.h"
+#include "ui/readfailure.h"
 #include "records/view.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
@@ -32,7 +33,7 @@ void RememberingEditor::listAll()
     if (grid_)
         grid_->reload();
     editor_.showCurrent();
-    view_.tellReadFailure(window_);
+    tellReadFailure(window_, view_);
 }
 
 void RememberingEditor::beginEdit()

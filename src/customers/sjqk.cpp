@@ -1,4 +1,5 @@
 #include "customers/sjqk.h"
+#include "ui/readfailure.h"
 
 #include "records/database.h"
 #include "records/sqlerrortext.h"
@@ -48,7 +49,7 @@ sjqk::sjqk(Platform &platform, QWidget *parent)
 void sjqk::clearCustomerBook()
 {
     // A list that could not be read says nothing of how many customers there are.
-    if (view_.tellReadFailure(*this))
+    if (tellReadFailure(*this, view_))
         return;
     if (view_.recordCount() < 2) {
         message({QStringLiteral("客户数据库不可为空"), QStringLiteral("警告")});
@@ -67,12 +68,12 @@ void sjqk::clearCustomerBook()
     if (!ok)
         message({QStringLiteral("清空客户数据失败：") + error, QStringLiteral("清空客户数据"), MsgIcon::Critical});
     else
-        view_.tellReadFailure(*this);
+        tellReadFailure(*this, view_);
 }
 
 void sjqk::activate()
 {
-    view_.tellReadFailure(*this);
+    tellReadFailure(*this, view_);
 }
 
 // Every customer after the first one in the table's own order goes, in one

@@ -1,4 +1,5 @@
 #include "labels/bqdy.h"
+#include "ui/readfailure.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
 #include "printing/numberrule.h"
@@ -200,8 +201,8 @@ void bqdy::activate()
 {
     if (loadError_.isEmpty()) {
         // Customers or adjustment the file could not read to the end.
-        if (!customers_.tellReadFailure(*this))
-            adjustment_.tellReadFailure(*this);
+        if (!tellReadFailure(*this, customers_))
+            tellReadFailure(*this, adjustment_);
         return;
     }
     const QString text = std::exchange(loadError_, QString());

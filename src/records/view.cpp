@@ -131,11 +131,6 @@ QString View::takeReadFailure()
     return std::exchange(untold_, QString());
 }
 
-Message View::readFailureMessage(const QString &text, const QString &title)
-{
-    return {text, title, MsgIcon::Critical, MsgButtons::Ok, MsgResult::Ok};
-}
-
 void View::leaveRow()
 {
     pending_.clear();

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
 #include "records/database.h"
 
 namespace mq {
@@ -101,20 +100,6 @@ public:
     QString rowFailure(int row) const;
     // The same for the current row (empty without one, and for a new row).
     QString currentRowFailure() const;
-    // The message box that tells a failed read in the window titled `title`.
-    static Message readFailureMessage(const QString &text, const QString &title);
-    // Tells a failed read not yet told in a message box of `window` (a window of
-    // the program: message() and windowTitle()); true when there was one.
-    template <class Window>
-    bool tellReadFailure(Window &window)
-    {
-        const QString text = takeReadFailure();
-        if (text.isEmpty())
-            return false;
-        window.message(readFailureMessage(text, window.windowTitle()));
-        return true;
-    }
-
     // Bytes held for the rows and the cached fields (approximate).
     std::size_t memoryUse() const;
 

@@ -1,4 +1,5 @@
 #include "ui/runend.h"
+#include "ui/readfailure.h"
 #include "platform/platform.h"
 #include "printing/printer.h"
 #include "records/view.h"
@@ -24,7 +25,7 @@ bool RunEnd::tell(const Message &end, const QString &unread)
     }
     if (!unread.isEmpty()) {
         const QString said = taken && !end.text.isEmpty() ? unread + QLatin1Char('\n') + end.text : unread;
-        window_.message(View::readFailureMessage(said, window_.windowTitle()));
+        window_.message(readFailureMessage(said, window_.windowTitle()));
     } else if (taken && !end.text.isEmpty()) {
         window_.message(end);
     }

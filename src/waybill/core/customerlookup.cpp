@@ -1,4 +1,5 @@
 #include "waybill/core/customerlookup.h"
+#include "ui/readfailure.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "printing/textrules.h"
@@ -114,7 +115,7 @@ void CustomerLookup::search(Field field)
                                        {QStringLiteral("%") + likeEscape(trimBlanks(searchText)) + QStringLiteral("%")});
     grid_->reload();
     if (!read) {
-        customers_.tellReadFailure(window_);
+        tellReadFailure(window_, customers_);
         return;
     }
     if (customers_.isEmpty()) {
@@ -133,7 +134,7 @@ void CustomerLookup::askAfterNoHit()
     const bool read = customers_.queryAll();
     grid_->reload();
     if (!read) {
-        customers_.tellReadFailure(window_);
+        tellReadFailure(window_, customers_);
         return;
     }
     if (again == MsgResult::Yes) {
@@ -152,7 +153,7 @@ void CustomerLookup::reload()
     const bool read = customers_.queryAll();
     grid_->reload();
     if (!read) {
-        customers_.tellReadFailure(window_);
+        tellReadFailure(window_, customers_);
         return;
     }
     if (spec_.refresh != RefreshMode::Refill)
@@ -176,7 +177,7 @@ void CustomerLookup::filterByPickedCompany()
     const QString name = window_.text(QString::fromLatin1(spec_.pickedBox));
     if (!customers_.query(QStringLiteral("gsmc LIKE ? ESCAPE '\\'"), {likeEscape(name) + QStringLiteral("%")})) {
         grid_->reload();
-        customers_.tellReadFailure(window_);
+        tellReadFailure(window_, customers_);
         return;
     }
     // The customer of exactly the picked name, where a longer name shares its start.
@@ -184,7 +185,7 @@ void CustomerLookup::filterByPickedCompany()
     if (!exact.query(QStringLiteral("gsmc = ?"), {name})) {
         // The list stands as found; the recipient stays until the file can be read.
         grid_->reload();
-        exact.tellReadFailure(window_);
+        tellReadFailure(window_, exact);
         return;
     }
     if (exact.hasCurrent())
