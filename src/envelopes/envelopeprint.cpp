@@ -2,7 +2,7 @@
 #include "printing/printer.h"
 #include "ui/formwindow.h"
 #include "printing/printfield.h"
-#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
 #include "waybill/core/printrunready.h"
 
 namespace mq {

@@ -1,7 +1,7 @@
 #pragma once
 #include "envelopes/envelopelayout.h"
 #include "printing/printer.h"
-#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
 #include <optional>
 
 namespace mq {

@@ -1,8 +1,6 @@
 #include "printing/runcheck.h"
 #include "printing/printer.h"
-#include "printing/textrules.h"
 #include "printing/twips.h"
-#include <QPageSize>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -27,17 +25,16 @@ QRectF inkOf(const Printer &printer, const PlacedText &t)
     return placedInk(printer, t);
 }
 
-// The paper in the coordinates of positions: the printable area and the border around it.
-QRectF paperArea(const Printer &printer)
-{
-    return printableArea(printer).marginsAdded(printer.unprintableMargins());
-}
-
 } // namespace
 
 QRectF printableArea(const Printer &printer)
 {
     return QRectF(QPointF(0, 0), printer.printableSize());
+}
+
+QRectF paperArea(const Printer &printer)
+{
+    return printableArea(printer).marginsAdded(printer.unprintableMargins());
 }
 
 bool liesInside(const QRectF &box, const QRectF &area)
@@ -93,7 +90,8 @@ std::optional<double> leastSteps(double low, double high, double step)
     return move >= low && move <= high ? std::optional<double>(move) : std::nullopt;
 }
 
-// The ink of every item with ink, together.
+} // namespace
+
 QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed)
 {
     QRectF all;
@@ -114,8 +112,6 @@ QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed)
     return all;
 }
 
-} // namespace
-
 std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed)
 {
     const QRectF ink = inkOfAll(printer, placed);
@@ -127,254 +123,28 @@ std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const Pl
     return PageMove{*dx, *dy};
 }
 
-namespace {
-
-// Millimetres of paper: the true millimetre (an inch is 25.4 of them), not the
-// 57 twips the offset editors count as one.
-constexpr double kTwipsPerPaperMillimetre = kTwipsPerInch / 25.4;
-
-// A length in twips as the message shows it: millimetres of `twipsPerMillimetre`
-// twips, to one decimal.
-QString millimetres(double twips, double twipsPerMillimetre = kTwipsPerMillimetre)
+OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText> &off,
+                            std::span<const PlacedText> placed, const QStringList &fixedBoxes)
 {
-    const double mm = twips / twipsPerMillimetre;
-    if (!std::isfinite(mm) || std::abs(mm) >= 1e6)
-        return mm < 0 ? QStringLiteral("-999999 以下") : QStringLiteral("999999 以上");
-    return writtenNumber(std::round(mm * 10) / 10);
-}
-
-QString paperMillimetres(double twips)
-{
-    return millimetres(twips, kTwipsPerPaperMillimetre);
-}
-
-// A size of the paper or its printable area: whole millimetres where it is within
-// 0.2 of them (A4 from a PDF's 595 points is 209.9 wide), else to one decimal.
-QString sheetMillimetres(double twips)
-{
-    const double mm = twips / kTwipsPerPaperMillimetre;
-    return std::isfinite(mm) && std::abs(mm - std::round(mm)) <= 0.2 ? millimetres(std::round(mm), 1)
-                                                                      : paperMillimetres(twips);
-}
-
-// A paper of one of the usual sizes: its name as the message gives it and its
-// own size in millimetres, as it lies.
-struct NamedPaper {
-    QString name; // "A4 纸", "A4 纸横放"
-    QSizeF millimetres;
-};
-
-// The usual size `twips` is either way round (within a millimetre); nullopt for
-// any other paper.
-std::optional<NamedPaper> namedPaper(const QSizeF &twips)
-{
-    struct Named {
-        QPageSize::PageSizeId id;
-        const char *name;
-    };
-    static constexpr Named kNamed[] = {{QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},
-                                       {QPageSize::A5, "A5"},         {QPageSize::B5, "B5"},
-                                       {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"}};
-    const QSizeF mm = twips / kTwipsPerPaperMillimetre;
-    const bool landscape = mm.width() > mm.height();
-    const QSizeF upright = landscape ? mm.transposed() : mm;
-    for (const Named &n : kNamed) {
-        const QSizeF size = QPageSize::size(n.id, QPageSize::Millimeter);
-        // Written so that a size that is no number matches none.
-        if (std::abs(size.width() - upright.width()) <= 1 && std::abs(size.height() - upright.height()) <= 1)
-            return NamedPaper{QLatin1String(n.name) + (landscape ? QStringLiteral(" 纸横放") : QStringLiteral(" 纸")),
-                              landscape ? size.transposed() : size};
-    }
-    return std::nullopt;
-}
-
-// "宽 35.3 毫米、高 17.6 毫米" where the printable area is the whole paper,
-// "A4 纸，宽 210 毫米、高 297 毫米" on a usual paper, and with a border the
-// printer cannot print on "A4 纸 210 × 297 毫米，可打印范围宽 202 毫米、高 288.6 毫米".
-QString paperWords(const Printer &printer)
-{
-    const QSizeF area = printableArea(printer).size(), paper = paperArea(printer).size();
-    const QString w = sheetMillimetres(area.width()), h = sheetMillimetres(area.height());
-    const bool wholePaper = w == sheetMillimetres(paper.width()) && h == sheetMillimetres(paper.height());
-    const std::optional<NamedPaper> named = namedPaper(paper);
-    if (wholePaper && !named)
-        return QStringLiteral("宽 %1 毫米、高 %2 毫米").arg(w, h);
-    // A named paper by its own size: Letter is 215.9 wide, not 216.
-    const QString pw = named ? millimetres(named->millimetres.width(), 1) : sheetMillimetres(paper.width());
-    const QString ph = named ? millimetres(named->millimetres.height(), 1) : sheetMillimetres(paper.height());
-    const QString name = named ? named->name : QStringLiteral("纸张");
-    if (wholePaper)
-        return QStringLiteral("%1，宽 %2 毫米、高 %3 毫米").arg(name, pw, ph);
-    return QStringLiteral("%1 %2 × %3 毫米，可打印范围宽 %4 毫米、高 %5 毫米").arg(name, pw, ph, w, h);
-}
-
-QString causeWords(OffPageCause cause)
-{
-    switch (cause) {
-    case OffPageCause::Margin:
-        return QStringLiteral("在打印机打印不到的纸边上");
-    case OffPageCause::Shifted:
-        return QStringLiteral("打印机从纸边以内才开始打印，整页随之错开，这一项被挤出了纸张");
-    case OffPageCause::TooLong:
-        return QStringLiteral("文字太长，超出了纸张");
-    case OffPageCause::Position:
-        return QStringLiteral("位置在纸张以外");
-    }
-    return {};
-}
-
-// "打印机“…”的纸边有 4.2 毫米打印不到", each edge named where they differ.
-QString marginSentence(const Printer &printer)
-{
-    const QMarginsF m = printer.unprintableMargins();
-    const QString l = paperMillimetres(m.left()), t = paperMillimetres(m.top()), r = paperMillimetres(m.right()),
-                  b = paperMillimetres(m.bottom());
-    const QString edges = l == t && t == r && r == b
-                              ? QStringLiteral("有 %1 毫米").arg(l)
-                              : QStringLiteral("（左 %1、上 %2、右 %3、下 %4 毫米）").arg(l, t, r, b);
-    return QStringLiteral("打印机“%1”的纸边%2打印不到。").arg(printer.deviceName(), edges);
-}
-
-// "3" for a move of 3 millimetres either way.
-QString moveMillimetres(double twips)
-{
-    return writtenNumber(std::round(std::abs(twips) / kTwipsPerMillimetre));
-}
-
-// "向左移 3 毫米、向上移 1 毫米".
-QString moveWords(const PageMove &move)
-{
-    QStringList parts;
-    if (move.dx != 0)
-        parts << (move.dx < 0 ? QStringLiteral("向左移 %1 毫米") : QStringLiteral("向右移 %1 毫米")).arg(moveMillimetres(move.dx));
-    if (move.dy != 0)
-        parts << (move.dy < 0 ? QStringLiteral("向上移 %1 毫米") : QStringLiteral("向下移 %1 毫米")).arg(moveMillimetres(move.dy));
-    return parts.join(QStringLiteral("、"));
-}
-
-// How to set `move` at `place`: each box to its new value, or each of several
-// boxes by the move.
-QString settingWords(const PageMove &move, const PageMovePlace &place)
-{
-    QStringList changes;
-    const auto change = [&](const QString &what, double now, double by) {
-        if (by == 0)
-            return;
-        if (place.eachOf)
-            changes << (by < 0 ? QStringLiteral("%1都减少 %2") : QStringLiteral("%1都增加 %2")).arg(what, moveMillimetres(by));
-        else
-            changes << QStringLiteral("%1改为 %2").arg(what,
-                                                     writtenNumber(std::round((now + by) / kTwipsPerMillimetre * 100) / 100));
-    };
-    if (place.across.isEmpty() && place.down.isEmpty())
-        return QStringLiteral("这个窗口没有移动整页的设置，请在%1中按“修改”，把各项都这样移动，按“保存”后再打印。")
-            .arg(place.where);
-    change(place.across, place.acrossNow, move.dx);
-    change(place.down, place.downNow, move.dy);
-    QString s = QStringLiteral("请在%1中按“修改”，把%2（毫米），按“保存”后再打印。")
-                    .arg(place.where, changes.join(QStringLiteral("，")));
-    if (place.otherWindows > 0)
-        s += QStringLiteral("这个设置是整个程序的：另外 %1 个窗口打印的内容也会%2，它们的单子会偏离格子，"
-                            "除非把它们的纸在打印机里也同样挪动。")
-                 .arg(place.otherWindows)
-                 .arg(moveWords(move));
-    return s;
-}
-
-// Where a move is larger than the printer's border on its side, the items leave
-// their boxes by more than the border shifted them: the paper has to move with
-// them. "" where the move keeps within the border.
-QString paperMoveWords(const Printer &printer, const PageMove &move)
-{
-    const QMarginsF border = printer.unprintableMargins();
-    const double acrossBorder = move.dx < 0 ? border.left() : border.right();
-    const double downBorder = move.dy < 0 ? border.top() : border.bottom();
-    if (std::abs(move.dx) <= acrossBorder && std::abs(move.dy) <= downBorder)
-        return {};
-    const QString why = acrossBorder > 0 || downBorder > 0
-                            ? QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子")
-                            : QStringLiteral("这样移动后各项会离开单子上的格子");
-    return QStringLiteral("%1：请同时把纸在打印机里也%2放。").arg(why, moveWords(move));
-}
-
-// The items of `items` as a list of their names (their text where they have none).
-QString itemList(const std::vector<PlacedText> &items)
-{
-    QStringList names;
-    for (const PlacedText &t : items)
-        names << (t.name.isEmpty() ? QStringLiteral("“%1”").arg(cutShort(t.text, 12)) : t.name);
-    return names.join(QStringLiteral("、"));
-}
-
-} // namespace
-
-QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
-                       const std::optional<PageMovePlace> &place)
-{
-    constexpr int kNamedAtMost = 8;
-    QString items;
-    bool marginCause = false, tooLong = false;
-    for (std::size_t i = 0; i < off.size(); ++i) {
-        const PlacedText &t = off[i];
+    OffPageFindings f;
+    for (const PlacedText &t : off) {
         const OffPageCause cause = offPageCause(printer, t);
-        marginCause = marginCause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted;
-        tooLong = tooLong || cause == OffPageCause::TooLong;
-        if (i >= kNamedAtMost)
-            continue;
-        const QString shown = cutShort(t.text, 12);
-        items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米，%5\n")
-                     .arg(t.name, shown, millimetres(t.at.x), millimetres(t.at.y), causeWords(cause));
+        f.items.push_back({t, cause});
+        f.borderIsACause = f.borderIsACause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted;
+        f.tooLong = f.tooLong || cause == OffPageCause::TooLong;
     }
-    if (off.size() > kNamedAtMost)
-        items += QStringLiteral("……共 %1 项\n").arg(off.size());
-    // Where an item starts is in the offsets' millimetres; the paper in true ones.
-    const QSizeF area = printer.printableSize();
-    QString text = QStringLiteral("下列内容超出纸张的可打印范围（%1），打印不出来或打印不全：\n%2").arg(paperWords(printer), items);
-    if (marginCause)
-        text += QStringLiteral("原因：") + marginSentence(printer) + QLatin1Char('\n');
     const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
-    // Items the window's settings do not move: told apart; the move is worked out
-    // for the rest.
-    const auto isFixed = [&](const PlacedText &t) { return place && t.box && place->fixedBoxes.contains(QLatin1String(t.box)); };
-    std::vector<PlacedText> movable, fixedOff;
+    const auto isFixed = [&](const PlacedText &t) { return t.box && fixedBoxes.contains(QLatin1String(t.box)); };
+    std::vector<PlacedText> movable;
     for (const PlacedText &t : all)
         if (!isFixed(t))
             movable.push_back(t);
     for (const PlacedText &t : off)
         if (isFixed(t))
-            fixedOff.push_back(t);
-    if (!fixedOff.empty()) {
-        text += QStringLiteral("%1的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")
-                    .arg(itemList(fixedOff));
-        if (fixedOff.size() == off.size())
-            return text + QLatin1Char('\n');
-    }
-    if (const std::optional<PageMove> move = leastPageMove(printer, movable)) {
-        text += QStringLiteral("办法：把整页%1就能都打印出来。").arg(moveWords(*move));
-        text += place ? settingWords(*move, *place) : QStringLiteral("这个窗口没有移动整页的设置。");
-        text += paperMoveWords(printer, *move);
-    } else {
-        const QRectF ink = inkOfAll(printer, movable);
-        text += QStringLiteral("整页怎样移动都不能让这些内容都打印出来");
-        if (ink.width() > area.width())
-            text += QStringLiteral("：要打印的内容宽 %1 毫米，可打印范围只有 %2 毫米宽")
-                        .arg(paperMillimetres(ink.width()), sheetMillimetres(area.width()));
-        else if (ink.height() > area.height())
-            text += QStringLiteral("：要打印的内容高 %1 毫米，可打印范围只有 %2 毫米高")
-                        .arg(paperMillimetres(ink.height()), sheetMillimetres(area.height()));
-        // The numbers to check are where this window keeps its places.
-        const QString numbers = place && !place->where.isEmpty() ? QStringLiteral("%1中的数值").arg(place->where)
-                                                                 : QStringLiteral("各项位置的数值");
-        text += tooLong ? QStringLiteral("。请缩短太长的文字，或检查%1。").arg(numbers)
-                        : QStringLiteral("。请检查%1。").arg(numbers);
-    }
-    return text + QLatin1Char('\n');
-}
-
-QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
-                       const std::optional<PageMovePlace> &place)
-{
-    return offPageAccount(printer, off, placed, place) + QStringLiteral("仍要打印吗？");
+            f.unmovable.push_back(t);
+    f.move = leastPageMove(printer, movable);
+    f.movableInk = inkOfAll(printer, movable);
+    return f;
 }
 
 } // namespace mq

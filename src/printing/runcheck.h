@@ -3,7 +3,6 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,12 +12,10 @@ namespace mq {
 class Printer;
 
 // The checks of a print run before anything prints, on the items as placed
-// (placeFields): whether anything would leave ink, and which items would not
-// print whole on the page. They ask nobody; the window that prints tells the user
-// (printRunReady).
-
-// The message of a run that would put nothing on the page.
-inline const QString kNothingToPrint = QStringLiteral("没有可打印的内容：要打印的各项都是空的。");
+// (placeFields): whether anything would leave ink, which items would not print
+// whole on the page, why, and how far the whole page would have to move. They ask
+// nobody and say nothing; the window that prints tells the user
+// (offpagequestion.h, printRunReady).
 
 // True when a text leaves ink on the page (not empty, not blanks only).
 bool hasInk(const QString &text);
@@ -28,6 +25,10 @@ bool nothingToPrint(std::span<const PlacedText> placed);
 
 // The area positions print in on `printer` (Printer::printableSize), from (0, 0).
 QRectF printableArea(const Printer &printer);
+// The paper in the coordinates of positions: the printable area and the border around it.
+QRectF paperArea(const Printer &printer);
+// The ink of every item of `placed` with ink, together; no number where a position is none.
+QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed);
 // Whether `box` lies inside `area`; a box that is no number (NaN) lies outside.
 bool liesInside(const QRectF &box, const QRectF &area);
 // Whether where `item` starts lies inside `area`.
@@ -60,37 +61,23 @@ struct PageMove {
 // area, or an item's position is no number).
 std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed);
 
-// Where a window lets the user move the whole of what it prints, in the window's
-// own words.
-struct PageMovePlace {
-    QString where;  // "主窗口的“普通打印设置”"; with neither box: where each item moves by itself
-    QString across; // what moves everything to the right: "“打印内容左右移动”"
-    QString down;   // what moves everything down
-    double acrossNow = 0, downNow = 0; // what they hold now, in twips
-    bool eachOf = false;               // across and down name several boxes, each to change by the move
-    // A setting of the whole program: how many other windows it moves as well
-    // (their forms then sit that far off their boxes too); 0: it moves this window only.
-    int otherWindows = 0;
-    // Boxes whose items these settings do not move (the digits of a post code in
-    // fixed places): a move is worked out without them, and one of them off the
-    // page is told that no setting brings it on.
-    QStringList fixedBoxes;
-    // Opens the setting over the window, its boxes open to change; the window goes
-    // on as typed. Empty: the window cannot open it from its question.
-    std::function<void()> open;
+// What a run's check finds off the page, for the window to tell: each item with
+// why, whether the printer's border is a cause, the items no move takes along
+// (those of `fixedBoxes`, which the window's settings do not move), and the least
+// move of the rest of `placed` (empty: the items off the page) with their ink.
+struct OffPageFindings {
+    struct Item {
+        PlacedText item;
+        OffPageCause cause;
+    };
+    std::vector<Item> items;
+    bool borderIsACause = false; // an item's cause is Margin or Shifted
+    bool tooLong = false;        // an item's cause is TooLong
+    std::vector<PlacedText> unmovable;
+    std::optional<PageMove> move; // nullopt: no move brings the movable items inside
+    QRectF movableInk;            // the ink of the movable items together
 };
-
-// The question of a run with items off the page: each item named as the user
-// knows it (PlacedText::name; nothing where it has none), with its text, where it
-// starts (in the offsets' millimetres of 57 twips) and why it does not print
-// whole; the printable area's size (in true millimetres); the printer's margins
-// where they are the cause; then the cure: the least move of the whole page that
-// brings every item of `placed` inside (placed empty: the items off the page) and
-// where to set it (`place`; none: in the offsets of each item), or that no move
-// can. offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
-QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off,
-                       std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
-QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off,
-                       std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
+OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText> &off,
+                            std::span<const PlacedText> placed = {}, const QStringList &fixedBoxes = {});
 
 } // namespace mq

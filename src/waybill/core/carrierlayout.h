@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
 #include "ui/controlspec.h"
 #include "ui/pagedetour.h"
 #include "waybill/core/offseteditor.h"

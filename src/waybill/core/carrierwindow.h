@@ -8,7 +8,7 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/carrierroles.h"
 #include "printing/pagepolicy.h"
-#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/splitaddress.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "printing/printfield.h"
-#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
 #include <optional>
 #include <span>
 

@@ -1,0 +1,270 @@
+#include "printing/printfield.h"
+#include "printing/runcheck.h"
+#include "waybill/core/offpagequestion.h"
+#include "printing/testing/recordingprinter.h"
+#include <QTest>
+#include <limits>
+
+using namespace mq;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+PlacedText item(const QString &text, double x, double y, double size = 10, const QString &name = QStringLiteral("Text3"))
+{
+    return {"Text3", name, text, {x, y}, size, std::nullopt};
+}
+
+// A page of 2000 x 1000 twips. Without a font database (no GUI here) the printer
+// measures a text as one line of size x 1.2 points high and size points a
+// character wide: "AB" at 10 points covers 400 x 240 twips.
+struct SmallPage {
+    SmallPage() { printer.setPageSize(2000, 1000); }
+    RecordingPrinter printer;
+};
+
+// A page of 4000 x 3000 twips on a printer that cannot print on 240 twips around it.
+struct MarginPage {
+    MarginPage()
+    {
+        printer.setPageSize(4000, 3000);
+        printer.margins = QMarginsF(240, 240, 240, 240);
+    }
+    RecordingPrinter printer;
+};
+
+} // namespace
+
+class TestOffPageQuestion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offPageMessageNamesEachItem()
+    {
+        SmallPage page;
+        const std::vector<PlacedText> off = {
+            item(QStringLiteral("张三"), 1601, 0, 10, QStringLiteral("寄件人")),
+            item(QStringLiteral("一二三四五六七八九十甲乙丙"), kNaN, -57, 10, QStringLiteral("Text5")),
+        };
+        QCOMPARE(offPageMessage(page.printer, off),
+                 QStringLiteral("下列内容超出纸张的可打印范围（宽 35.3 毫米、高 17.6 毫米），打印不出来或打印不全：\n"
+                                "寄件人“张三”：距左 28.1 毫米，距上 0 毫米，文字太长，超出了纸张\n"
+                                "Text5“一二三四五六七八九十甲乙…”：距左 999999 以上 毫米，距上 -1 毫米，位置在纸张以外\n"
+                                "整页怎样移动都不能让这些内容都打印出来。请缩短太长的文字，或检查各项位置的数值。\n"
+                                "仍要打印吗？"));
+    }
+
+    // The paper the question names: a usual size by its name either way round, its
+    // sizes in whole millimetres where they are within 0.2 of them (a PDF's A4 of
+    // 595 x 842 points is 209.9 x 297 mm), and the printable area apart where the
+    // printer cannot print on a border.
+    void offPagePaper_data()
+    {
+        QTest::addColumn<double>("width");  // mm
+        QTest::addColumn<double>("height"); // mm
+        QTest::addColumn<QMarginsF>("margins"); // twips
+        QTest::addColumn<QString>("paper");
+        const QMarginsF none;
+        QTest::newRow("A4 PDF") << 595 * 25.4 / 72 << 842 * 25.4 / 72 << none
+                                << QStringLiteral("A4 纸，宽 210 毫米、高 297 毫米");
+        QTest::newRow("A4 landscape") << 297.0 << 210.0 << none << QStringLiteral("A4 纸横放，宽 297 毫米、高 210 毫米");
+        QTest::newRow("A4 on a printer with margins")
+            << 210.0 << 297.0 << QMarginsF(227, 240, 227, 240)
+            << QStringLiteral("A4 纸 210 × 297 毫米，可打印范围宽 202 毫米、高 288.5 毫米");
+        // A named paper is given by its own size; 215.9 is not taken for 216.
+        QTest::newRow("Letter with margins")
+            << 215.9 << 279.4 << QMarginsF(240, 240, 240, 240)
+            << QStringLiteral("Letter 纸 215.9 × 279.4 毫米，可打印范围宽 207.4 毫米、高 271 毫米");
+        QTest::newRow("custom 230 x 127") << 230.0 << 127.0 << none << QStringLiteral("宽 230 毫米、高 127 毫米");
+        QTest::newRow("custom with margins") << 230.0 << 127.0 << QMarginsF(240, 240, 240, 240)
+                                             << QStringLiteral("纸张 230 × 127 毫米，可打印范围宽 221.5 毫米、高 118.5 毫米");
+        QTest::newRow("near A4, off by 2 mm") << 212.0 << 297.0 << none << QStringLiteral("宽 212 毫米、高 297 毫米");
+        QTest::newRow("0.3 from whole") << 100.3 << 60.15 << none << QStringLiteral("宽 100.3 毫米、高 60 毫米");
+    }
+    void offPagePaper()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QMarginsF, margins);
+        QFETCH(QString, paper);
+        RecordingPrinter printer;
+        printer.setPageSize(width * 1440 / 25.4, height * 1440 / 25.4);
+        printer.margins = margins;
+        const std::vector<PlacedText> off = {item(QStringLiteral("张三"), 1e6, 0)};
+        const QString text = offPageAccount(printer, off);
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("下列内容超出纸张的可打印范围（%1），打印不出来或打印不全：").arg(paper));
+    }
+
+    // The margins are named as the cause where ink lands on them, and the cure is
+    // said in the words of the place the window moves its whole page in.
+    void offPageMessageGivesTheCure_data()
+    {
+        QTest::addColumn<bool>("place");
+        QTest::addColumn<bool>("eachOf");
+        QTest::addColumn<bool>("boxes");
+        QTest::addColumn<int>("otherWindows");
+        QTest::addColumn<QString>("cure");
+        const QString move = QStringLiteral("办法：把整页向左移 4 毫米、向下移 1 毫米就能都打印出来。");
+        QTest::newRow("no place") << false << false << true << 0 << move + QStringLiteral("这个窗口没有移动整页的设置。\n");
+        QTest::newRow("the window's own boxes")
+            << true << false << true << 0
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”改为 -1，“整体 上下”改为 1.5（毫米），"
+                                     "按“保存”后再打印。\n");
+        QTest::newRow("each row of the window by the move")
+            << true << true << true << 0
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”都减少 4，“整体 上下”都增加 1（毫米），"
+                                     "按“保存”后再打印。\n");
+        QTest::newRow("each item by itself")
+            << true << false << false << 0
+            << move + QStringLiteral("这个窗口没有移动整页的设置，请在“设置”中按“修改”，把各项都这样移动，按“保存”后再打印。\n");
+        // A setting of the whole program says what else it moves.
+        QTest::newRow("the program-wide setting")
+            << true << false << true << 30
+            << move + QStringLiteral("请在“设置”中按“修改”，把“整体 左右”改为 -1，“整体 上下”改为 1.5（毫米），"
+                                     "按“保存”后再打印。这个设置是整个程序的：另外 30 个窗口打印的内容也会向左移 4 毫米、"
+                                     "向下移 1 毫米，它们的单子会偏离格子，除非把它们的纸在打印机里也同样挪动。\n");
+    }
+    void offPageMessageGivesTheCure()
+    {
+        QFETCH(bool, place);
+        QFETCH(bool, eachOf);
+        QFETCH(bool, boxes);
+        QFETCH(int, otherWindows);
+        QFETCH(QString, cure);
+        MarginPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 3300, 500, 10, QStringLiteral("手机")),
+                                                item(QStringLiteral("CD"), 1000, -10, 10, QStringLiteral("姓名"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), 2u);
+        std::optional<PageMovePlace> where;
+        if (place)
+            where = PageMovePlace{.where = QStringLiteral("“设置”"),
+                                  .across = boxes ? QStringLiteral("“整体 左右”") : QString(),
+                                  .down = boxes ? QStringLiteral("“整体 上下”") : QString(),
+                                  .acrossNow = 171,
+                                  .downNow = 28.5,
+                                  .eachOf = eachOf,
+                                  .otherWindows = otherWindows};
+        const QString m = offPageMessage(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("手机“AB”：距左 57.9 毫米，距上 8.8 毫米，在打印机打印不到的纸边上\n"
+                                           "姓名“CD”：距左 17.5 毫米，距上 -0.2 毫米，在打印机打印不到的纸边上\n"
+                                           "原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")),
+                 qPrintable(m));
+        QVERIFY2(m.endsWith(cure + QStringLiteral("仍要打印吗？")), qPrintable(m));
+    }
+
+    // A move larger than the printer's border takes the items off their boxes by
+    // more than the border did: it is advised only with the paper moved as far. On a
+    // printer without a border every move does.
+    void aMoveOverTheBorderMovesThePaperToo_data()
+    {
+        QTest::addColumn<double>("border"); // twips on every edge of a 4000 x 3000 page
+        QTest::addColumn<double>("x");      // where "AB" starts
+        QTest::addColumn<QString>("cure");
+        // 20 twips past the right of 3520: 1 mm, within the border.
+        QTest::newRow("within the border") << 240.0 << 3140.0 << QStringLiteral("按“保存”后再打印。\n");
+        // 580 twips past the right: 11 mm (627 twips) to the left, over the 240 border.
+        QTest::newRow("over the border")
+            << 240.0 << 3700.0
+            << QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 11 毫米放。\n");
+        // 100 twips past the right of 4000: 2 mm.
+        QTest::newRow("no border") << 0.0 << 3700.0
+                                   << QStringLiteral("这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 2 毫米放。\n");
+    }
+    void aMoveOverTheBorderMovesThePaperToo()
+    {
+        QFETCH(double, border);
+        QFETCH(double, x);
+        QFETCH(QString, cure);
+        MarginPage page;
+        page.printer.margins = QMarginsF(border, border, border, border);
+        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), x, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("“整体 左右”"),
+                                  .down = QStringLiteral("“整体 上下”")};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.endsWith(cure), qPrintable(m));
+    }
+
+    // An item the settings do not move (a post-code digit in a fixed place) is never
+    // given a move: no setting brings it onto the paper. The others still are.
+    void anItemNoSettingMovesIsToldSo_data()
+    {
+        QTest::addColumn<bool>("movableOffToo");
+        QTest::newRow("only the fixed item off") << false;
+        QTest::newRow("a movable item off too") << true;
+    }
+    void anItemNoSettingMovesIsToldSo()
+    {
+        QFETCH(bool, movableOffToo);
+        MarginPage page;
+        std::vector<PlacedText> placed = {{"Text9", QStringLiteral("邮编第 1 位"), QStringLiteral("1"), {3700, 500}, 10, std::nullopt},
+                                          item(QStringLiteral("AB"), movableOffToo ? 3300 : 1000, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), movableOffToo ? 2u : 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("各行的“左右”"),
+                                  .down = QStringLiteral("各行的“上下”"),
+                                  .eachOf = true,
+                                  .fixedBoxes = {QStringLiteral("Text9")}};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("邮编第 1 位的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")),
+                 qPrintable(m));
+        QCOMPARE(m.contains(QStringLiteral("办法：把整页向左移 4 毫米")), movableOffToo);
+        QVERIFY2(!m.contains(QStringLiteral("向左移 1")), qPrintable(m)); // never a move for the digit
+    }
+
+    // Margins that differ are named edge by edge.
+    void marginsEdgeByEdge()
+    {
+        MarginPage page;
+        page.printer.margins = QMarginsF(240, 240, 240, 340);
+        const std::vector<PlacedText> off = {item(QStringLiteral("AB"), 3300, 0)};
+        const QString m = offPageMessage(page.printer, off);
+        QVERIFY2(m.contains(QStringLiteral("原因：打印机“Test Printer”的纸边（左 4.2、上 4.2、右 4.2、下 6 毫米）打印不到。\n")),
+                 qPrintable(m));
+    }
+
+    // The paper's size is given in true millimetres (25.4 to the inch), where the
+    // items start in the offsets' millimetres of 57 twips.
+    void offPageMessageGivesThePaperInTrueMillimetres_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4") << 11906 << 16838 << QStringLiteral("（A4 纸，宽 210 毫米、高 297 毫米）");
+        QTest::newRow("A5 landscape") << 11906 << 8391 << QStringLiteral("（A5 纸横放，宽 210 毫米、高 148 毫米）");
+        QTest::newRow("letter") << 12240 << 15840 << QStringLiteral("（Letter 纸，宽 215.9 毫米、高 279.4 毫米）");
+    }
+    void offPageMessageGivesThePaperInTrueMillimetres()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, size);
+        RecordingPrinter printer;
+        printer.setPageSize(width, height);
+        const std::vector<PlacedText> off = {item(QStringLiteral("张三"), 570, 20000, 10, QStringLiteral("寄件人"))};
+        const QString m = offPageMessage(printer, off);
+        QVERIFY2(m.contains(size), qPrintable(m));
+        QVERIFY2(m.contains(QStringLiteral("寄件人“张三”：距左 10 毫米，距上 350.9 毫米，位置在纸张以外\n")), qPrintable(m));
+    }
+
+    void offPageMessageNamesEightAtMost()
+    {
+        SmallPage page;
+        std::vector<PlacedText> off;
+        for (int i = 0; i < 10; ++i)
+            off.push_back(item(QString::number(i), 57.0 * i, 2000, 10, QStringLiteral("Text%1").arg(i)));
+        const QString m = offPageMessage(page.printer, off);
+        QVERIFY2(m.contains(QStringLiteral("Text7“7”：距左 7 毫米，距上 35.1 毫米，位置在纸张以外\n……共 10 项\n")),
+                 qPrintable(m));
+        QVERIFY(!m.contains(QStringLiteral("Text8")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOffPageQuestion)
+#include "test_offpagequestion.moc"
