@@ -6,45 +6,81 @@
 
 namespace mq {
 
+namespace {
+
+// Each member of a struct of control names with the name a check reports it by.
+template <class S>
+struct Member {
+    const char *S::*member;
+    const char *what;
+};
+
+// True when `members` names every member of S, each once: S holds nothing but
+// control names, as many as listed, and no two entries are the same member. A
+// member added to S without its entry, or an entry left off, fails to build.
+template <class S, std::size_t N>
+consteval bool everyMemberOnce(const Member<S> (&members)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (members[i].member == members[j].member)
+                return false;
+    return N * sizeof(const char *) == sizeof(S);
+}
+
+constexpr Member<CarrierRoles> kRoles[] = {
+    {&CarrierRoles::senderAreaCode, "roles.senderAreaCode"},
+    {&CarrierRoles::senderNumber, "roles.senderNumber"},
+    {&CarrierRoles::senderPhone, "roles.senderPhone"},
+    {&CarrierRoles::senderProvince, "roles.senderProvince"},
+    {&CarrierRoles::senderCity, "roles.senderCity"},
+    {&CarrierRoles::origin, "roles.origin"},
+    {&CarrierRoles::originCopy, "roles.originCopy"},
+    {&CarrierRoles::senderFax, "roles.senderFax"},
+    {&CarrierRoles::senderFaxNumber, "roles.senderFaxNumber"},
+    {&CarrierRoles::recipientAddress, "roles.recipientAddress"},
+    {&CarrierRoles::recipientAddressLine2, "roles.recipientAddressLine2"},
+    {&CarrierRoles::recipientAreaCode, "roles.recipientAreaCode"},
+    {&CarrierRoles::recipientNumber, "roles.recipientNumber"},
+    {&CarrierRoles::recipientPhone, "roles.recipientPhone"},
+    {&CarrierRoles::recipientMobile, "roles.recipientMobile"},
+    {&CarrierRoles::recipientProvince, "roles.recipientProvince"},
+    {&CarrierRoles::recipientCity, "roles.recipientCity"},
+    {&CarrierRoles::destination, "roles.destination"},
+    {&CarrierRoles::recipientFax, "roles.recipientFax"},
+    {&CarrierRoles::recipientFaxNumber, "roles.recipientFaxNumber"},
+    {&CarrierRoles::mobileCopyTarget, "roles.mobileCopyTarget"},
+    {&CarrierRoles::itemName, "roles.itemName"},
+    {&CarrierRoles::shipDate, "roles.shipDate"},
+    {&CarrierRoles::heightHint, "roles.heightHint"},
+    {&CarrierRoles::siteLabel, "roles.siteLabel"},
+    {&CarrierRoles::smsTick, "roles.smsTick"},
+    {&CarrierRoles::smsMark, "roles.smsMark"},
+    {&CarrierRoles::year, "roles.year"},
+    {&CarrierRoles::month, "roles.month"},
+    {&CarrierRoles::day, "roles.day"},
+    {&CarrierRoles::hour, "roles.hour"},
+};
+static_assert(everyMemberOnce(kRoles), "every role of CarrierRoles is checked, once");
+
+constexpr Member<CarrierControls> kControls[] = {
+    {&CarrierControls::itemPicker, "controls.itemPicker"},
+    {&CarrierControls::webEntry, "controls.webEntry"},
+    {&CarrierControls::print, "controls.print"},
+    {&CarrierControls::exit, "controls.exit"},
+    {&CarrierControls::copyMobile, "controls.copyMobile"},
+    {&CarrierControls::senderOn, "controls.senderOn"},
+    {&CarrierControls::senderOff, "controls.senderOff"},
+    {&CarrierControls::signatureOn, "controls.signatureOn"},
+    {&CarrierControls::signatureOff, "controls.signatureOff"},
+};
+static_assert(everyMemberOnce(kControls), "every control of CarrierControls is checked, once");
+
+} // namespace
+
 void checkRoleNames(NameCheck &check, const CarrierRoles &r)
 {
-    const struct {
-        const char *CarrierRoles::*member;
-        const char *what;
-    } roles[] = {
-        {&CarrierRoles::senderAreaCode, "roles.senderAreaCode"},
-        {&CarrierRoles::senderNumber, "roles.senderNumber"},
-        {&CarrierRoles::senderPhone, "roles.senderPhone"},
-        {&CarrierRoles::senderProvince, "roles.senderProvince"},
-        {&CarrierRoles::senderCity, "roles.senderCity"},
-        {&CarrierRoles::origin, "roles.origin"},
-        {&CarrierRoles::originCopy, "roles.originCopy"},
-        {&CarrierRoles::senderFax, "roles.senderFax"},
-        {&CarrierRoles::senderFaxNumber, "roles.senderFaxNumber"},
-        {&CarrierRoles::recipientAddress, "roles.recipientAddress"},
-        {&CarrierRoles::recipientAddressLine2, "roles.recipientAddressLine2"},
-        {&CarrierRoles::recipientAreaCode, "roles.recipientAreaCode"},
-        {&CarrierRoles::recipientNumber, "roles.recipientNumber"},
-        {&CarrierRoles::recipientPhone, "roles.recipientPhone"},
-        {&CarrierRoles::recipientMobile, "roles.recipientMobile"},
-        {&CarrierRoles::recipientProvince, "roles.recipientProvince"},
-        {&CarrierRoles::recipientCity, "roles.recipientCity"},
-        {&CarrierRoles::destination, "roles.destination"},
-        {&CarrierRoles::recipientFax, "roles.recipientFax"},
-        {&CarrierRoles::recipientFaxNumber, "roles.recipientFaxNumber"},
-        {&CarrierRoles::mobileCopyTarget, "roles.mobileCopyTarget"},
-        {&CarrierRoles::itemName, "roles.itemName"},
-        {&CarrierRoles::shipDate, "roles.shipDate"},
-        {&CarrierRoles::heightHint, "roles.heightHint"},
-        {&CarrierRoles::siteLabel, "roles.siteLabel"},
-        {&CarrierRoles::smsTick, "roles.smsTick"},
-        {&CarrierRoles::smsMark, "roles.smsMark"},
-        {&CarrierRoles::year, "roles.year"},
-        {&CarrierRoles::month, "roles.month"},
-        {&CarrierRoles::day, "roles.day"},
-        {&CarrierRoles::hour, "roles.hour"},
-    };
-    for (const auto &role : roles)
+    for (const auto &role : kRoles)
         check.control(r.*role.member, role.what);
 }
 
@@ -64,18 +100,27 @@ void checkFillNames(NameCheck &check, std::span<const FillEntry> fill)
         check.control(e.box, "fill");
 }
 
-void checkCarrierNames(NameCheck &check, const CarrierSpec &spec)
+void checkCarrierNames(NameCheck &check, const CarrierSpec &spec, bool senderSwitch)
 {
     checkRoleNames(check, spec.roles);
     const CarrierControls &c = spec.controls;
-    for (const char *name : {c.itemPicker, c.webEntry, c.print, c.exit, c.copyMobile})
-        check.control(name, "controls");
+    // The switches' options by default name Option1 to Option4, which only the
+    // windows with a sender block or a signature have.
+    for (const auto &control : kControls) {
+        const bool sender = control.member == &CarrierControls::senderOn || control.member == &CarrierControls::senderOff;
+        const bool signature =
+            control.member == &CarrierControls::signatureOn || control.member == &CarrierControls::signatureOff;
+        if (!sender && !signature)
+            check.control(c.*control.member, control.what);
+    }
     checkFillNames(check, spec.fill);
     const SignatureSpec &s = spec.signature;
     for (const char *name : {s.signature, s.signatureCopy, s.date, s.dateCopy})
         check.control(name, "signature");
     if (s.signature)
         check.control(c.signatureOn, "controls.signatureOn").control(c.signatureOff, "controls.signatureOff");
+    if (senderSwitch)
+        check.control(c.senderOn, "controls.senderOn").control(c.senderOff, "controls.senderOff");
     for (const TickHandler &h : spec.ticks) {
         check.control(h.control, "ticks");
         for (TickSteps steps : {h.onTicked, h.onUnticked})
@@ -113,7 +158,7 @@ void checkSenderBlockNames(NameCheck &check, const SenderBlockSpec &block)
 
 void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
 {
-    checkCarrierNames(check, spec.carrier);
+    checkCarrierNames(check, spec.carrier, !spec.senderBlock.empty());
     for (const BoxCopy &c : spec.senderBlock)
         check.control(c.box, "senderBlock").control(c.copy, "senderBlock");
     checkLayoutNames(check, spec.layout);
@@ -129,7 +174,7 @@ void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
 
 void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
 {
-    checkCarrierNames(check, spec.carrier);
+    checkCarrierNames(check, spec.carrier, spec.senderBlock.flag != nullptr);
     checkSenderBlockNames(check, spec.senderBlock);
     const CapitalBoxes &c = spec.capitals;
     check.control(c.button, "capitals").control(c.amount, "capitals").control(c.work, "capitals");

@@ -9,10 +9,11 @@ struct WaybillSpec;
 struct FixedLayoutSpec;
 struct SenderBlockSpec;
 
-// Every control name a carrier's tables use: its roles, shared controls, fill,
-// signature, ticks, Enter chain, print table (boxes, keys and spacing boxes), the
-// overall offset boxes and the names it states.
-void checkCarrierNames(NameCheck &check, const CarrierSpec &spec);
+// Every control name a carrier's tables use: its roles, shared controls (the
+// sender switch's where the window has one, `senderSwitch`), fill, signature,
+// ticks, Enter chain, print table (boxes, keys and spacing boxes), the overall
+// offset boxes and the names it states.
+void checkCarrierNames(NameCheck &check, const CarrierSpec &spec, bool senderSwitch = false);
 
 // Every box the roles name.
 void checkRoleNames(NameCheck &check, const CarrierRoles &roles);
