@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev libcups2-dev
   fonts-noto-cjk poppler-utils xvfb xauth python3-xlwt
   cups cups-daemon cups-client cups-filters ghostscript
+  libqt6svg6 librsvg2-bin dpkg-dev desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

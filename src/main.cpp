@@ -1,15 +1,64 @@
 #include "program/programwindows.h"
+#include "app/dyjsz.h"
 #include "app/startupcheck.h"
 #include "app/zbd.h"
 #include "printing/fontalias.h"
+#include "platform/pendingfile.h"
 #include "platform/platform.h"
+#include "platform/qtprinter.h"
 #include "platform/terminationsignals.h"
 #include "platform/programfolder.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+void tell(const QString &text)
+{
+    std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stderr);
+}
+
+// "--print-test-page": the test letter of "普通打印设置" printed to `target` as a
+// PDF, no window shown, as its "打印测试" prints it (moved by the stored offsets).
+// It checks an installation where no one sits at the screen and no printer is
+// needed. Returns the exit code.
+int printTestPage(mq::Platform &platform, const QString &target)
+{
+    auto &printer = dynamic_cast<mq::QtPrinter &>(platform.printer());
+    printer.setForcePdf(true);
+    // What the printer would say in a message box (a PDF it could not write) is
+    // said on the terminal: no one may be there to close a box.
+    printer.setNoticeHandler(tell);
+    {
+        mq::dyjsz adjustment(platform);
+        adjustment.button(QStringLiteral("Command2"))->click();
+    }
+    // The job went to the program's output folder; it moves to the file asked for.
+    QFile printed(printer.lastPdfPath());
+    if (printer.lastPdfPath().isEmpty() || !printed.open(QIODevice::ReadOnly)) {
+        tell(QStringLiteral("测试页没有打印出来。"));
+        return 1;
+    }
+    const QByteArray pdf = printed.readAll();
+    printed.close();
+    QString why;
+    if (!mq::PendingFile::writeWhole(target, pdf, &why)) {
+        tell(QStringLiteral("测试页无法写入 %1：%2。测试页保存在 %3。").arg(target, why, printed.fileName()));
+        return 1;
+    }
+    printed.remove();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -20,6 +69,12 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("waybill-printer"));
+    QApplication::setApplicationVersion(QStringLiteral(MQ_VERSION));
+    // Every window shows the program's icon, and the desktop finds the menu entry
+    // (waybill-printer.desktop) that started it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/waybill-printer.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("waybill-printer"));
+
     // Logout, Ctrl+C and kill end the program as its exit does: nothing printed is lost.
     mq::endEventLoopsOnTerminationSignals();
 
@@ -27,6 +82,25 @@ int main(int argc, char **argv)
     QTranslator qtTranslation;
     if (qtTranslation.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("穆桥快递打印"));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption testPage(
+        QStringLiteral("print-test-page"),
+        QStringLiteral("不打开窗口，把“普通打印设置”的测试页打印到 PDF 文件 <pdf>，然后退出。"), QStringLiteral("pdf"));
+    options.addOption(testPage);
+    // Options the program does not know are passed over, as they always were; a
+    // known one used wrongly is told.
+    if (!options.parse(QApplication::arguments()) && options.unknownOptionNames().isEmpty()) {
+        tell(options.errorText());
+        return 2;
+    }
+    if (options.isSet(QStringLiteral("help")))
+        options.showHelp();
+    if (options.isSet(QStringLiteral("version")))
+        options.showVersion();
 
     QFont font(mq::resolveFontFamily(QStringLiteral("宋体")));
     font.setPointSizeF(9);
@@ -36,6 +110,8 @@ int main(int argc, char **argv)
     std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path());
     if (!mq::StartupCheck(*platform).run(where))
         return 1;
+    if (options.isSet(testPage))
+        return printTestPage(*platform, options.value(testPage));
 
     mq::WindowRegistry &registry = mq::WindowRegistry::program();
     mq::registerProgramWindows(registry);
