@@ -1,4 +1,5 @@
 #include "envelopes/fivetolm.h"
+#include "ui/controlname.h"
 #include "waybill/core/printrunready.h"
 #include "envelopes/envelopelayout.h"
 #include "envelopes/envelopeprint.h"
@@ -103,10 +104,6 @@ const char *const kDigitBoxes[] = {"Text4",  "Text5",  "Text6",  "Text8",  "Text
                                    "Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
 const int kGridColumns[] = {2400, 3300, 1200};
 
-QString name(const char *n)
-{
-    return QString::fromLatin1(n);
-}
 
 // The envelope tab's note of the orientation in force: code 1 is "横向打印".
 QString orientationCaption(bool across)
@@ -142,7 +139,7 @@ void fivetolm::buildControls()
     checkNames(names);
     names.require();
     for (const char *d : kDigitBoxes)
-        box(name(d))->setAlignment(Qt::AlignCenter);
+        box(controlName(d))->setAlignment(Qt::AlignCenter);
     offsetEditor().prepare(); // the tab's own buttons save it: see wireHandlers()
     attachLookup(kGridColumns);
 }
@@ -167,8 +164,8 @@ void fivetolm::checkNames(NameCheck &names)
 void fivetolm::wireHandlers()
 {
     for (const EnvelopeButtons &b : envelopeButtons()) {
-        onClick(name(b.print), [this, kind = b.kind] { printEnvelope(kind); });
-        onClick(name(b.run), [this, kind = b.kind] { printEnvelopesContinuous(kind); });
+        onClick(controlName(b.print), [this, kind = b.kind] { printEnvelope(kind); });
+        onClick(controlName(b.run), [this, kind = b.kind] { printEnvelopesContinuous(kind); });
     }
     onClick(QStringLiteral("Command7"), [this] { close(); });
     onClick(QStringLiteral("Command10"), [this] { unlockEnvelopeSettings(); });
@@ -215,7 +212,7 @@ void fivetolm::unlockEnvelopeSettings()
 QString fivetolm::settingsCheck(const OffsetEditor::Typed &typed, const char **field) const
 {
     for (const char *face : {"Text64", "Text65"})
-        if (text(name(face)).isEmpty()) {
+        if (text(controlName(face)).isEmpty()) {
             *field = face;
             return QStringLiteral("请选择字体");
         }
@@ -237,7 +234,7 @@ void fivetolm::saveEnvelopeSettings()
         // A locked field could not take what the message asks for.
         if (editorsLocked_)
             setEditorsLocked(false);
-        control(name(field))->setFocus(Qt::OtherFocusReason);
+        control(controlName(field))->setFocus(Qt::OtherFocusReason);
         return;
     }
     // An empty offset reads as 0 and shows 0 once stored.
@@ -279,7 +276,7 @@ void fivetolm::chooseFont(const char *faceBox)
 {
     auto *list = qobject_cast<QListWidget *>(control(QStringLiteral("List1")));
     const QList<QListWidgetItem *> chosen = list->selectedItems();
-    setText(name(faceBox), chosen.isEmpty() ? QString() : chosen.first()->text());
+    setText(controlName(faceBox), chosen.isEmpty() ? QString() : chosen.first()->text());
 }
 
 void fivetolm::setOrientationChoice(bool across)
@@ -369,7 +366,7 @@ void fivetolm::focusButton(EnvelopeKind kind)
 {
     for (const EnvelopeButtons &b : envelopeButtons())
         if (b.kind == kind)
-            button(name(b.print))->setFocus(Qt::OtherFocusReason);
+            button(controlName(b.print))->setFocus(Qt::OtherFocusReason);
 }
 
 void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)

@@ -1,4 +1,5 @@
 #include "waybill/core/carrierwindow.h"
+#include "ui/controlname.h"
 #include "app/appsettings.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
@@ -24,10 +25,6 @@ namespace {
 const QString kPickerItemName = QStringLiteral("njxz");
 const QString kWebEntry = QStringLiteral("tqwy");
 
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
-}
 
 } // namespace
 
@@ -72,7 +69,7 @@ void CarrierWindow::fill(std::span<const FillEntry> table, bool withCustomer)
 
 void CarrierWindow::focusControl(const char *control)
 {
-    if (QWidget *w = control ? this->control(name(control)) : nullptr)
+    if (QWidget *w = control ? this->control(controlName(control)) : nullptr)
         w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -94,7 +91,7 @@ void CarrierWindow::activate()
     if (layout_)
         layout_->lock();
     if (const char *hint = parts_.carrier.roles.heightHint)
-        setText(name(hint), printableHeightCm(platform().printer()));
+        setText(controlName(hint), printableHeightCm(platform().printer()));
     activateLast();
     problems_.tellAtActivation();
 }
@@ -126,7 +123,7 @@ void CarrierWindow::tellLoadProblems()
 void CarrierWindow::enableWhereBuilt(const char *button, const QString &form)
 {
     if (button)
-        this->button(name(button))->setEnabled(WindowRegistry::program().has(form));
+        this->button(controlName(button))->setEnabled(WindowRegistry::program().has(form));
 }
 
 void CarrierWindow::pickItemName()
@@ -168,12 +165,12 @@ void CarrierWindow::wireSharedControls()
     };
     for (const auto &click : clicks)
         if (click.control)
-            onClick(name(click.control), click.run);
+            onClick(controlName(click.control), click.run);
     enableWhereBuilt(c.itemPicker, kPickerItemName);
     enableWhereBuilt(c.webEntry, kWebEntry);
     showSiteCaption(parts_.carrier.roles.siteLabel);
     if (sender)
-        setText(name(parts_.senderBlock.flag), QStringLiteral("1")); // the block prints
+        setText(controlName(parts_.senderBlock.flag), QStringLiteral("1")); // the block prints
 }
 
 void CarrierWindow::showSiteCaption(const char *label)
@@ -181,7 +178,7 @@ void CarrierWindow::showSiteCaption(const char *label)
     // The label's table caption ("网址：" where it has one) heads the address; a
     // carrier without an address shows nothing there.
     if (const QString site = AppSettings(platform()).carrierSiteCaption(objectName()); label)
-        setText(name(label), site.isEmpty() ? QString() : text(name(label)) + site);
+        setText(controlName(label), site.isEmpty() ? QString() : text(controlName(label)) + site);
 }
 
 void CarrierWindow::splitRecipientAddressBy(const AddressSplitter &split)
@@ -189,10 +186,10 @@ void CarrierWindow::splitRecipientAddressBy(const AddressSplitter &split)
     const CarrierRoles &r = parts_.carrier.roles;
     if (!r.recipientAddressLine2 || !split)
         return;
-    const SplitAddress lines = split(text(name(r.recipientAddress)));
-    setText(name(r.recipientAddress), lines.firstLine);
-    setText(name(r.recipientAddressLine2), lines.secondLine);
-    box(name(r.recipientAddressLine2))->setVisible(lines.secondLineShown);
+    const SplitAddress lines = split(text(controlName(r.recipientAddress)));
+    setText(controlName(r.recipientAddress), lines.firstLine);
+    setText(controlName(r.recipientAddressLine2), lines.secondLine);
+    box(controlName(r.recipientAddressLine2))->setVisible(lines.secondLineShown);
 }
 
 void CarrierWindow::writeDateParts(const std::array<const char *, 4> &boxes, bool on)
@@ -220,7 +217,7 @@ void CarrierWindow::refreshSignature()
 void CarrierWindow::copyMobileToPhone()
 {
     const CarrierRoles &r = parts_.carrier.roles;
-    setText(name(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(name(r.recipientMobile)));
+    setText(controlName(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(controlName(r.recipientMobile)));
 }
 
 void CarrierWindow::openCarrierSite()

@@ -1,4 +1,5 @@
 #include "waybill/core/fixedlayoutwaybillform.h"
+#include "ui/controlname.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
 #include "platform/clock.h"
@@ -23,10 +24,6 @@ namespace {
 
 const QString kCustomerAdd = QStringLiteral("khsz1");
 
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
-}
 
 } // namespace
 
@@ -55,8 +52,8 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
         showLayout();
     // From here on, every change of a mirrored box is copied at once.
     for (const BoxMirror &m : spec.mirrors)
-        connect(box(name(m.from)), &QLineEdit::textChanged, this,
-                [this, to = name(m.to)](const QString &text) { setText(to, text); });
+        connect(box(controlName(m.from)), &QLineEdit::textChanged, this,
+                [this, to = controlName(m.to)](const QString &text) { setText(to, text); });
 }
 
 void FixedLayoutWaybillForm::buildControls()
@@ -77,14 +74,14 @@ void FixedLayoutWaybillForm::wireHandlers()
 {
     wireSharedControls();
     if (spec_.capitals.button)
-        onClick(name(spec_.capitals.button), [this] { convertDeclaredValue(); });
+        onClick(controlName(spec_.capitals.button), [this] { convertDeclaredValue(); });
     useTicks(spec_.carrier.ticks, spec_.optionGroups);
     if (spec_.codAmount.button)
-        onClick(name(spec_.codAmount.button), [this] { confirmCodAmount(); });
+        onClick(controlName(spec_.codAmount.button), [this] { confirmCodAmount(); });
     if (spec_.addCustomerButton)
-        onClick(name(spec_.addCustomerButton), [this] { openCustomerAdd(); });
+        onClick(controlName(spec_.addCustomerButton), [this] { openCustomerAdd(); });
     for (const EnterStep &l : spec_.carrier.enterChain)
-        setEnterChain({name(l.from), name(l.to)});
+        setEnterChain({controlName(l.from), controlName(l.to)});
 
     // The customer add window, where this build has it.
     enableWhereBuilt(spec_.addCustomerButton, kCustomerAdd);
@@ -106,7 +103,7 @@ void FixedLayoutWaybillForm::composeLine(const char *line, const char *areaCode,
 void FixedLayoutWaybillForm::joinLine(const char *line, const char *first, const char *second)
 {
     if (line)
-        setText(name(line), text(name(first)) + text(name(second)));
+        setText(controlName(line), text(controlName(first)) + text(controlName(second)));
 }
 
 void FixedLayoutWaybillForm::deriveRecipientLines()
@@ -165,7 +162,7 @@ void FixedLayoutWaybillForm::activateAfterList()
         deriveRecipientLines();
 
     if (r.shipDate)
-        setText(name(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
+        setText(controlName(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
     refreshSignature();
     runTickSteps(spec_.activationTicks);
@@ -182,13 +179,13 @@ void FixedLayoutWaybillForm::activateLast()
 void FixedLayoutWaybillForm::convertDeclaredValue()
 {
     const CapitalBoxes &c = spec_.capitals;
-    const CapitalDigits r = declaredValueToCapitalDigits(text(name(c.amount)));
+    const CapitalDigits r = declaredValueToCapitalDigits(text(controlName(c.amount)));
     // A refusal empties the capitals: they never show another amount than the box.
     if (c.work)
-        setText(name(c.work), r.work);
+        setText(controlName(c.work), r.work);
     for (int i = 0; i < 5; ++i)
         if (c.digits[i])
-            setText(name(c.digits[i]), r.digits[static_cast<std::size_t>(i)]);
+            setText(controlName(c.digits[i]), r.digits[static_cast<std::size_t>(i)]);
     if (!r.ok) {
         message({r.refusal, QStringLiteral("信息提示"), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
         focusControl(c.amount);
@@ -202,14 +199,14 @@ void FixedLayoutWaybillForm::convertDeclaredValue()
 bool FixedLayoutWaybillForm::confirmCodAmount()
 {
     const CodAmountBoxes &c = spec_.codAmount;
-    const QString typed = text(name(c.amount));
+    const QString typed = text(controlName(c.amount));
     const std::optional<QString> amount = codAmountText(typed);
     if (!amount) {
         message({kCodAmountRefusal, QStringLiteral("信息提示"), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
         focusControl(c.amount);
         return false;
     }
-    setText(name(c.printed), *amount);
+    setText(controlName(c.printed), *amount);
     codConfirmed_ = typed;
     return true;
 }
@@ -232,7 +229,7 @@ void FixedLayoutWaybillForm::printWaybill()
         return;
     // An amount typed since the last "确定" prints in its currency form, or stops the print.
     const CodAmountBoxes &cod = spec_.codAmount;
-    if (cod.button && text(name(cod.amount)) != codConfirmed_ && !confirmCodAmount())
+    if (cod.button && text(controlName(cod.amount)) != codConfirmed_ && !confirmCodAmount())
         return;
     printPage(spec_.carrier.print, spec_.carrier.overallX, spec_.carrier.overallY, {}, spec_.page);
 }

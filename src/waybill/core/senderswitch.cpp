@@ -1,34 +1,26 @@
 #include "waybill/core/senderswitch.h"
+#include "ui/controlname.h"
 #include "ui/formwindow.h"
 
 namespace mq {
 
-namespace {
-
-QString name(const char *box)
-{
-    return QString::fromLatin1(box);
-}
-
-} // namespace
-
 bool SenderSwitch::isOn() const
 {
-    return !spec_.flag || window_.number(name(spec_.flag)) != 0;
+    return !spec_.flag || window_.number(controlName(spec_.flag)) != 0;
 }
 
 void SenderSwitch::write(bool on, const QString &phoneSeparator, bool origin)
 {
     if (spec_.flag)
-        window_.setText(name(spec_.flag), on ? QStringLiteral("1") : QStringLiteral("0"));
+        window_.setText(controlName(spec_.flag), on ? QStringLiteral("1") : QStringLiteral("0"));
     for (const BoxCopy &b : spec_.copies)
-        window_.setText(name(b.box), on ? window_.text(name(b.copy)) : QString());
+        window_.setText(controlName(b.box), on ? window_.text(controlName(b.copy)) : QString());
     if (on)
         composePhoneLine(window_, spec_.phone, phoneSeparator);
     else if (spec_.phone.line)
-        window_.setText(name(spec_.phone.line), QString());
+        window_.setText(controlName(spec_.phone.line), QString());
     if (origin && spec_.origin.box)
-        window_.setText(name(spec_.origin.box), on ? window_.text(name(spec_.origin.copy)) : QString());
+        window_.setText(controlName(spec_.origin.box), on ? window_.text(controlName(spec_.origin.copy)) : QString());
 }
 
 void SenderSwitch::set(bool on, const QString &phoneSeparator)
@@ -48,7 +40,7 @@ void SenderSwitch::rederive(const QString &phoneSeparator)
         return;
     composePhoneLine(window_, spec_.phone, phoneSeparator);
     if (spec_.origin.box)
-        window_.setText(name(spec_.origin.box), window_.text(name(spec_.origin.copy)));
+        window_.setText(controlName(spec_.origin.box), window_.text(controlName(spec_.origin.copy)));
 }
 
 } // namespace mq

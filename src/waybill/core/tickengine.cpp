@@ -1,19 +1,11 @@
 #include "waybill/core/tickengine.h"
+#include "ui/controlname.h"
 #include "waybill/core/carrierwindow.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 
 namespace mq {
-
-namespace {
-
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
-}
-
-} // namespace
 
 void TickEngine::use(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups)
 {
@@ -26,11 +18,11 @@ void TickEngine::use(std::span<const TickHandler> ticks, std::span<const OptionG
         auto *group = new QButtonGroup(&window_);
         group->setExclusive(true);
         for (const char *option : g.options)
-            group->addButton(window_.toggle(name(option)));
-        window_.toggle(name(g.defaultOption))->setChecked(true);
+            group->addButton(window_.toggle(controlName(option)));
+        window_.toggle(controlName(g.defaultOption))->setChecked(true);
     }
     for (const TickHandler &t : ticks)
-        window_.onClick(name(t.control), [this, control = name(t.control)] { toggle(control); });
+        window_.onClick(controlName(t.control), [this, control = controlName(t.control)] { toggle(control); });
 }
 
 const OptionGroup *TickEngine::groupOf(const char *option) const
@@ -45,7 +37,7 @@ const OptionGroup *TickEngine::groupOf(const char *option) const
 void TickEngine::runGroupMarks(const OptionGroup &group)
 {
     for (const char *option : group.options) {
-        if (qstrcmp(option, group.defaultOption) == 0 || !window_.toggle(name(option))->isChecked())
+        if (qstrcmp(option, group.defaultOption) == 0 || !window_.toggle(controlName(option))->isChecked())
             continue;
         for (const TickHandler &t : ticks_)
             if (qstrcmp(t.control, option) == 0)
@@ -57,7 +49,7 @@ void TickEngine::runGroupMarks(const OptionGroup &group)
 void TickEngine::toggle(const QString &control)
 {
     for (const TickHandler &t : ticks_) {
-        if (name(t.control) != control)
+        if (controlName(t.control) != control)
             continue;
         run(window_.toggle(control)->isChecked() ? t.onTicked : t.onUnticked);
         return;
@@ -69,18 +61,18 @@ void TickEngine::run(TickSteps steps)
     for (const TickStep &s : steps) {
         switch (s.op) {
         case TickOp::Mark:
-            window_.setText(name(s.target), s.text);
+            window_.setText(controlName(s.target), s.text);
             break;
         case TickOp::Check:
             // A change runs the control's own handler at once (Qt's toggled signal).
-            window_.toggle(name(s.target))->setChecked(true);
+            window_.toggle(controlName(s.target))->setChecked(true);
             break;
         case TickOp::Uncheck:
             // A check box left half-ticked is cleared too.
-            if (auto *check = qobject_cast<QCheckBox *>(window_.toggle(name(s.target))))
+            if (auto *check = qobject_cast<QCheckBox *>(window_.toggle(controlName(s.target))))
                 check->setCheckState(Qt::Unchecked);
             else
-                window_.toggle(name(s.target))->setChecked(false);
+                window_.toggle(controlName(s.target))->setChecked(false);
             break;
         case TickOp::Focus:
             window_.focusControl(s.target);

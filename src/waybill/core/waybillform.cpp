@@ -1,4 +1,5 @@
 #include "waybill/core/waybillform.h"
+#include "ui/controlname.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
 #include "platform/clock.h"
@@ -51,10 +52,6 @@ LookupSpec resolvedLookup(const WaybillSpec &spec)
             .recipientPhone = {}};
 }
 
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
-}
 
 } // namespace
 
@@ -112,12 +109,12 @@ void WaybillForm::buildControls()
         if (auto *title = qobject_cast<QLabel *>(control(QStringLiteral("Label1"))))
             title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (const char *box : spec_.readOnly)
-        if (QLineEdit *b = this->box(name(box)))
+        if (QLineEdit *b = this->box(controlName(box)))
             b->setReadOnly(true);
     // The settings page lies on the ground its locked boxes are drawn on, as a
     // window does, so that a cell its rows leave empty among the boxes (the SF
     // contact's 上下, which is the company's) does not show as a white box.
-    if (QWidget *settings = control(name(kSettingsPage))) {
+    if (QWidget *settings = control(controlName(kSettingsPage))) {
         QPalette ground = settings->palette();
         ground.setColor(QPalette::Window, lockedGround(ground));
         settings->setPalette(ground);
@@ -131,7 +128,7 @@ void WaybillForm::wireHandlers()
 {
     wireSharedControls();
     if (const char *handEntry = spec_.handEntryButton)
-        onClick(name(handEntry), [this] { enterRecipientByHand(); });
+        onClick(controlName(handEntry), [this] { enterRecipientByHand(); });
     // The SMS tick: its mark, or its blank once unticked.
     ticks_.assign(spec_.carrier.ticks.begin(), spec_.carrier.ticks.end());
     if (spec_.showsMobiles && spec_.carrier.roles.smsTick) {
@@ -141,16 +138,16 @@ void WaybillForm::wireHandlers()
     }
     useTicks(ticks_);
     for (const ClearButton &c : spec_.clearButtons)
-        onClick(name(c.button), [this, &c] { clearBoxes(c); });
+        onClick(controlName(c.button), [this, &c] { clearBoxes(c); });
     if (spec_.showsBlockSizes && spec_.layout.save) // after the save wired with the layout
-        onClick(name(spec_.layout.save), [this] { showBlockSizes(); });
+        onClick(controlName(spec_.layout.save), [this] { showBlockSizes(); });
     if (const CopiesSpec &c = spec_.copies; c.box)
-        copies_ = new CopiesBox(*box(name(c.box)), *qobject_cast<QSpinBox *>(control(name(c.spinner))), batchCopies);
+        copies_ = new CopiesBox(*box(controlName(c.box)), *qobject_cast<QSpinBox *>(control(controlName(c.spinner))), batchCopies);
 
     const std::span<const EnterStep> chain = spec_.carrier.enterChain.empty() ? std::span<const EnterStep>(kEnterSteps)
                                                                       : spec_.carrier.enterChain;
     for (const EnterStep &s : chain)
-        setEnterChain({name(s.from), name(s.to)});
+        setEnterChain({controlName(s.from), controlName(s.to)});
 }
 
 // ---- records into boxes ----
@@ -178,7 +175,7 @@ void WaybillForm::deriveRecipientLines(const QString &phoneSeparator)
 {
     const CarrierRoles &r = spec_.carrier.roles;
     if (r.destination)
-        setText(name(r.destination), text(name(r.recipientProvince)) + text(name(r.recipientCity)));
+        setText(controlName(r.destination), text(controlName(r.recipientProvince)) + text(controlName(r.recipientCity)));
     composePhoneLine(*this, {r.recipientPhone, r.recipientAreaCode, r.recipientNumber}, phoneSeparator);
 }
 
@@ -234,7 +231,7 @@ void WaybillForm::activateAfterList()
     const CarrierRoles &r = spec_.carrier.roles;
     const ActivationSteps &a = spec_.activation;
     if (a.origin && r.originCopy)
-        setText(name(r.originCopy), text(name(r.senderProvince)) + text(name(r.senderCity)));
+        setText(controlName(r.originCopy), text(controlName(r.senderProvince)) + text(controlName(r.senderCity)));
     // The switches stay as the user set them.
     if (a.senderPhone) {
         if (spec_.senderSwitch)
@@ -254,7 +251,7 @@ void WaybillForm::activateLast()
 {
     if (const KeyOnActivation &k = spec_.keyOnActivation; k.box) {
         const QString held = text(holderBox(k.key));
-        setText(name(k.box), held == k.none ? QString() : held);
+        setText(controlName(k.box), held == k.none ? QString() : held);
     }
 }
 
@@ -263,16 +260,16 @@ void WaybillForm::activateLast()
 void WaybillForm::enterRecipientByHand()
 {
     for (const char *box : spec_.handEntryClears)
-        setText(name(box), QString());
+        setText(controlName(box), QString());
     if (const char *line2 = spec_.carrier.roles.recipientAddressLine2)
-        box(name(line2))->setVisible(true);
+        box(controlName(line2))->setVisible(true);
     handEntry_ = true;
 }
 
 void WaybillForm::clearBoxes(const ClearButton &clear)
 {
     for (const char *box : clear.boxes)
-        setText(name(box), QString());
+        setText(controlName(box), QString());
     focusControl(clear.focus);
 }
 
@@ -289,7 +286,7 @@ void WaybillForm::printWaybill()
 void WaybillForm::showBlockSizes()
 {
     for (const FontBlock &b : spec_.fontBlocks) {
-        QLineEdit *line = box(name(b.members.front()));
+        QLineEdit *line = box(controlName(b.members.front()));
         QFont f = line->font();
         f.setPointSizeF(fontBlockSize(*this, b));
         line->setFont(f);
