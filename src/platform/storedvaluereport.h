@@ -8,7 +8,7 @@ namespace mq {
 // A stored value a window cannot use (a damaged or foreign settings file or
 // layout row): the window holds and prints `used` in its place.
 struct UnusableValue {
-    QString box;    // the box that shows it, as messages name boxes ("寄件人单位名称 左右"); empty: none
+    QString box;    // what it sets, as messages name it ("寄件人 单位名称 左右"); empty: none
     QString key;    // its key in the file, or its field in the row ("text42", "fjrxml")
     QString stored; // what is stored
     QString used;   // what is held and printed instead
@@ -37,9 +37,9 @@ struct StoredValueReport {
     static StoredValueReport forRow(const QString &path, const QString &table);
 };
 
-// A value as a message names it: its box with its key's place after it
-// ("寄件人单位名称 左右（stkd.ini 中 text42）"), or the key's place alone where no
-// box shows it.
+// A value as a message names it: what it sets with its key's place after it
+// ("寄件人 单位名称 左右（stkd.ini 中 text42）"), or the key's place alone where
+// nothing names it.
 QString unusableValueName(const StoredValueReport &report, const UnusableValue &value);
 
 // The one message that tells a report, titled `title`. A file that could not be

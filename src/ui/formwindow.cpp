@@ -71,7 +71,9 @@ QString FormWindow::labelBeside(const QString &boxName) const
         labelsBy(*b, [](const QString &caption) { return !caption.trimmed().isEmpty(); }),
         [&](const QLabel &l) {
             const QRect r = l.geometry();
-            return onTheLineOf(l, at) && r.right() <= at.left() + 2 && at.left() - r.right() <= kFarthestPixels;
+            // A label the window hides (one moved out of the way) names nothing.
+            return l.isVisibleTo(b->parentWidget()) && onTheLineOf(l, at) && r.right() <= at.left() + 2 &&
+                   at.left() - r.right() <= kFarthestPixels;
         },
         [](const QRect &r, const QRect &best) { return r.right() > best.right(); });
     if (!nearest)

@@ -1,11 +1,11 @@
 #include "support/windows/carrierwindows.h"
 #include "waybill/core/carrierwindow.h"
+#include "waybill/core/fixedlayoutwaybillform.h"
+#include "waybill/core/waybillform.h"
 #include "support/windows/windowfixture.h"
+#include "platform/othercopynote.h"
 #include "printing/printfield.h"
 #include <QSet>
-#include "waybill/core/waybillform.h"
-#include "waybill/core/fixedlayoutwaybillform.h"
-#include <cstdio>
 
 using namespace mq;
 using namespace mq::test;
@@ -18,47 +18,6 @@ class TestItemNames : public WindowTest {
     Q_OBJECT
 
 private slots:
-
-    void dumpNamesTmp()
-    {
-        QStringList forms = qEnvironmentVariable("MQ_DUMP").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (forms == QStringList{"all"}) forms = everyWindow().forms();
-        for (const QString &form : forms) {
-            std::unique_ptr<FormWindow> win = openWindow(*p, form);
-            if (!win) continue;
-            printf("=== %s %s\n", qPrintable(form), qPrintable(win->windowTitle()));
-            for (const PrintedNames &t : printedNamesOf(*win)) {
-                std::span<const PrintField> fields; if (qobject_cast<const WaybillForm *>(win.get()) || qobject_cast<const FixedLayoutWaybillForm *>(win.get())) fields = printFieldsOf(*win);
-                for (qsizetype i = 0; i < t.names.size(); ++i) {
-                    const QByteArray box = t.boxes[i].toLatin1();
-                    PlacedText item{};
-                    item.box = box.constData();
-                    item.name = t.names[i];
-                    QString keys;
-                    if (i < qsizetype(fields.size())) keys = QString("%1/%2").arg(fields[i].xKey ? fields[i].xKey : "-", fields[i].yKey ? fields[i].yKey : "-");
-                    printf("Q %s [%s] label=%s : %s\n", box.constData(), qPrintable(keys), qPrintable(win->labelBeside(t.boxes[i])), qPrintable(win->printedName(item)));
-                }
-                printf("--\n");
-            }
-            if (const auto *carrier = qobject_cast<const CarrierWindow *>(win.get()))
-                for (const QString &n : carrier->offsetBoxNames()) printf("E %s\n", qPrintable(n));
-            QStringList keys;
-            if (qobject_cast<const WaybillForm *>(win.get())) keys = layoutKeys(*win);
-            win->close(); win.reset();
-            if (!keys.isEmpty()) {
-                QStringList lines{"[MyApp]"};
-                for (const QString &k : keys) lines << k + "=x";
-                writeFile(layoutPath(*p, form), lines);
-                p->scripted().shown.clear();
-                win = openWindow(*p, form);
-                settle();
-                for (const auto &s : p->scripted().shown) printf("S %s\n", qPrintable(s.message.detail));
-                for (const QString &k : keys) printf("K %s editor=%s\n", qPrintable(k), qPrintable(editorOf(*win, k)));
-                win->close(); win.reset();
-                QFile::remove(layoutPath(*p, form));
-            }
-        }
-    }
     void namedAsTheFormReads_data()
     {
         QTest::addColumn<QString>("form");
@@ -115,6 +74,44 @@ private slots:
         QTest::newRow("fpqsd kind") << "fpqsd" << "Text2" << "发票种类";
         QTest::newRow("fpqsd post code") << "fpqsd" << "Text10" << "发件单位邮编第 2 位";
         QTest::newRow("fpqsd fixed words") << "fpqsd" << "Item1" << "固定文字（发票签收单）";
+        // A caption that says its party ("寄件…", "收件…") is not given one again.
+        QTest::newRow("xfhsd sender company") << "xfhsd" << "Text3" << "寄件公司";
+        QTest::newRow("xfhsd recipient company") << "xfhsd" << "Text25" << "收件公司";
+        QTest::newRow("gznd sender company") << "gznd" << "Text3" << "寄件人公司";
+        QTest::newRow("gznd recipient company") << "gznd" << "Text25" << "收件人公司";
+        QTest::newRow("stkd sender address") << "stkd" << "Text30" << "寄件地址";
+        QTest::newRow("ytsd recipient address") << "ytsd" << "Text2" << "收件地址";
+        // A counter only where two boxes are alike: the second address line under
+        // the address is no phone, whatever label stands on the line it overlaps,
+        // and a mark is named by the tick that marks it, not by one that blanks it.
+        QTest::newRow("xfhsd recipient phone") << "xfhsd" << "Text10" << "收件人 电话";
+        QTest::newRow("xfhsd address line 2") << "xfhsd" << "Text52" << "收件人 地址（第二行）";
+        QTest::newRow("htky recipient phone") << "htky" << "Text10" << "收件人 电话";
+        QTest::newRow("htky address line 2") << "htky" << "Text51" << "收件人 地址（第二行）";
+        QTest::newRow("xfhsd document") << "xfhsd" << "Text18" << "文件";
+        QTest::newRow("xfhsd goods") << "xfhsd" << "Text19" << "物品";
+        QTest::newRow("htky allowed") << "htky" << "Text42" << "非禁寄品";
+        QTest::newRow("htky other") << "htky" << "Text43" << "其他";
+        QTest::newRow("htky cash") << "htky" << "Text20" << "现金";
+        QTest::newRow("htky account") << "htky" << "Text21" << "协议结算";
+        // The caption the form shows for the box, not the record's or the offset
+        // editor's word for it; the signature with its party, as the form says it.
+        QTest::newRow("ems sender company") << "ems" << "Text3" << "寄件人 公司名称";
+        QTest::newRow("ems recipient company") << "ems" << "Text25" << "收件人 公司名称";
+        QTest::newRow("ems signature") << "ems" << "Text32" << "寄件人签名";
+        QTest::newRow("sekd sender company") << "sekd" << "Text3" << "寄件人 公司名称";
+        QTest::newRow("sekd signature") << "sekd" << "Text32" << "寄件人签名";
+        QTest::newRow("gznd item name") << "gznd" << "Text26" << "内件品名";
+        QTest::newRow("gznd quantity") << "gznd" << "Text27" << "数量";
+        QTest::newRow("gznd signature") << "gznd" << "Text32" << "寄件人签名";
+        QTest::newRow("stkd recipient") << "stkd" << "Text23" << "收件人姓名";
+        QTest::newRow("ytsd recipient") << "ytsd" << "Text23" << "收件人姓名";
+        QTest::newRow("ztsd recipient") << "ztsd" << "Text23" << "收件人姓名";
+        // Two boxes beside one caption ("电话"): by the editor's rows they have.
+        QTest::newRow("stkd sender phone") << "stkd" << "Text9" << "寄件人 联系电话";
+        QTest::newRow("stkd sender mobile") << "stkd" << "Text53" << "寄件人 手机";
+        // A label the window hides where the phone now stands names nothing.
+        QTest::newRow("htky2 recipient phone") << "htky2" << "Text10" << "收件人 联系电话";
     }
     void namedAsTheFormReads()
     {
@@ -125,6 +122,114 @@ private slots:
         const QList<PrintedNames> tables = printedNamesOf(*w);
         QVERIFY(!tables.isEmpty());
         QCOMPARE(tables.first().of(box), name);
+    }
+
+    // A box has one name in the three messages that name it: the question before a
+    // print, the message about a stored value the window cannot use and the note
+    // after a save over another copy's; the two latter add the value's axis. A
+    // value that moves several items is named by its row of the editor.
+    void oneNameInEveryMessage_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box"); // the item it moves alone; "" for several
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("value"); // in the stored-value message and the note
+        const struct {
+            const char *form, *key, *box, *question, *value;
+        } rows[] = {
+            {"stkd", "text20", "Text30", "寄件地址", "寄件地址 左右"},
+            {"stkd", "text19", "Text50", "寄件人 始发地", "寄件人 始发地 左右"},
+            {"stkd", "text58", "Text4", "寄件人姓名", "寄件人姓名 左右"},
+            {"stkd", "text76", "Text23", "收件人姓名", "收件人姓名 左右"},
+            {"stkd", "text57", "Text53", "寄件人 手机", "寄件人 手机 左右"},
+            {"stkd", "text21", "", "", "发件人地址 上下"},
+            {"ytsd", "text20", "Text30", "寄件地址", "寄件地址 左右"},
+            {"ytsd", "text87", "Text23", "收件人姓名", "收件人姓名 上下"},
+            {"ytsd", "text80", "Text10", "收件人 电话", "收件人 电话 左右"},
+            {"ytsd", "text82", "", "", "整体 左右"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s %s", r.form, r.key) << r.form << r.key << r.box << QString::fromUtf8(r.question)
+                                                  << QString::fromUtf8(r.value);
+    }
+    void oneNameInEveryMessage()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, question);
+        QFETCH(QString, value);
+        const QString file = layoutPath(*p, form);
+        QVERIFY(writeFile(file, {"[MyApp]", key + "=abc"}));
+        open(form);
+        settle();
+        if (!box.isEmpty())
+            QCOMPARE(printedNamesOf(*w).first().of(box), question);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const QString told = p->scripted().last()->message.text;
+        QVERIFY2(told.contains(QStringLiteral("\n%1（%2.ini 中 %3）\n").arg(value, form, key)), qPrintable(told));
+
+        // Two copies save the same box: the later one names it in its note.
+        w.reset();
+        QVERIFY(QFile::remove(file));
+        open(form);
+        TestPlatform second(folder());
+        std::unique_ptr<FormWindow> b = openWindow(second, form);
+        QVERIFY(b);
+        p->scripted().shown.clear();
+        second.scripted().shown.clear();
+        const QString editor = editorOf(*w, key);
+        QVERIFY(!editor.isEmpty());
+        for (const auto &[win, typed] : {std::pair{w.get(), "1"}, std::pair{b.get(), "2"}}) {
+            click(*win, unlockButtonOf(*win));
+            enter(*win, editor, QString::fromLatin1(typed));
+            click(*win, saveButtonOf(*win));
+        }
+        QVERIFY(p->scripted().shown.isEmpty());
+        QCOMPARE(second.scripted().shown.size(), 1);
+        QCOMPARE(second.scripted().last()->message.text, otherCopySavedNote({value}));
+        b.reset();
+    }
+
+    // Every value a carrier window could report as unusable is named by a box,
+    // never by its key alone: a key without a row on the settings tab by the item
+    // it moves, and one that moves nothing is written back as read, not reported.
+    void everyReportedValueIsNamed()
+    {
+        static const QRegularExpression namedValue(QStringLiteral("^[^（]+（[a-z0-9]+\\.ini 中 text\\d+）的值"));
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            const LayoutSpec *layout = nullptr;
+            QString file = form + QStringLiteral(".ini");
+            if (qobject_cast<const WaybillForm *>(win.get())) {
+                layout = &waybillSpec(*win).layout;
+                if (const char *own = waybillSpec(*win).layoutName)
+                    file = QString::fromLatin1(own) + QStringLiteral(".ini");
+            } else if (qobject_cast<const FixedLayoutWaybillForm *>(win.get())) {
+                layout = fixedSpec(*win).layout;
+            }
+            if (!layout)
+                continue;
+            win.reset();
+            QStringList lines{QStringLiteral("[MyApp]")};
+            for (const LayoutKey &k : layout->keys)
+                lines << QString::fromLatin1(k.key) + QStringLiteral("=x");
+            QVERIFY(writeFile(programFile(*p, file), lines));
+            p->scripted().shown.clear();
+            win = openWindow(*p, form);
+            settle();
+            QVERIFY2(!p->scripted().shown.isEmpty(), qPrintable(form));
+            const QStringList detail = p->scripted().shown.first().message.detail.split(QLatin1Char('\n')).mid(1);
+            QVERIFY2(!detail.isEmpty(), qPrintable(form));
+            for (const QString &line : detail)
+                QVERIFY2(line.contains(namedValue), qPrintable(form + QStringLiteral(": ") + line));
+            win.reset();
+            QVERIFY(QFile::remove(programFile(*p, file)));
+            ++windows;
+        }
+        QVERIFY2(windows > 15, "the windows with a layout file were not found");
     }
 
     // The names reach the question itself: the date row pushed off the page.

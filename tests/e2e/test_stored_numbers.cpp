@@ -187,16 +187,17 @@ private slots:
         const struct {
             const char *form, *file, *key, *stored, *holder, *held, *print, *box, *tab;
         } rows[] = {
-            {"stkd", "stkd.ini", "text58", "1e400", "Text58", "0", "Command3", "寄件人 左右", "申通快递打印设置"},
-            {"stkd", "stkd.ini", "text76", "-1.797e308", "Text76", "0", "Command3", "收件人 左右", "申通快递打印设置"},
-            {"stkd", "stkd.ini", "text19", "abc", "Text19", "0", "Command3", "始发地 左右", "申通快递打印设置"},
-            // A row named as an earlier one: by the box it moves, or by its party.
+            // A value that moves one printed item alone: by that item as the print's
+            // question names it, and its axis.
+            {"stkd", "stkd.ini", "text58", "1e400", "Text58", "0", "Command3", "寄件人姓名 左右", "申通快递打印设置"},
+            {"stkd", "stkd.ini", "text76", "-1.797e308", "Text76", "0", "Command3", "收件人姓名 左右", "申通快递打印设置"},
+            {"stkd", "stkd.ini", "text19", "abc", "Text19", "0", "Command3", "寄件人 始发地 左右", "申通快递打印设置"},
             {"stkd", "stkd.ini", "text61", "abc", "Text61", "0", "Command3", "寄件人签名 左右", "申通快递打印设置"},
-            {"zjsdsyd", "zjsdsyd.ini", "text67", "abc", "Text67", "0", "Command3", "收件人地址 上下",
+            {"zjsdsyd", "zjsdsyd.ini", "text67", "abc", "Text67", "0", "Command3", "收件人 地址 上下",
              "宅急送代收运单打印位置调整"},
             {"sfkd", "sfsy.ini", "text42", "999999", "Text42", "11", "Command3", "寄件人 字号", "顺丰速运打印设置"},
             {"sfkd", "sfsy.ini", "text48", "0.001", "Text48", "11", "Command3", "托寄物内容 字号", "顺丰速运打印设置"},
-            {"pldy", "pldy.ini", "text16", "1e309", "Text16", "0", "Command1", "公司名称 左右", "批量打印设置"},
+            {"pldy", "pldy.ini", "text16", "1e309", "Text16", "0", "Command1", "收件人 公司名称 左右", "批量打印设置"},
             {"pldy", "pldy.ini", "text18", "100000", "Text18", "11", "Command1", "公司名称 字号", "批量打印设置"},
             {"pldy", "pldy.ini", "text21", "-5", "Text21", "11", "Command1", "地址 字号", "批量打印设置"},
             {"fivetolm", "mqnsoft.ini", "text35", "99999999", "Text35", "0", "Command1", "收件人公司名称 左右",
@@ -207,7 +208,7 @@ private slots:
              "标准信封打印设置"},
             {"fivetolm", "mqnsoft.ini", "text74", "", "Text74", "1", "Command1", "“打印本司信息”的选择",
              "标准信封打印设置"},
-            {"tytolmgn", "", "fjrxml", "1e300", "Text32", "0", "Command3", "发件人姓名 左右",
+            {"tytolmgn", "", "fjrxml", "1e300", "Text32", "0", "Command3", "寄件人 左右",
              "通用快递打印（国内）打印机设置"},
         };
         for (const auto &r : rows)

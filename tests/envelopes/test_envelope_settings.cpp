@@ -270,7 +270,7 @@ private slots:
         QVERIFY(p->scripted().shown.isEmpty());
         QCOMPARE(second.scripted().shown.size(), 1);
         const Message &m = second.scripted().last()->message;
-        QCOMPARE(m.text, otherCopySavedNote({QStringLiteral("收件人地址"), QStringLiteral("收件人字号")}));
+        QCOMPARE(m.text, otherCopySavedNote({QStringLiteral("收件人地址 上下"), QStringLiteral("收件人字号")}));
         QCOMPARE(m.title, b->windowTitle());
         QCOMPARE(m.icon, MsgIcon::Information);
         b.reset();

@@ -92,8 +92,9 @@ private slots:
         QTest::newRow("zjsdsyd") << "zjsdsyd" << "收件人 目的城市区号“021”";
         QTest::newRow("htky") << "htky" << "寄件人姓名“王五”";
         QTest::newRow("xfhsd") << "xfhsd" << "寄件人姓名“王五”";
-        // A box without a label: by what it is filled with.
-        QTest::newRow("cces") << "cces" << "寄件人 地址“文三路 1 号”";
+        // A box without a label beside it: by the heading over it, else by what it
+        // is filled with.
+        QTest::newRow("cces") << "cces" << "寄件人详细地址“文三路 1 号”";
         QTest::newRow("qykd") << "qykd" << "寄件人 单位名称“杭州穆桥软件”";
         QTest::newRow("ztky") << "ztky" << "寄件人 发送地“浙江杭州”";
     }

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
         if (told) {
             const QString m = p->scripted().last()->message.text;
-            QVERIFY2(m.contains(QString("\n发件人姓名 左右（%1 表的 fjrxml 字段）\n").arg(layoutTableOf(form))),
+            QVERIFY2(m.contains(QString("\n寄件人 左右（%1 表的 fjrxml 字段）\n").arg(layoutTableOf(form))),
                      qPrintable(m));
         }
         QCOMPARE(layoutValue(folder(), layoutTableOf(form), "fjrxml"), stored); // nothing written back
@@ -219,7 +219,7 @@ private slots:
         if (sameField) {
             QCOMPARE(secondCopy.scripted().shown.size(), 1);
             const Message &note = secondCopy.scripted().shown.first().message;
-            QCOMPARE(note.text, otherCopySavedNote({"发件人姓名 左右"}));
+            QCOMPARE(note.text, otherCopySavedNote({"寄件人 左右"}));
             QCOMPARE(note.title, other->windowTitle());
             QCOMPARE(note.icon, MsgIcon::Information);
         } else {

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(p->scripted().shown.size(), told ? 1 : 0);
         if (told) {
             const QString m = p->scripted().last()->message.text;
-            QVERIFY2(m.contains("\n寄件人 左右（stkd.ini 中 text58）\n"), qPrintable(m));
+            QVERIFY2(m.contains("\n寄件人姓名 左右（stkd.ini 中 text58）\n"), qPrintable(m));
             QCOMPARE(ProfileFile::read(layoutPath(*p, "stkd"), "Myapp", "text58"), std::optional<QString>(stored));
         }
 

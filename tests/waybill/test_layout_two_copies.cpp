@@ -53,7 +53,7 @@ private slots:
         p->scripted().shown.clear(); // what the windows said of damaged values
         second.scripted().shown.clear();
 
-        saveIn(*w, {{"Text40", "5"}});   // 寄件人 左右: text58
+        saveIn(*w, {{"Text40", "5"}});   // 寄件人 左右: text58, the sender's name
         saveIn(*b, {{"Text56", "2.5"}}); // 发件人地址 上下: text21
         QCOMPARE(stored("text58"), std::optional<QString>("285"));
         QCOMPARE(stored("text21"), std::optional<QString>("142.5"));
@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(f.value("Other", "text58"), file.contains("[Other]") ? std::optional<QString>("9") : std::nullopt);
 
         // 寄件人 left-right and 收件人单位名称 left-right in both; 收件人 only in B.
+        // The note names each by the box it moves, as the print's question does,
+        // with its axis.
         saveIn(*w, {{"Text40", "1"}, {"Text41", "2"}, {"Text84", "-1"}});
         saveIn(*b, {{"Text40", "3"}, {"Text41", "4"}, {"Text29", "1"}});
         QCOMPARE(stored("text58"), std::optional<QString>("171"));
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(p->scripted().shown.isEmpty());
         QCOMPARE(second.scripted().shown.size(), 1);
         const Message &m = second.scripted().last()->message;
-        QCOMPARE(m.text, otherCopySavedNote({QStringLiteral("寄件人"), QStringLiteral("收件人单位名称")}));
+        QCOMPARE(m.text, otherCopySavedNote({QStringLiteral("寄件人姓名 左右"), QStringLiteral("收件人 单位名称 左右")}));
         QCOMPARE(m.title, b->windowTitle());
         QCOMPARE(m.icon, MsgIcon::Information);
 

@@ -43,14 +43,13 @@ CarrierLayout::CarrierLayout(CarrierWindow &window, const LayoutSpec &spec, cons
 {
     // A row whose name an earlier row has: by the label of the one box it moves.
     editor_->setOwnName([this](const LayoutKey &key) {
-        const PrintField *moved = nullptr;
-        for (const PrintField &f : carrier_.print)
-            if ((f.xKey && qstrcmp(f.xKey, key.key) == 0) || (f.yKey && qstrcmp(f.yKey, key.key) == 0)) {
-                if (moved)
-                    return QString(); // it moves several
-                moved = &f;
-            }
-        return moved ? itemnames::captionAsName(window_.labelBeside(QString::fromLatin1(moved->box))) : QString();
+        const std::optional<itemnames::MovedItem> moved = itemnames::itemMovedBy(carrier_.print, key.key);
+        return moved ? itemnames::captionAsName(window_.labelBeside(name(carrier_.print[moved->index].box)))
+                     : QString();
+    });
+    // A value that moves one printed item: by that item, as the print's question names it.
+    editor_->setMovedItemName([this](const LayoutKey &key) {
+        return itemnames::movedItemValueName(carrier_.print, window_.printedItemNames(carrier_.print), key.key);
     });
 }
 
@@ -159,7 +158,7 @@ QStringList CarrierLayout::boxNames() const
     QStringList names;
     for (const LayoutKey &k : spec_.keys)
         if (k.editor)
-            names << editor_->boxName(k);
+            names << editor_->valueName(k);
     return names;
 }
 

@@ -232,9 +232,14 @@ std::optional<MovedItem> itemMovedBy(std::span<const PrintField> table, const ch
     return moved;
 }
 
+QString axisWord(bool across)
+{
+    return across ? QStringLiteral("左右") : QStringLiteral("上下");
+}
+
 QString offsetName(const QString &moved, bool across)
 {
-    return moved + (across ? QStringLiteral(" 左右") : QStringLiteral(" 上下"));
+    return moved + QLatin1Char(' ') + axisWord(across);
 }
 
 QString movedItemValueName(std::span<const PrintField> table, const QStringList &names, const char *key)

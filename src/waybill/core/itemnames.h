@@ -68,8 +68,11 @@ struct MovedItem {
 };
 std::optional<MovedItem> itemMovedBy(std::span<const PrintField> table, const char *key);
 
+// The axis of an offset in messages: "左右" across, else "上下".
+QString axisWord(bool across);
+
 // A stored offset as the messages about stored values name it: what it moves and
-// its axis ("寄件人姓名 左右", "发件人地址 上下").
+// its axis ("寄件人姓名 左右").
 QString offsetName(const QString &moved, bool across);
 
 // The name of the stored value of `key` where it moves one item of `table` alone:

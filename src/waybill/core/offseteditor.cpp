@@ -1,5 +1,6 @@
 #include "waybill/core/offseteditor.h"
 #include "waybill/core/editorboxname.h"
+#include "waybill/core/itemnames.h"
 #include "platform/dialogs.h"
 #include "platform/othercopynote.h"
 #include "printing/numberrule.h"
@@ -266,35 +267,47 @@ QString OffsetEditor::rowAndColumn(const LayoutKey &key, const QString &column) 
     return editorBoxName(heading, row, (sender ? spec_.recipientRows : spec_.senderRows).contains(row), column);
 }
 
+QString OffsetEditor::valueName(const LayoutKey &key) const
+{
+    if (const QString moved = movedItemName_ ? movedItemName_(key) : QString(); !moved.isEmpty())
+        return moved;
+    if (!key.editor)
+        return {};
+    // An offset by its axis, whatever its column's head reads.
+    if (key.kind == KeyKind::Offset && (key.column == Column::LeftRight || key.column == Column::UpDown))
+        return rowAndColumn(key, itemnames::axisWord(key.column == Column::LeftRight));
+    return boxName(key);
+}
+
 void OffsetEditor::nameBoxes(QList<UnusableValue> &values) const
 {
     for (UnusableValue &v : values)
         for (const LayoutKey &k : spec_.keys)
-            if (k.editor && v.key == QLatin1String(k.key))
-                v.box = boxName(k);
+            if (v.key == QLatin1String(k.key))
+                v.box = valueName(k);
 }
 
-QString OffsetEditor::savedRowName(const QString &key) const
+QString OffsetEditor::savedValueName(const QString &key) const
 {
     // A key written from another key's editor box as typed (the "整体" boxes) is
-    // named by that key's row.
+    // named by that key.
     const auto own = std::find_if(spec_.keys.begin(), spec_.keys.end(),
                                   [&](const LayoutKey &k) { return key == QLatin1String(k.key); });
     if (own == spec_.keys.end())
         return key;
     const QString holder = holderBox(own->key);
-    for (const LayoutKey &k : spec_.keys)
-        if (k.editor && (&k == &*own || (own->kind == KeyKind::WriteOnly && holder == name(k.editor))))
-            if (const QString row = rowAndColumn(k, QString()); !row.isEmpty())
-                return row;
-    return key;
+    const auto writtenFrom = std::find_if(spec_.keys.begin(), spec_.keys.end(), [&](const LayoutKey &k) {
+        return k.editor && own->kind == KeyKind::WriteOnly && holder == name(k.editor);
+    });
+    const QString named = valueName(writtenFrom != spec_.keys.end() ? *writtenFrom : *own);
+    return named.isEmpty() ? key : named;
 }
 
 void OffsetEditor::tellOtherCopySaved(const QStringList &keys) const
 {
     QStringList names;
     for (const QString &key : keys)
-        if (const QString n = savedRowName(key); !names.contains(n))
+        if (const QString n = savedValueName(key); !names.contains(n))
             names << n;
     if (!names.isEmpty())
         window_.message({otherCopySavedNote(names), window_.windowTitle(), MsgIcon::Information, MsgButtons::Ok,

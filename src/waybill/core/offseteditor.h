@@ -70,14 +70,22 @@ public:
     // What the window calls the one box a key moves ("寄件人签名"; empty: none):
     // names a row whose name an earlier row of its side already has.
     void setOwnName(std::function<QString(const LayoutKey &)> name) { ownName_ = std::move(name); }
+    // The name of a key's value where it moves one printed item alone: that item
+    // as the question before a print names it, and the axis ("寄件人姓名 左右";
+    // empty: it moves none or several).
+    void setMovedItemName(std::function<QString(const LayoutKey &)> name) { movedItemName_ = std::move(name); }
 
-    // Each value of a key with an editor box takes that box's name.
+    // A key's value as the messages about stored values and about another copy's
+    // save name it: by the printed item it moves alone, else by its editor box
+    // (an offset by its axis, "发件人地址 上下"); empty for a key that moves no
+    // item alone and has no box.
+    QString valueName(const LayoutKey &key) const;
+    // Each value takes its key's valueName().
     void nameBoxes(QList<UnusableValue> &values) const;
     // After a save that set `keys` over values another copy of the program had
     // saved since this window read them: tells the user which ones now hold this
-    // save's values, each by the row of its editor box (after its side's heading
-    // where both sides have a row of that name), a key without one by its name.
-    // Nothing for no key.
+    // save's values, each by its valueName() (a key written from another key's
+    // box by that key's), a key without one by the key itself. Nothing for no key.
     void tellOtherCopySaved(const QStringList &keys) const;
 
 private:
@@ -85,7 +93,7 @@ private:
     // shown from that number.
     void showHeld(std::span<const std::optional<double>> twips);
     // A key as tellOtherCopySaved() names it.
-    QString savedRowName(const QString &key) const;
+    QString savedValueName(const QString &key) const;
     // The key's row, after its side's heading where both sides have a row of that
     // name, then `column` (see editorBoxName).
     QString rowAndColumn(const LayoutKey &key, const QString &column) const;
@@ -96,6 +104,7 @@ private:
     FormWindow &window_;
     const LayoutSpec &spec_;
     std::function<QString(const LayoutKey &)> ownName_;
+    std::function<QString(const LayoutKey &)> movedItemName_;
     std::span<const FontBlock> blocks_;
 };
 

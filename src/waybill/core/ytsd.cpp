@@ -22,12 +22,15 @@ const PrintField kPrint[] = {
     {"Text48", "text74", 3420, "text75", 5985, 9},  {"Text17", "text61", 2280, "text67", 5244, 9},
 };
 
+// In file order. text57 moves nothing here and has no box: it is written back as
+// read.
 const LayoutKey kKeys[] = {
     {"text58", "Text40", Side::Sender, 0, Column::LeftRight},   {"text18", "Text54", Side::Sender, 0, Column::UpDown},
     {"text19", "Text62", Side::Sender, 1, Column::LeftRight},   {"text20", "Text63", Side::Sender, 2, Column::LeftRight},
     {"text21", "Text56", Side::Sender, 2, Column::UpDown},      {"text42", "Text64", Side::Sender, 3, Column::LeftRight},
     {"text43", "Text60", Side::Sender, 3, Column::UpDown},      {"text44", "Text27", Side::Sender, 4, Column::LeftRight},
-    {"text55", "Text28", Side::Sender, 4, Column::UpDown},      {"text57", nullptr},
+    {"text55", "Text28", Side::Sender, 4, Column::UpDown},
+    {"text57", nullptr, Side::Sender, 0, Column::LeftRight, KeyKind::Carried},
     {"text51", "Text68", Side::Sender, 6, Column::LeftRight},   {"text59", "Text69", Side::Sender, 6, Column::UpDown},
     {"text61", "Text70", Side::Sender, 7, Column::LeftRight},   {"text67", "Text71", Side::Sender, 7, Column::UpDown},
     {"text74", "Text72", Side::Sender, 8, Column::LeftRight},   {"text75", "Text73", Side::Sender, 8, Column::UpDown},

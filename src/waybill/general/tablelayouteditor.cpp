@@ -9,7 +9,9 @@
 #include "records/view.h"
 #include "ui/controls.h"
 #include "ui/formwindow.h"
+#include "waybill/core/carrierwindow.h"
 #include "waybill/core/editorboxname.h"
+#include "waybill/core/itemnames.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -94,7 +96,7 @@ StoredValueReport TableLayoutEditor::readRow()
         QString held = row ? layout_.field(QString::fromLatin1(f.field)) : QStringLiteral("0");
         read_ << held;
         if (!storedNumber(held, storedOffsetTwips)) {
-            report.values << UnusableValue{boxName(f), QString::fromLatin1(f.field), held, QStringLiteral("0")};
+            report.values << UnusableValue{valueName(f), QString::fromLatin1(f.field), held, QStringLiteral("0")};
             held = QStringLiteral("0");
         }
         window_.setText(QString::fromLatin1(f.holder), held);
@@ -112,11 +114,20 @@ QString TableLayoutEditor::boxName(const LayoutField &f) const
                          f.column == Column::LeftRight ? kLeftRight : kUpDown);
 }
 
+QString TableLayoutEditor::valueName(const LayoutField &f) const
+{
+    const auto *carrier = qobject_cast<const CarrierWindow *>(&window_);
+    const QString moved =
+        carrier ? itemnames::movedItemValueName(spec_.print, carrier->printedItemNames(spec_.print), f.holder)
+                : QString();
+    return moved.isEmpty() ? boxName(f) : moved;
+}
+
 QString TableLayoutEditor::boxNameOfHolder(const char *holder) const
 {
     for (const LayoutField &f : spec_.fields)
         if (qstrcmp(f.holder, holder) == 0)
-            return boxName(f);
+            return valueName(f);
     return {};
 }
 
@@ -218,7 +229,7 @@ bool TableLayoutEditor::save()
         const QString was = hadRow ? before.value(layout_.columnIndex(QString::fromLatin1(f.field))) : QString();
         if (written[i]) {
             if (hadRow && was != read_.value(i) && was != twips[i])
-                overwritten << boxName(f);
+                overwritten << valueName(f);
             stored << twips[i];
             window_.setText(holder, twips[i]);
         } else {

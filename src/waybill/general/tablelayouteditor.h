@@ -44,14 +44,18 @@ public:
     // a message says why; the boxes stay open and the hidden boxes as they were.
     bool save();
 
-    // The name in messages of the box that edits the field held in `holder`
-    // ("发件人整体调整 左右"); empty where no field is held there.
+    // The name in messages of the value of the field held in `holder` (see
+    // valueName); empty where no field is held there.
     QString boxNameOfHolder(const char *holder) const;
 
 private:
     void setLocked(bool locked);
-    // A box's name in messages: its side, row and column ("发件人姓名 左右").
+    // A box's name where it is typed into: its side, row and column ("发件人姓名 左右").
     QString boxName(const LayoutField &f) const;
+    // A field's value as the messages about stored values and about another
+    // copy's save name it: by the printed item it moves alone, as the question
+    // before a print names it, and its axis ("寄件人 电话 左右"); else by its box.
+    QString valueName(const LayoutField &f) const;
 
     FormWindow &window_;
     const TableLayoutSpec &spec_;
