@@ -1,5 +1,6 @@
 #include "envelopes/fivetolm.h"
 #include "ui/controlname.h"
+#include "waybill/core/carrierlayout.h"
 #include "waybill/core/printrunready.h"
 #include "envelopes/envelopelayout.h"
 #include "envelopes/envelopeprint.h"
@@ -140,7 +141,7 @@ void fivetolm::buildControls()
     names.require();
     for (const char *d : kDigitBoxes)
         box(controlName(d))->setAlignment(Qt::AlignCenter);
-    offsetEditor().prepare(); // the tab's own buttons save it: see wireHandlers()
+    layout().editor().prepare(); // the tab's own buttons save it: see wireHandlers()
     attachLookup(kGridColumns);
 }
 
@@ -186,21 +187,21 @@ void fivetolm::wireHandlers()
 void fivetolm::readSettings()
 {
     setText(QStringLiteral("Label25"), QStringLiteral("字体演示"));
-    StoredValueReport report = readEnvelopeSettings(layoutFile(), *this);
+    StoredValueReport report = readEnvelopeSettings(layout().file(), *this);
     report.editPlace = kSettingsTitle; // the settings tab
-    offsetEditor().nameBoxes(report.values);
-    noteUnusable(report);
-    offsetEditor().show();
+    layout().editor().nameBoxes(report.values);
+    problems().noteUnusable(report);
+    layout().editor().show();
     setText(QStringLiteral("Text72"), text(QStringLiteral("Text73")));
     setText(QStringLiteral("Label37"), orientationCaption(number(QStringLiteral("Text72")) == 1));
     setText(QStringLiteral("Text32"), text(QStringLiteral("Text74")));
-    layoutFile().keepShown(*this, envelopeSettingsWriteOrder()); // "text32", written from its copy of "text74"
+    layout().file().keepShown(*this, envelopeSettingsWriteOrder()); // "text32", written from its copy of "text74"
 }
 
 void fivetolm::setEditorsLocked(bool locked)
 {
     editorsLocked_ = locked;
-    offsetEditor().setLocked(locked);
+    layout().editor().setLocked(locked);
 }
 
 void fivetolm::unlockEnvelopeSettings()
@@ -226,7 +227,7 @@ QString fivetolm::settingsCheck(const OffsetEditor::Typed &typed, const char **f
 void fivetolm::saveEnvelopeSettings()
 {
     // Each editor box is read once: for the checks and for what is stored.
-    const OffsetEditor::Typed typed = offsetEditor().read();
+    const OffsetEditor::Typed typed = layout().editor().read();
     const char *field = nullptr;
     const QString problem = settingsCheck(typed, &field);
     if (!problem.isEmpty()) {
@@ -238,14 +239,14 @@ void fivetolm::saveEnvelopeSettings()
         return;
     }
     // An empty offset reads as 0 and shows 0 once stored.
-    const auto write = [this] { return layoutFile().writeFrom(*this, envelopeSettingsWriteOrder()); };
+    const auto write = [this] { return layout().file().writeFrom(*this, envelopeSettingsWriteOrder()); };
     const auto tellUnsaved = [this] {
-        message({layoutFile().unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
+        message({layout().file().unsavedMessage(QStringLiteral("信封设置")), kSettingsTitle, MsgIcon::Exclamation,
                  MsgButtons::Ok, MsgResult::Ok});
     };
-    if (storeAndWrite(offsetEditor(), typed, write, tellUnsaved)) {
+    if (CarrierLayout::storeAndWrite(layout().editor(), typed, write, tellUnsaved)) {
         setEditorsLocked(true);
-        offsetEditor().tellOtherCopySaved(layoutFile().overwritten());
+        layout().editor().tellOtherCopySaved(layout().file().overwritten());
         detour_.back(); // opened from a print's question: back to the envelope
     }
 }

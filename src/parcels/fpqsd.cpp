@@ -247,7 +247,7 @@ fpqsd::fpqsd(Platform &platform, QWidget *parent)
     const QString why =
         SecondFile::openMessage(platform.programFolder(), {QStringLiteral("khb"), QStringLiteral("bssz")});
     if (!why.isEmpty())
-        noteOpenProblem(why);
+        problems().noteOpenProblem(why);
 }
 
 fpqsd::~fpqsd() = default;

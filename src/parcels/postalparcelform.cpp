@@ -22,7 +22,7 @@ const FillEntry kFill[] = {
 
 // The two pairs: "是"/"否" (the focus to the insured amount or to "打印(&P)") and
 // "退还寄件人"/"抛弃处理" (the focus stays).
-const std::vector<TickHandler> &ticks()
+const std::vector<TickHandler> &parcelTicks()
 {
     static const std::vector<TickHandler> pairs =
         checkPairTicks({{"Check1", "Text32", "Check2", "Text33", "Text34", "Command3"},
@@ -132,7 +132,7 @@ FixedLayoutSpec PostalParcelForm::parcelSpec(const ParcelFormLayout &layout)
                              .senderOff = nullptr,
                              .signatureOn = "Option5",
                              .signatureOff = "Option6"},
-                .ticks = ticks(),
+                .ticks = parcelTicks(),
                 .enterChain = kEnter,
                 .print = layout.print,
             },

@@ -84,6 +84,12 @@ QString FormWindow::labelBeside(const QString &boxName) const
     return caption;
 }
 
+void FormWindow::focusControl(const char *name)
+{
+    if (QWidget *w = name ? control(QString::fromLatin1(name)) : nullptr)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 QString FormWindow::text(const QString &name) const
 {
     QWidget *w = control(name);

@@ -60,6 +60,8 @@ public:
     // Opens a child window modally through the platform; activate() runs once the
     // calling handler has returned (queued), as after the first show.
     int openModal(QDialog *child);
+    // The focus into the control of that name (nullptr: none).
+    void focusControl(const char *name);
     // Message box through the platform's dialogs, parented to this window.
     MsgResult message(const Message &m);
     int choose(const Choice &c);

@@ -5,7 +5,9 @@
 #include "ui/controls.h"
 #include "ui/pagedetour.h"
 #include "waybill/core/carrierspec.h"
-#include "waybill/core/carrierwindow.h"
+#include "ui/formwindow.h"
+#include "waybill/core/printednames.h"
+#include "waybill/core/tickengine.h"
 #include "waybill/core/itemnames.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/loadproblems.h"
@@ -32,11 +34,13 @@ QString tabCaptionOf(QWidget *w)
 
 } // namespace
 
-CarrierLayout::CarrierLayout(CarrierWindow &window, const LayoutSpec &spec, const char *file,
-                             std::span<const FontBlock> fontBlocks, const CarrierSpec &carrier, LoadProblems &problems)
+CarrierLayout::CarrierLayout(FormWindow &window, const LayoutSpec &spec, const char *file,
+                             std::span<const FontBlock> fontBlocks, const CarrierSpec &carrier, const TickEngine &ticks,
+                             LoadProblems &problems)
     : window_(window),
       spec_(spec),
       carrier_(carrier),
+      ticks_(ticks),
       problems_(problems),
       file_(std::make_unique<LayoutFile>(LayoutFile::pathFor(window.platform().programFolder(), file), spec.keys)),
       editor_(std::make_unique<OffsetEditor>(window, spec, fontBlocks))
@@ -49,7 +53,8 @@ CarrierLayout::CarrierLayout(CarrierWindow &window, const LayoutSpec &spec, cons
     });
     // A value that moves one printed item: by that item, as the print's question names it.
     editor_->setMovedItemName([this](const LayoutKey &key) {
-        return itemnames::movedItemValueName(carrier_.print, window_.printedItemNames(carrier_.print), key.key);
+        const QStringList names = PrintedNames(window_, carrier_, this, ticks_.handlers()).of(carrier_.print);
+        return itemnames::movedItemValueName(carrier_.print, names, key.key);
     });
 }
 

@@ -14,7 +14,8 @@
 
 namespace mq {
 
-class CarrierWindow;
+class FormWindow;
+class TickEngine;
 class LayoutFile;
 class LoadProblems;
 struct CarrierSpec;
@@ -30,8 +31,8 @@ class CarrierLayout {
 public:
     // `carrier` names the boxes each key moves (a row's own name); `problems`
     // takes what the window could not use of the file.
-    CarrierLayout(CarrierWindow &window, const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks,
-                  const CarrierSpec &carrier, LoadProblems &problems);
+    CarrierLayout(FormWindow &window, const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks,
+                  const CarrierSpec &carrier, const TickEngine &ticks, LoadProblems &problems);
     ~CarrierLayout();
 
     // The hidden holders (on `holderPage`, nullptr: the window itself) and the
@@ -51,7 +52,8 @@ public:
     // locked. A failed write is told, the holders keep what the file holds, and
     // the editor stays open for another try.
     void save();
-    // The end of every save of an offset editor (CarrierWindow::storeAndWrite).
+    // The end of every save of an offset editor (this editor's, and the envelope
+    // settings' with their own checks and order).
     static bool storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
                               const std::function<bool()> &write, const std::function<void()> &tellUnsaved);
 
@@ -83,9 +85,10 @@ private:
     // The caption of the tab where the editor is checked and saved.
     QString editorTab() const;
 
-    CarrierWindow &window_;
+    FormWindow &window_;
     const LayoutSpec &spec_;
     const CarrierSpec &carrier_;
+    const TickEngine &ticks_; // the marks name the items they print (PrintedNames)
     LoadProblems &problems_;
     std::unique_ptr<LayoutFile> file_;
     std::unique_ptr<OffsetEditor> editor_;

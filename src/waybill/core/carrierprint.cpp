@@ -3,13 +3,14 @@
 #include "platform/platform.h"
 #include "printing/fontblock.h"
 #include "printing/printer.h"
-#include "waybill/core/carrierwindow.h"
+#include "ui/formwindow.h"
 #include "waybill/core/insuredamount.h"
 #include "waybill/core/printrunready.h"
 
 namespace mq {
 
-void CarrierPrint::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
+void CarrierPrint::printPage(std::span<const PrintField> table, const QStringList &names,
+                             const std::optional<PageMovePlace> &place, const char *overallX, const char *overallY,
                              std::span<const FontBlock> blocks, const PagePolicy &page)
 {
     Printer &p = window_.platform().printer();
@@ -22,14 +23,13 @@ void CarrierPrint::printPage(std::span<const PrintField> table, const char *over
     // Every position is known before anything prints: a run with nothing to put on
     // the page, or with items off it, is told first and may print nothing.
     std::vector<PlacedText> placed = placeFields(window_, table, overallX, overallY, blocks);
-    const QStringList names = window_.printedItemNames(table);
-    for (std::size_t i = 0; i < placed.size() && i < table.size(); ++i)
-        if (!names[qsizetype(i)].isEmpty())
-            placed[i].name = names[qsizetype(i)];
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (const QString name = names.value(qsizetype(i)); !name.isEmpty())
+            placed[i].name = name;
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);
-    if (!printRunReady(window_, p, placed, kNothingToPrint, window_.pageMovePlace(table, overallX, overallY)))
+    if (!printRunReady(window_, p, placed, kNothingToPrint, place))
         return;
     printPlaced(p, placed);
     if (page.newPage)

@@ -1,24 +1,28 @@
 #pragma once
 #include "printing/pagepolicy.h"
 #include "printing/printfield.h"
+#include "waybill/core/offpagequestion.h"
+#include <QStringList>
+#include <optional>
 #include <span>
 
 namespace mq {
 
-class CarrierWindow;
+class FormWindow;
 struct FontBlock;
 
 // The one print path of a carrier window (CarrierWindow::printPage).
 class CarrierPrint {
 public:
-    explicit CarrierPrint(CarrierWindow &window) : window_(window) {}
+    explicit CarrierPrint(FormWindow &window) : window_(window) {}
 
     // The page as the policy asks, every field of the table at its place (moved by
-    // the overall boxes and its keys, at its block's size), each item named as the
-    // window names it and checked first (where the window moves the whole page
-    // told with items off it), the page and document ended as the policy says; the
-    // window then knows it printed.
-    void printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
+    // the overall boxes and its keys, at its block's size), each item named by
+    // `names` (one per item of the table, empty: its own) and checked first (with
+    // items off it told, `place` where the window moves the whole page), the page
+    // and document ended as the policy says; the window then knows it printed.
+    void printPage(std::span<const PrintField> table, const QStringList &names,
+                   const std::optional<PageMovePlace> &place, const char *overallX, const char *overallY,
                    std::span<const FontBlock> blocks, const PagePolicy &page);
     // A box printPage prints as an amount: as the one number rule reads it, in the
     // written form of a number (insuredAmountPrinted), whatever form it was typed
@@ -26,7 +30,7 @@ public:
     void printAsAmount(const char *box) { amountBox_ = box; }
 
 private:
-    CarrierWindow &window_;
+    FormWindow &window_;
     const char *amountBox_ = nullptr;
 };
 

@@ -41,10 +41,10 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
       pickerTag_(lookupSpec_.callerTag),
       adjustmentIsTheProgramWide_(records.adjustment && records.database == DbFile::Main)
 {
-    watchReads(senders_);
+    problems_.watchReads(senders_);
     if (adjustment_)
-        watchReads(*adjustment_);
-    watchReads(lookup_.customers());
+        problems_.watchReads(*adjustment_);
+    problems_.watchReads(lookup_.customers());
 }
 
 CarrierWindow::~CarrierWindow() = default;
@@ -65,12 +65,6 @@ void CarrierWindow::fill(std::span<const FillEntry> table, bool withCustomer)
         for (const FillEntry &e : table)
             if (e.source == Source::Adjustment)
                 adjustmentBoxes_.insert(e.field, e.box);
-}
-
-void CarrierWindow::focusControl(const char *control)
-{
-    if (QWidget *w = control ? this->control(controlName(control)) : nullptr)
-        w->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- activation ----
@@ -94,28 +88,6 @@ void CarrierWindow::activate()
         setText(controlName(hint), printableHeightCm(platform().printer()));
     activateLast();
     problems_.tellAtActivation();
-}
-
-// ---- what the window could not load ----
-
-void CarrierWindow::watchReads(View &view)
-{
-    problems_.watchReads(view);
-}
-
-void CarrierWindow::noteOpenProblem(const QString &problem)
-{
-    problems_.noteOpenProblem(problem);
-}
-
-void CarrierWindow::noteUnusable(const StoredValueReport &report)
-{
-    problems_.noteUnusable(report);
-}
-
-void CarrierWindow::tellLoadProblems()
-{
-    problems_.tell();
 }
 
 // ---- pickers and the carrier's site ----
@@ -225,69 +197,11 @@ void CarrierWindow::openCarrierSite()
     platform().shell().openWebAddress(AppSettings(platform()).carrierSite(objectName()));
 }
 
-// ---- ticks ----
-
-void CarrierWindow::useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups)
-{
-    ticks_.use(ticks, groups);
-}
-
-void CarrierWindow::toggleTick(const QString &control)
-{
-    ticks_.toggle(control);
-}
-
-void CarrierWindow::runTickSteps(TickSteps steps)
-{
-    ticks_.run(steps);
-}
-
 // ---- per-field offsets ----
 
 void CarrierWindow::useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks)
 {
-    layout_ = std::make_unique<CarrierLayout>(*this, spec, file, fontBlocks, parts_.carrier, problems_);
-}
-
-void CarrierWindow::addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage)
-{
-    layout_->addControls(c, holderPage, settingsPage);
-}
-
-LayoutFile &CarrierWindow::layoutFile()
-{
-    return layout_->file();
-}
-
-OffsetEditor &CarrierWindow::offsetEditor()
-{
-    return layout_->editor();
-}
-
-void CarrierWindow::prepareLayout()
-{
-    layout_->prepare();
-}
-
-void CarrierWindow::showLayout()
-{
-    layout_->show();
-}
-
-void CarrierWindow::unlockOffsets()
-{
-    layout_->unlock();
-}
-
-void CarrierWindow::saveOffsets()
-{
-    layout_->save();
-}
-
-bool CarrierWindow::storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed,
-                                  const std::function<bool()> &write, const std::function<void()> &tellUnsaved)
-{
-    return CarrierLayout::storeAndWrite(editor, typed, write, tellUnsaved);
+    layout_ = std::make_unique<CarrierLayout>(*this, spec, file, fontBlocks, parts_.carrier, ticks_, problems_);
 }
 
 QStringList CarrierWindow::offsetBoxNames() const
@@ -342,7 +256,8 @@ void CarrierWindow::openPrintAdjustment()
 void CarrierWindow::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
                               std::span<const FontBlock> blocks, const PagePolicy &page)
 {
-    print_.printPage(table, overallX, overallY, blocks, page);
+    print_.printPage(table, printedItemNames(table), pageMovePlace(table, overallX, overallY), overallX, overallY,
+                     blocks, page);
 }
 
 } // namespace mq

@@ -73,9 +73,16 @@ public:
 
     // The boxes of this carrier window by what they hold.
     const CarrierRoles &roles() const { return parts_.carrier.roles; }
+    // The window's parts: the customer lookup (the grid, "查找(&F)", "简码查找(&J)",
+    // "刷新(&R)", "选择(&S)"), the tick marks, the per-field offsets (useLayout; only
+    // where hasLayout()), what it could not load and the print path.
     CustomerLookup &lookup() { return lookup_; }
     const CustomerLookup &lookup() const { return lookup_; }
     View &customers() { return lookup_.customers(); }
+    TickEngine &ticks() { return ticks_; }
+    CarrierLayout &layout() { return *layout_; }
+    LoadProblems &problems() { return problems_; }
+    CarrierPrint &printing() { return print_; }
 
     // The activation step, after the first show and after each picker closes: the
     // sender row and the adjustment read again, the kind's steps before the list,
@@ -84,14 +91,6 @@ public:
     // last steps, then what the window could not use told
     // (CarrierRecords::readAgainOnActivation false: the kind's steps only).
     void activate() override;
-
-    // The lookup paths (the grid, "查找(&F)", "简码查找(&J)", "刷新(&R)", "选择(&S)").
-    void selectCustomerRow() { lookup_.selectRow(); }
-    void searchCustomersByName() { lookup_.searchByName(); }
-    void searchCustomersByInitials() { lookup_.searchByInitials(); }
-    void reloadCustomers() { lookup_.reload(); }
-    void filterByPickedCompany() { lookup_.filterByPickedCompany(); }
-    void pickCompany() { lookup_.pickCompany(); }
 
     // "…" (the item-name picker) and "网页录入(&L)", with the window's tag; the
     // carrier's web address, opened by a click on its label.
@@ -113,28 +112,6 @@ public:
     void copyMobileToPhone();
     // The print button of a window that has one (CarrierControls::print).
     virtual void printWaybill() {}
-    // The focus into the control of that name (nullptr: none).
-    void focusControl(const char *name);
-
-    // Runs the tick handler of a check box or option button as its click does.
-    void toggleTick(const QString &control);
-    // Runs a list of tick writes (a handler's, or the activation's defaults).
-    void runTickSteps(TickSteps steps);
-
-    // "修改(&M)" and "保存(&S)" of a window with per-field offsets: the editor
-    // unlocked; a box that is no offset or size by the number rule, or an
-    // over-long text, refused with the focus on its box; else every editor into its
-    // holder and the file written, the boxes then showing what was stored and
-    // locked. A failed write is told, the holders keep what the file holds, and the
-    // editor stays open for another try.
-    void unlockOffsets();
-    void saveOffsets();
-    // The end of every save of an offset editor: each editor into its holder as
-    // `typed` read it (OffsetEditor::read(), once per save) and the file written by `write`; a failed write puts the holders back and is told by
-    // `tellUnsaved`, the editor staying open for another try; else every box shows
-    // what was stored. True when the file was written.
-    bool storeAndWrite(OffsetEditor &editor, const OffsetEditor::Typed &typed, const std::function<bool()> &write,
-                       const std::function<void()> &tellUnsaved);
 
     // The grid's column widths of every carrier window but the general-purpose ones, in twips.
     static constexpr int kGridColumns[] = {1995, 1515, 1515};
@@ -209,49 +186,17 @@ protected:
     void enableWhereBuilt(const char *button, const QString &form);
 
     // Per-field offsets kept in `<file>.ini` by the keys of `spec`, edited on the
-    // settings page: call before building. layoutControls() then gives the hidden
-    // holders (on `holderPage`, nullptr: the window itself) and the editor's
-    // controls; after the build, showLayout() reads the file into the holders and
-    // the editor.
+    // settings page: call before building. layout().addControls() then gives the
+    // hidden holders and the editor's controls; after the build, layout().prepare()
+    // and layout().show() read the file into the holders and the editor.
     void useLayout(const LayoutSpec &spec, const char *file, std::span<const FontBlock> fontBlocks = {});
     bool hasLayout() const { return layout_ != nullptr; }
-    // The layout file and the offset editor useLayout() made, for a window that
-    // reads, checks or writes them in orders and messages of its own (the envelope
-    // settings); call only after useLayout().
-    LayoutFile &layoutFile();
-    OffsetEditor &offsetEditor();
-    void addLayoutControls(std::vector<ControlSpec> &c, const char *holderPage, const char *settingsPage);
-    void prepareLayout();
-    void showLayout();
-
-    // What the window could not use of its settings file or layout row (the file
-    // as a whole, or stored values; a value's box named by the caller): told in one
-    // message at the end of the next activation. A value read again (the layout
-    // row after each lookup) and a file already told are not told again.
-    void noteUnusable(const StoredValueReport &report);
-    // A problem found while the window opened (the second database), told at the
-    // end of the next activation, once.
-    void noteOpenProblem(const QString &problem);
-    void tellLoadProblems();
-    // A view of the window whose failed reads (a re-query or the fields of its
-    // rows, see View::takeReadFailure) are told with the open problems at the end
-    // of each activation; the sender row, the adjustment and the customer list are
-    // watched from the start.
-    void watchReads(View &view);
-
-    // The window's tick handlers and option groups: call after the build.
-    void useTicks(std::span<const TickHandler> ticks, std::span<const OptionGroup> groups = {});
 
     // The one print path: the page as the policy asks, every field of the table at
     // its place (moved by the overall boxes and its keys, at its block's size), the
     // page and document ended as the policy says; the window then knows it printed.
     void printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,
                    std::span<const FontBlock> blocks, const PagePolicy &page);
-    // A box printPage prints as an amount: as the one number rule reads it, in the
-    // written form of a number (insuredAmountPrinted), whatever form it was typed
-    // in; the box keeps what was typed. nullptr: none.
-    void printAsAmount(const char *box) { print_.printAsAmount(box); }
-
 
 private:
     View senders_;
@@ -266,9 +211,9 @@ private:
     const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
     QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into
     LoadProblems problems_{*this};
-    std::unique_ptr<CarrierLayout> layout_; // useLayout
-    CarrierPrint print_{*this};
     TickEngine ticks_{*this};
+    std::unique_ptr<CarrierLayout> layout_; // useLayout; names items by the ticks
+    CarrierPrint print_{*this};
 };
 
 } // namespace mq

@@ -1,5 +1,6 @@
 #include "waybill/core/fixedlayoutwaybillform.h"
 #include "ui/controlname.h"
+#include "waybill/core/carrierlayout.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
 #include "platform/clock.h"
@@ -37,7 +38,7 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
               .signatureTime = spec.signatureTime});
     if (spec.layout)
         useLayout(*spec.layout, spec.carrier.formName);
-    printAsAmount(spec.insured.amountBox);
+    printing().printAsAmount(spec.insured.amountBox);
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
     checkFixedNames(names, spec);
@@ -49,7 +50,7 @@ FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLa
     splitRecipientAddress();
     deriveRecipientLines();
     if (hasLayout())
-        showLayout();
+        layout().show();
     // From here on, every change of a mirrored box is copied at once.
     for (const BoxMirror &m : spec.mirrors)
         connect(box(controlName(m.from)), &QLineEdit::textChanged, this,
@@ -61,9 +62,9 @@ void FixedLayoutWaybillForm::buildControls()
     if (hasLayout()) {
         // The holders of the offsets, hidden, and the editor on its page.
         std::vector<ControlSpec> c(spec_.controls.begin(), spec_.controls.end());
-        addLayoutControls(c, nullptr, spec_.settingsPage);
+        layout().addControls(c, nullptr, spec_.settingsPage);
         build(c, QStringLiteral("宋体"), 9);
-        prepareLayout();
+        layout().prepare();
     } else {
         build(spec_.controls, QStringLiteral("宋体"), 9);
     }
@@ -75,7 +76,7 @@ void FixedLayoutWaybillForm::wireHandlers()
     wireSharedControls();
     if (spec_.capitals.button)
         onClick(controlName(spec_.capitals.button), [this] { convertDeclaredValue(); });
-    useTicks(spec_.carrier.ticks, spec_.optionGroups);
+    ticks().use(spec_.carrier.ticks, spec_.optionGroups);
     if (spec_.codAmount.button)
         onClick(controlName(spec_.codAmount.button), [this] { confirmCodAmount(); });
     if (spec_.addCustomerButton)
@@ -165,7 +166,7 @@ void FixedLayoutWaybillForm::activateAfterList()
         setText(controlName(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
     refreshSignature();
-    runTickSteps(spec_.activationTicks);
+    ticks().run(spec_.activationTicks);
 }
 
 void FixedLayoutWaybillForm::activateLast()

@@ -1,6 +1,6 @@
 #include "waybill/core/tickengine.h"
 #include "ui/controlname.h"
-#include "waybill/core/carrierwindow.h"
+#include "ui/formwindow.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 
 namespace mq {
 
-class CarrierWindow;
+class FormWindow;
 
 // The tick handlers and option groups of a carrier window: what a check box or
 // option button writes when it is ticked or unticked, run as its click runs it.
 class TickEngine {
 public:
-    explicit TickEngine(CarrierWindow &window) : window_(window) {}
+    explicit TickEngine(FormWindow &window) : window_(window) {}
 
     // The window's handlers and groups, after the build: each group's buttons made
     // exclusive among themselves with the default holding the dot, each handler
@@ -28,7 +28,7 @@ private:
     const OptionGroup *groupOf(const char *option) const;
     void runGroupMarks(const OptionGroup &group);
 
-    CarrierWindow &window_;
+    FormWindow &window_;
     std::span<const TickHandler> ticks_;
     std::span<const OptionGroup> optionGroups_;
 };

@@ -1,5 +1,6 @@
 #include "waybill/core/waybillform.h"
 #include "ui/controlname.h"
+#include "waybill/core/carrierlayout.h"
 #include "ui/namecheck.h"
 #include "waybill/core/carriernames.h"
 #include "platform/clock.h"
@@ -64,7 +65,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
               .senderBlock = senderBlockSpec(spec),
               .senderSeparator = spec.phoneSeparators.senderSwitch});
     useLayout(spec.layout, spec.layoutName ? spec.layoutName : spec.carrier.formName, spec.fontBlocks);
-    printAsAmount(spec.amountBox);
+    printing().printAsAmount(spec.amountBox);
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
     checkWaybillNames(names, spec);
@@ -79,7 +80,7 @@ WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *p
     } else if (spec.splitAtLoad) {
         splitRecipientAddress();
     }
-    showLayout();
+    layout().show();
     if (spec.showsBlockSizes)
         showBlockSizes();
 }
@@ -102,7 +103,7 @@ void WaybillForm::buildControls()
     }
     for (const char *box : spec_.extraHidden)
         hidden(box);
-    addLayoutControls(c, kPage, kSettingsPage);
+    layout().addControls(c, kPage, kSettingsPage);
 
     build(c, QStringLiteral("宋体"), 9);
     if (spec_.tab.empty())
@@ -120,7 +121,7 @@ void WaybillForm::buildControls()
         settings->setPalette(ground);
         settings->setAutoFillBackground(true);
     }
-    prepareLayout();
+    layout().prepare();
     attachLookup();
 }
 
@@ -136,7 +137,7 @@ void WaybillForm::wireHandlers()
         smsUnticked_ = {{TickOp::Uncheck, spec_.carrier.roles.smsTick}, {TickOp::Mark, spec_.carrier.roles.smsMark, kTickBlank}};
         ticks_.push_back({spec_.carrier.roles.smsTick, smsTicked_, smsUnticked_});
     }
-    useTicks(ticks_);
+    ticks().use(ticks_, {});
     for (const ClearButton &c : spec_.clearButtons)
         onClick(controlName(c.button), [this, &c] { clearBoxes(c); });
     if (spec_.showsBlockSizes && spec_.layout.save) // after the save wired with the layout

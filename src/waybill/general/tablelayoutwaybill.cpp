@@ -77,7 +77,7 @@ TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec
       editor_(*this, spec, layoutRow_)
 {
     useParts({.carrier = {.roles = {.itemName = "Text26"}}}); // the item-name picker and web entry write here
-    watchReads(layoutRow_);
+    problems().watchReads(layoutRow_);
     setPickerTag(spec.itemNameTag);
     buildControls();
     NameCheck names(*this); // every name the tables use is a control of the window
@@ -174,7 +174,7 @@ void TableLayoutWaybill::fillFromRecords()
 {
     fillParty(senders(), spec_.sender, spec_.lookup.senderPhone);
     fillParty(customers(), spec_.recipient, spec_.lookup.recipientPhone);
-    noteUnusable(editor_.readRow());
+    problems().noteUnusable(editor_.readRow());
 }
 
 void TableLayoutWaybill::makeRecipient(CustomerLookup::Reason)
