@@ -76,12 +76,47 @@ constexpr Member<CarrierControls> kControls[] = {
 };
 static_assert(everyMemberOnce(kControls), "every control of CarrierControls is checked, once");
 
+constexpr Member<SignatureSpec> kSignatureSpec[] = {
+    {&SignatureSpec::signature, "signature.signature"},
+    {&SignatureSpec::signatureCopy, "signature.signatureCopy"},
+    {&SignatureSpec::date, "signature.date"},
+    {&SignatureSpec::dateCopy, "signature.dateCopy"},
+};
+static_assert(everyMemberOnce(kSignatureSpec), "every box of SignatureSpec is checked, once");
+
+constexpr Member<PhoneLine> kPhoneLine[] = {
+    {&PhoneLine::line, "senderBlock.phone.line"},
+    {&PhoneLine::areaCode, "senderBlock.phone.areaCode"},
+    {&PhoneLine::number, "senderBlock.phone.number"},
+};
+static_assert(everyMemberOnce(kPhoneLine), "every box of PhoneLine is checked, once");
+
+constexpr Member<CodAmountBoxes> kCodAmountBoxes[] = {
+    {&CodAmountBoxes::button, "codAmount.button"},
+    {&CodAmountBoxes::amount, "codAmount.amount"},
+    {&CodAmountBoxes::printed, "codAmount.printed"},
+};
+static_assert(everyMemberOnce(kCodAmountBoxes), "every box of CodAmountBoxes is checked, once");
+
+constexpr Member<CopiesSpec> kCopiesSpec[] = {
+    {&CopiesSpec::box, "copies.box"},
+    {&CopiesSpec::spinner, "copies.spinner"},
+};
+static_assert(everyMemberOnce(kCopiesSpec), "every box of CopiesSpec is checked, once");
+
+// Every box of `spec` that `members` lists.
+template <class S, std::size_t N>
+void checkMembers(NameCheck &check, const S &spec, const Member<S> (&members)[N])
+{
+    for (const auto &m : members)
+        check.control(spec.*m.member, m.what);
+}
+
 } // namespace
 
 void checkRoleNames(NameCheck &check, const CarrierRoles &r)
 {
-    for (const auto &role : kRoles)
-        check.control(r.*role.member, role.what);
+    checkMembers(check, r, kRoles);
 }
 
 void checkPrintNames(NameCheck &check, std::span<const PrintField> table, const char *what)
@@ -115,8 +150,7 @@ void checkCarrierNames(NameCheck &check, const CarrierSpec &spec, bool senderSwi
     }
     checkFillNames(check, spec.fill);
     const SignatureSpec &s = spec.signature;
-    for (const char *name : {s.signature, s.signatureCopy, s.date, s.dateCopy})
-        check.control(name, "signature");
+    checkMembers(check, s, kSignatureSpec);
     if (s.signature)
         check.control(c.signatureOn, "controls.signatureOn").control(c.signatureOff, "controls.signatureOff");
     if (senderSwitch)
@@ -150,9 +184,7 @@ void checkSenderBlockNames(NameCheck &check, const SenderBlockSpec &block)
     check.control(block.flag, "senderBlock.flag");
     for (const BoxCopy &c : block.copies)
         check.control(c.box, "senderBlock").control(c.copy, "senderBlock");
-    check.control(block.phone.line, "senderBlock.phone")
-        .control(block.phone.areaCode, "senderBlock.phone")
-        .control(block.phone.number, "senderBlock.phone");
+    checkMembers(check, block.phone, kPhoneLine);
     check.control(block.origin.box, "senderBlock.origin").control(block.origin.copy, "senderBlock.origin");
 }
 
@@ -169,7 +201,7 @@ void checkWaybillNames(NameCheck &check, const WaybillSpec &spec)
     for (const ClearButton &b : spec.clearButtons)
         check.control(b.button, "clearButtons").controls(b.boxes, "clearButtons").control(b.focus, "clearButtons");
     check.control(spec.keyOnActivation.box, "keyOnActivation").control(spec.amountBox, "amountBox");
-    check.control(spec.copies.box, "copies").control(spec.copies.spinner, "copies");
+    checkMembers(check, spec.copies, kCopiesSpec);
 }
 
 void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
@@ -184,9 +216,7 @@ void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
     for (const TickStep &t : spec.activationTicks)
         check.control(t.target, "activationTicks");
     check.control(spec.insured.markBox, "insured").control(spec.insured.amountBox, "insured");
-    check.control(spec.codAmount.button, "codAmount")
-        .control(spec.codAmount.amount, "codAmount")
-        .control(spec.codAmount.printed, "codAmount");
+    checkMembers(check, spec.codAmount, kCodAmountBoxes);
     check.controls(spec.signatureTime, "signatureTime").control(spec.addCustomerButton, "addCustomerButton");
     if (spec.layout)
         checkLayoutNames(check, *spec.layout);
