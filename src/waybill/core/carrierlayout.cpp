@@ -1,4 +1,5 @@
 #include "waybill/core/carrierlayout.h"
+#include "ui/controlname.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "printing/printfield.h"
@@ -19,10 +20,6 @@ namespace mq {
 
 namespace {
 
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
-}
 
 // The caption of the tab that shows `w` ("天天快递打印设置"); empty where it stands
 // on no tab.
@@ -48,7 +45,7 @@ CarrierLayout::CarrierLayout(FormWindow &window, const LayoutSpec &spec, const c
     // A row whose name an earlier row has: by the label of the one box it moves.
     editor_->setOwnName([this](const LayoutKey &key) {
         const std::optional<itemnames::MovedItem> moved = itemnames::itemMovedBy(carrier_.print, key.key);
-        return moved ? itemnames::captionAsName(window_.labelBeside(name(carrier_.print[moved->index].box)))
+        return moved ? itemnames::captionAsName(window_.labelBeside(controlName(carrier_.print[moved->index].box)))
                      : QString();
     });
     // A value that moves one printed item: by that item, as the print's question names it.
@@ -66,7 +63,7 @@ bool CarrierLayout::holderIsAnEditor(const LayoutKey &key) const
         return false;
     const QString holder = holderBox(key.key);
     for (const LayoutKey &k : spec_.keys)
-        if (k.editor && holder == name(k.editor))
+        if (k.editor && holder == controlName(k.editor))
             return true;
     return false;
 }
@@ -87,14 +84,14 @@ void CarrierLayout::prepare()
 {
     editor_->prepare();
     if (spec_.unlock)
-        window_.onClick(name(spec_.unlock), [this] { unlock(); });
+        window_.onClick(controlName(spec_.unlock), [this] { unlock(); });
     if (spec_.save)
-        window_.onClick(name(spec_.save), [this] { save(); });
+        window_.onClick(controlName(spec_.save), [this] { save(); });
 }
 
 QString CarrierLayout::editorTab() const
 {
-    return tabCaptionOf(window_.control(name(spec_.save)));
+    return tabCaptionOf(window_.control(controlName(spec_.save)));
 }
 
 void CarrierLayout::show()
@@ -224,7 +221,7 @@ PageMovePlace CarrierLayout::itemByItem()
 
 void CarrierLayout::openForMove()
 {
-    detour_.go(window_.control(name(spec_.save)));
+    detour_.go(window_.control(controlName(spec_.save)));
     unlock();
     // The first box of the editor takes the typing.
     for (const LayoutKey &k : spec_.keys)

@@ -1,4 +1,5 @@
 #include "waybill/core/offseteditor.h"
+#include "ui/controlname.h"
 #include "waybill/core/editorboxname.h"
 #include "waybill/core/itemnames.h"
 #include "platform/dialogs.h"
@@ -74,11 +75,6 @@ QString vertical(const QString &s)
         if (c != QLatin1Char(' '))
             out += (out.isEmpty() ? QString() : QStringLiteral("\n")) + c;
     return out;
-}
-
-QString name(const char *control)
-{
-    return QString::fromLatin1(control);
 }
 
 bool hasContentColumn(const LayoutSpec &spec, Side side)
@@ -159,7 +155,7 @@ void OffsetEditor::prepare()
 {
     for (const LayoutKey &k : spec_.keys)
         if (k.editor && k.kind == KeyKind::Size)
-            if (auto *combo = qobject_cast<QComboBox *>(window_.control(name(k.editor))))
+            if (auto *combo = qobject_cast<QComboBox *>(window_.control(controlName(k.editor))))
                 combo->setEditable(true); // any text may be typed; the save checks it
 }
 
@@ -181,12 +177,12 @@ void OffsetEditor::showHeld(std::span<const std::optional<double>> twips)
             continue;
         const QString holder = holderBox(k.key);
         if (!inMillimetres(k)) {
-            window_.setText(name(k.editor), window_.text(holder));
+            window_.setText(controlName(k.editor), window_.text(holder));
             continue;
         }
         // The twips as the holder holds them: in their written form.
         const double held = i < twips.size() && twips[i] ? writtenValue(*twips[i]) : window_.number(holder);
-        window_.setText(name(k.editor), writtenNumber(Twips(held).toMillimetres()));
+        window_.setText(controlName(k.editor), writtenNumber(Twips(held).toMillimetres()));
     }
 }
 
@@ -195,7 +191,7 @@ void OffsetEditor::setLocked(bool locked)
     for (const LayoutKey &k : spec_.keys) {
         if (!k.editor)
             continue;
-        QWidget *w = window_.control(name(k.editor));
+        QWidget *w = window_.control(controlName(k.editor));
         if (auto *b = qobject_cast<QLineEdit *>(w))
             setBoxLocked(b, locked); // readable and copyable, drawn read-only
         else if (w)
@@ -297,7 +293,7 @@ QString OffsetEditor::savedValueName(const QString &key) const
         return key;
     const QString holder = holderBox(own->key);
     const auto writtenFrom = std::find_if(spec_.keys.begin(), spec_.keys.end(), [&](const LayoutKey &k) {
-        return k.editor && own->kind == KeyKind::WriteOnly && holder == name(k.editor);
+        return k.editor && own->kind == KeyKind::WriteOnly && holder == controlName(k.editor);
     });
     const QString named = valueName(writtenFrom != spec_.keys.end() ? *writtenFrom : *own);
     return named.isEmpty() ? key : named;
@@ -322,7 +318,7 @@ OffsetEditor::Typed OffsetEditor::read() const
         const LayoutKey &k = spec_.keys[i];
         if (!k.editor)
             continue;
-        const QString text = window_.text(name(k.editor));
+        const QString text = window_.text(controlName(k.editor));
         Refusal refusal;
         switch (k.kind) {
         case KeyKind::Offset:
@@ -357,8 +353,8 @@ QStringList OffsetEditor::storeIntoHolders(const Typed &typed)
     for (const LayoutKey &k : spec_.keys)
         before << window_.text(holderBox(k.key));
     for (const char *box : spec_.zeroWhenEmpty)
-        if (window_.text(name(box)).isEmpty())
-            window_.setText(name(box), QStringLiteral("0"));
+        if (window_.text(controlName(box)).isEmpty())
+            window_.setText(controlName(box), QStringLiteral("0"));
     for (std::size_t i = 0; i < spec_.keys.size(); ++i) {
         const LayoutKey &k = spec_.keys[i];
         if (!k.editor)
@@ -370,7 +366,7 @@ QStringList OffsetEditor::storeIntoHolders(const Typed &typed)
         else if (k.kind == KeyKind::Size)
             held = writtenNumber(number.value_or(defaultFontSize));
         else
-            held = window_.text(name(k.editor));
+            held = window_.text(controlName(k.editor));
         window_.setText(holderBox(k.key), held);
     }
     return before;
