@@ -123,6 +123,37 @@ private slots:
         QVERIFY2(p->scripted().lastTold(kAsked).isEmpty(), qPrintable(p->scripted().told.join('\n')));
     }
 
+    // The general-purpose waybill and the envelope open their own settings tab the
+    // same way, and saving there, unchanged, brings the page that was in front back.
+    void everyOwnTabComesBack_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<double>("border"); // twips on the right the printer cannot print on
+        QTest::newRow("通用快递（国内）") << "tytolmgn" << "Command3" << "Command9" << 5000.0;
+        QTest::newRow("信封 C5") << "fivetolm" << "Command1" << "Command11" << 3000.0;
+    }
+    void everyOwnTabComesBack()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, print);
+        QFETCH(QString, save);
+        QFETCH(double, border);
+        open(form);
+        QWidget *front = currentPage(*w);
+        QVERIFY(front);
+        p->recorder().margins = QMarginsF(0, 0, border, 0);
+        p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
+        click(*w, print);
+        QVERIFY(!p->scripted().lastTold(kAsked).isEmpty());
+        QVERIFY(p->recorder().texts().isEmpty());
+        QVERIFY(currentPage(*w) != front);
+        QVERIFY(currentPage(*w)->isAncestorOf(w->control(save)));
+        click(*w, save);
+        QCOMPARE(currentPage(*w), front);
+    }
+
     // The envelope in portrait keeps its post-code digits in places no setting
     // moves: the question never gives them a move, and says so plainly.
     void theEnvelopesFixedDigitsAreToldNoSettingHelps()
