@@ -201,8 +201,10 @@ const CarrierSpec &fpqsd::letter()
                                   // Only the sender's phone line is joined, from its area code and number.
                                   .roles = {.senderAreaCode = "Text5", .senderNumber = "Text22", .senderPhone = "Text28"},
                                   .fill = kFill,
-                                  .controls = {.itemPicker = nullptr}, // the letter names no item
+                                  .controls = kUsualControls.with({.itemPicker = nullptr}), // the letter names no item
                                   .print = kPrint,
+                                  .overallX = kUsualOverallX,
+                                  .overallY = kUsualOverallY,
                                   .names = kNames};
     return spec;
 }

@@ -149,14 +149,13 @@ const WaybillSpec &pldy::waybill()
     static const WaybillSpec spec = [] {
         WaybillSpec s{.carrier = {.formName = "pldy",
                                   .caption = QStringLiteral("批量打印"),
-                                  .controls = {.itemPicker = nullptr, .print = "Command1", .exit = "Command6"}}};
+                                  .controls = kUsualControls.with(
+                                      {.itemPicker = nullptr, .print = "Command1", .exit = "Command6"})}};
         s.usesPrintAdjustment = false;
         s.showsMobiles = false;
         s.carrier.fill = kFill;
         s.carrier.print = kPrint;
-        s.layout.keys = kKeys;
-        s.carrier.overallX = nullptr;
-        s.carrier.overallY = nullptr;
+        s.layout.keys = kKeys; // no overall offset boxes: overallX and overallY name none
         s.layout.senderRows = {QStringLiteral("公司名称"), QStringLiteral("地址"), QStringLiteral("电话")};
         s.extraHidden = kHidden;
         s.tab = kTab;

@@ -31,7 +31,7 @@ LookupSpec lookup(const QString &callerTag)
 
 CarrierControls buttons(bool webEntry)
 {
-    return {.itemPicker = "Command6", .webEntry = webEntry ? "Command11" : nullptr};
+    return kUsualControls.with({.itemPicker = "Command6", .webEntry = webEntry ? "Command11" : nullptr});
 }
 
 // The long form of the split: beyond 21 characters.
@@ -49,7 +49,9 @@ WaybillSpec spec(const char *formName, const QString &caption, bool webEntry)
 {
     WaybillSpec s{.carrier = {.formName = formName,
                               .caption = caption,
-                              .controls = buttons(webEntry)}};
+                              .controls = buttons(webEntry),
+                              .overallX = kUsualOverallX,
+                              .overallY = kUsualOverallY}};
     s.callerTag = caption;
     s.layout.recipientUpDown = true;
     s.recipientStepAtLoad = true;

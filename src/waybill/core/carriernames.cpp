@@ -139,8 +139,8 @@ void checkCarrierNames(NameCheck &check, const CarrierSpec &spec, bool senderSwi
 {
     checkRoleNames(check, spec.roles);
     const CarrierControls &c = spec.controls;
-    // The switches' options by default name Option1 to Option4, which only the
-    // windows with a sender block or a signature have.
+    // The usual controls name the switches' options Option1 to Option4, which
+    // only the windows with a sender block or a signature have.
     for (const auto &control : kControls) {
         const bool sender = control.member == &CarrierControls::senderOn || control.member == &CarrierControls::senderOff;
         const bool signature =

@@ -8,6 +8,7 @@
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/ticks.h"
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace mq {
@@ -45,20 +46,63 @@ struct BoxName {
     QString name;
 };
 
-// The controls both kinds of carrier window wire the same way (the shared click
-// table of CarrierWindow); nullptr: the window has no such control. The defaults
-// are what most carrier windows have.
-struct CarrierControls {
-    const char *itemPicker = "Command8"; // "…": the item-name picker
-    const char *webEntry = nullptr;      // "网页录入(&L)"
-    const char *print = "Command3";      // printWaybill()
-    const char *exit = "Command7";       // closes the window
-    const char *copyMobile = nullptr;    // "电话处填手机(&T)"
-    const char *senderOn = "Option1";    // "打印本司信息" (where the window has a sender switch)
-    const char *senderOff = "Option2";   // "不打印本司信息"
-    const char *signatureOn = "Option3"; // "打印签名" (where the window has a signature)
-    const char *signatureOff = "Option4"; // "不打印签名"
+// Changes to a preset of the shared controls (CarrierControls::with): a control
+// given here is named so, nullptr taking it away; one left out stays as the preset
+// names it.
+struct ControlChanges {
+    std::optional<const char *> itemPicker, webEntry, print, exit, copyMobile;
+    std::optional<const char *> senderOn, senderOff, signatureOn, signatureOff;
 };
+
+// The controls both kinds of carrier window wire the same way (the shared click
+// table of CarrierWindow); nullptr: the window has no such control. Nothing is
+// named by default: a window states every control it has, most of them by taking
+// kUsualControls (or the STO family's kStoFamilyControls) with their differences.
+struct CarrierControls {
+    const char *itemPicker = nullptr;   // "…": the item-name picker
+    const char *webEntry = nullptr;     // "网页录入(&L)"
+    const char *print = nullptr;        // printWaybill()
+    const char *exit = nullptr;         // closes the window
+    const char *copyMobile = nullptr;   // "电话处填手机(&T)"
+    const char *senderOn = nullptr;     // "打印本司信息" (where the window has a sender switch)
+    const char *senderOff = nullptr;    // "不打印本司信息"
+    const char *signatureOn = nullptr;  // "打印签名" (where the window has a signature)
+    const char *signatureOff = nullptr; // "不打印签名"
+
+    // These controls with `changes` made, e.g. kUsualControls.with({.copyMobile = "Command1"}).
+    constexpr CarrierControls with(const ControlChanges &changes) const
+    {
+        return {.itemPicker = changes.itemPicker.value_or(itemPicker),
+                .webEntry = changes.webEntry.value_or(webEntry),
+                .print = changes.print.value_or(print),
+                .exit = changes.exit.value_or(exit),
+                .copyMobile = changes.copyMobile.value_or(copyMobile),
+                .senderOn = changes.senderOn.value_or(senderOn),
+                .senderOff = changes.senderOff.value_or(senderOff),
+                .signatureOn = changes.signatureOn.value_or(signatureOn),
+                .signatureOff = changes.signatureOff.value_or(signatureOff)};
+    }
+};
+// A control added to CarrierControls needs its change here and in with().
+static_assert(sizeof(ControlChanges) / sizeof(std::optional<const char *>) ==
+                  sizeof(CarrierControls) / sizeof(const char *),
+              "ControlChanges has a change for each control of CarrierControls");
+
+// The shared controls most carrier windows have: "…" Command8, print Command3, exit
+// Command7, the sender switch Option1/Option2 and the signature switch
+// Option3/Option4; neither web entry nor the mobile copy.
+inline constexpr CarrierControls kUsualControls{.itemPicker = "Command8",
+                                                .print = "Command3",
+                                                .exit = "Command7",
+                                                .senderOn = "Option1",
+                                                .senderOff = "Option2",
+                                                .signatureOn = "Option3",
+                                                .signatureOff = "Option4"};
+
+// The boxes of the overall offset most carrier windows have: "Text1" across,
+// "Text31" down.
+inline constexpr const char *kUsualOverallX = "Text1";
+inline constexpr const char *kUsualOverallY = "Text31";
 
 // What both kinds of carrier window say about one carrier in the same words: its
 // name and caption, the roles of its boxes, the fill, the signature, the shared
@@ -77,13 +121,16 @@ struct CarrierSpec {
     // a WaybillForm with none takes the STO family's.
     std::span<const EnterStep> enterChain;
     std::span<const PrintField> print;
-    const char *overallX = "Text1";  // horizontal offset in twips, added to every X
-    const char *overallY = "Text31"; // vertical offset in twips, added to every Y
+    // The boxes of the overall offset, in twips, added to every X and every Y;
+    // nullptr: none (most windows take kUsualOverallX, kUsualOverallY).
+    const char *overallX = nullptr;
+    const char *overallY = nullptr;
     std::span<const BoxName> names;  // printed boxes the form's captions do not name
 };
 
-// The STO family's signature and controls, which the windows built on its tab share.
+// The STO family's signature and controls (the usual ones with web entry Command2),
+// which the windows built on its tab share.
 inline constexpr SignatureSpec kStoFamilySignature{"Text17", "Text11", nullptr, nullptr};
-inline constexpr CarrierControls kStoFamilyControls{.webEntry = "Command2"};
+inline constexpr CarrierControls kStoFamilyControls = kUsualControls.with({.webEntry = "Command2"});
 
 } // namespace mq

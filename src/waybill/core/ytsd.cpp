@@ -58,7 +58,7 @@ const WaybillSpec &ytsd::waybill()
                 .roles = stoFamilyRoles(),
                 .fill = kFill,
                 .signature = kStoFamilySignature,
-                .controls = {.webEntry = "Command2", .copyMobile = "Command6"},
+                .controls = kStoFamilyControls.with({.copyMobile = "Command6"}),
                 .print = kPrint,
                 .overallX = "Text82",
                 .overallY = "Text83",

@@ -106,7 +106,7 @@ const WaybillSpec &ems::waybill()
         s.carrier.roles.recipientAddressLine2 = "Text44";
         s.carrier.roles.recipientProvince = "Text36";
         s.carrier.roles.recipientCity = "Text37";
-        s.carrier.controls = {.webEntry = "Command6"};
+        s.carrier.controls.webEntry = "Command6";
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");

@@ -65,7 +65,10 @@ WaybillSpec emsFamilySpec(const char *formName, const QString &caption, const QS
                               .caption = caption,
                               .roles = emsRoles(),
                               .signature = {.signature = "Text32", .signatureCopy = "Text4"},
-                              .enterChain = kEnterChain},
+                              .controls = kUsualControls,
+                              .enterChain = kEnterChain,
+                              .overallX = kUsualOverallX,
+                              .overallY = kUsualOverallY},
                   .callerTag = callerTag};
     s.title = caption;
     s.showsMobiles = false;

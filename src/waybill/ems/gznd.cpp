@@ -128,7 +128,7 @@ const WaybillSpec &gznd::waybill()
         s.carrier.roles.senderCity = "Text35";
         s.carrier.roles.recipientProvince = "Text36";
         s.carrier.roles.recipientCity = "Text37";
-        s.carrier.controls = {.webEntry = nullptr, .copyMobile = "Command1"};
+        s.carrier.controls.copyMobile = "Command1";
         s.handEntryButton = "Command10";
         s.layout.unlock = "Command11";
         s.layout.save = "Command6";

@@ -62,7 +62,7 @@ const WaybillSpec &sekd::waybill()
         s.layout.senderRows = sekdSenderRows();
         s.layout.recipientRows = sekdRecipientRows();
         s.tab = tab;
-        s.carrier.controls = {.webEntry = nullptr, .copyMobile = "Command1"};
+        s.carrier.controls.copyMobile = "Command1";
         s.layout.unlock = "Command12";
         s.layout.save = "Command10";
         s.phoneSeparators.search = QStringLiteral("--");

@@ -136,7 +136,9 @@ const WaybillSpec &ttkd::waybill()
                                   .caption = QStringLiteral("天天快递"),
                                   .roles = kRoles,
                                   .signature = kStoFamilySignature,
-                                  .controls = kStoFamilyControls}};
+                                  .controls = kStoFamilyControls,
+                                  .overallX = kUsualOverallX,
+                                  .overallY = kUsualOverallY}};
         s.callerTag = QStringLiteral("天天快递");
         s.title = s.carrier.caption;
         s.usesPrintAdjustment = false;

@@ -64,7 +64,9 @@ const WaybillSpec &dfkd::waybill()
                                   .caption = QStringLiteral("代发快递打印"),
                                   .roles = withSmsTick(stoFamilyRoles()),
                                   .signature = kStoFamilySignature,
-                                  .controls = kStoFamilyControls}};
+                                  .controls = kStoFamilyControls,
+                                  .overallX = kUsualOverallX,
+                                  .overallY = kUsualOverallY}};
         s.callerTag = QStringLiteral("代发快递");
         s.refreshPhoneSeparator = QStringLiteral("--");
         s.carrier.fill = zto.carrier.fill;

@@ -124,11 +124,12 @@ const WaybillSpec &ydky::waybill()
                                   .caption = QStringLiteral("韵达快运"),
                                   .roles = withStoDate(stoTabRoles(), "Text48"), // no origin on this waybill
                                   .signature = kStoFamilySignature,
-                                  .controls = kStoFamilyControls}};
+                                  .controls = kStoFamilyControls.with({.copyMobile = "Command6"}),
+                                  .overallX = kUsualOverallX,
+                                  .overallY = kUsualOverallY}};
         s.callerTag = QStringLiteral("韵达快运");
         s.title = s.carrier.caption;
         s.showsMobiles = false;
-        s.carrier.controls.copyMobile = "Command6";
         s.carrier.fill = kFill;
         s.senderBlock = kSenderBlock;
         s.carrier.print = kPrint;
