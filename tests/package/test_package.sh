@@ -135,6 +135,27 @@ set -e
   fail "$exe --print-test-page ended with $rc"
 }
 
+# Started as the menu starts it: the entry's command, found on the path where the
+# package is installed; the main window runs until the session ends it (SIGTERM),
+# and then the program ends as it does on that signal, with 128 + 15.
+menu_command="$(sed -n 's/^Exec=//p' "$entry")"
+if [ "$mode" = system ]; then
+  [ "$(command -v "$menu_command")" = "/usr/bin/$program" ] || fail "the menu's command $menu_command is not /usr/bin/$program"
+  started=("$menu_command")
+else
+  started=("$exe")
+fi
+set +e
+"${as_user[@]}" env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR -u MQ_SOURCE_DIR \
+  -u MQ_FORCE_PDF HOME="$home" TMPDIR="$home" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH=/usr/bin:/bin \
+  timeout --preserve-status -s TERM 5 "${started[@]}" >"$work/menu.log" 2>&1
+rc=$?
+set -e
+[ "$rc" -eq 143 ] || {
+  cat "$work/menu.log"
+  fail "started as the menu starts it, the program ended with $rc instead of running until SIGTERM (143)"
+}
+
 [ -s "$pdf" ] || fail "no test page at $pdf"
 [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "$pdf is no PDF"
 pdftotext "$pdf" - | grep -qx T || fail "the test page does not show its letter T"
