@@ -1,5 +1,6 @@
 #include "envelopes/enveloperuntally.h"
 #include "printing/textrules.h"
+#include "ui/runplace.h"
 
 namespace mq {
 
@@ -31,8 +32,7 @@ void EnvelopeRunTally::add(EnvelopeOutcome outcome, const QString &company, int 
 
 void EnvelopeRunTally::stopAt(const QString &company, int row, int notReached)
 {
-    const QString name = trimBlanks(company);
-    stoppedAt_ = name.isEmpty() ? QStringLiteral("第 %1 行").arg(row) : QStringLiteral("“%1”").arg(cutShort(name, kNameCharsAtMost));
+    stoppedAt_ = runStopPlace(company, row);
     notReached_ = notReached;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "envelopes/envelopeprint.h"
+#include "ui/runplace.h"
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,7 @@ public:
     // counted ("及另外 N 个").
     static constexpr int kNamedAtMost = 3;
     // A company longer than this many characters is named by its start and "…".
-    static constexpr int kNameCharsAtMost = 12;
+    static constexpr int kNameCharsAtMost = kRunNameCharsAtMost;
 
 private:
     int printed_ = 0;

@@ -16,6 +16,8 @@
 #include "ui/datagrid.h"
 #include "ui/namecheck.h"
 #include "ui/runend.h"
+#include "ui/runplace.h"
+#include "ui/runprogress.h"
 #include "waybill/core/carriernames.h"
 #include "waybill/core/fillboxes.h"
 #include "waybill/core/layoutfile.h"
@@ -396,7 +398,17 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     QString unread;
     {
         const PrintRun run(printer);
+        // Where the run is, with "停止": it stops before the next envelope.
+        RunProgress progress(this, windowTitle(), QStringLiteral("停止"));
+        const int first = list.position();
+        const int total = list.recordCount() - first;
         while (list.hasCurrent()) {
+            const int n = list.position() - first + 1;
+            progress.update(runPlaceText(n, total), n - 1, total);
+            if (progress.stopAsked()) {
+                tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
+                break;
+            }
             unread = list.currentRowFailure();
             if (!unread.isEmpty()) {
                 // Its company cannot be read: named by its row.

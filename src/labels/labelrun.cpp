@@ -8,6 +8,8 @@
 #include "records/view.h"
 #include "ui/formwindow.h"
 #include "ui/runend.h"
+#include "ui/runplace.h"
+#include "ui/runprogress.h"
 #include "printing/fontsize.h"
 #include <algorithm>
 #include <cmath>
@@ -61,10 +63,12 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
         std::optional<PrintRun> printRun;
         if (kind.prints)
             printRun.emplace(window_.platform().printer());
-        walked = walk(kind);
-        // At the last customer, or before one the file cannot give, the job ends
-        // with what printed; a used-up sheet count leaves it to the run's end.
-        if (kind.prints && (walked.how == Walked::Finished || walked.how == Walked::Unread))
+        RunProgress progress(&window_, window_.windowTitle(), QStringLiteral("停止"));
+        walked = walk(kind, progress);
+        // At the last customer, before one the file cannot give or where the user
+        // stopped, the job ends with what printed; a used-up sheet count leaves it
+        // to the run's end.
+        if (kind.prints && walked.how != Walked::SheetsUsedUp && walked.how != Walked::Cancelled)
             end.endJob();
     }
     switch (walked.how) {
@@ -87,12 +91,20 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
             grid_.clearAfter(walked.label - 1);
         else if (walked.written == 0)
             grid_.clearRowsFrom(1);
+        const Message stopped = stopMessage(kind, walked.written, true);
         customers_.takeReadFailure(); // told here
         customers_.setBookmark(start);
         showCurrentCustomer_();
-        end.tell(notingCut(stopMessage(kind, walked.written), walked.cut), walked.unread);
+        end.tell(notingCut(stopped, walked.cut), walked.unread);
         break;
     }
+    case Walked::Stopped:
+        // The sheet shows the labels written; the next run goes on from the
+        // customer the run stopped at, which the boxes show.
+        if (walked.label > 1)
+            grid_.clearAfter(walked.label - 1);
+        end.tell(notingCut(stopMessage(kind, walked.written, false), walked.cut));
+        break;
     }
     // A run that ends without an end message says it on its own.
     if (walked.cut && (walked.how == Walked::SheetsUsedUp || walked.how == Walked::Cancelled))
@@ -105,10 +117,14 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
 // preview is cancelled at a sheet's end, or the next customer is one the file
 // cannot give. That one gets no label, so no label is blank for a customer
 // that could not be read and every sheet holds the labels it is numbered for.
-LabelRun::Walked LabelRun::walk(const Kind &kind)
+LabelRun::Walked LabelRun::walk(const Kind &kind, RunProgress &progress)
 {
     Printer &printer = window_.platform().printer();
     Walked walked;
+    // The labels this run makes at most: the customers from here, as many as the sheets hold.
+    const int customersLeft = customers_.recordCount() - customers_.position();
+    const double sheetsAsked = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136"))).value_or(0);
+    const int total = int(std::min<double>(customersLeft, std::max(0.0, sheetsAsked) * labelsheet::kLabels));
     for (int sheet = 0;; ++sheet) {
         const std::optional<double> sheets = labelsheet::sheetCountOf(window_.text(QStringLiteral("Text136")));
         if (!sheets || *sheets <= sheet)
@@ -119,6 +135,11 @@ LabelRun::Walked LabelRun::walk(const Kind &kind)
         }
         for (int k = 1; k <= labelsheet::kLabels; ++k) {
             walked.label = k;
+            progress.update(runPlaceText(walked.written + 1, total, !kind.prints), walked.written, total);
+            if (progress.stopAsked()) {
+                walked.how = Walked::Stopped;
+                return walked;
+            }
             walked.unread = customers_.currentRowFailure();
             if (!walked.unread.isEmpty()) {
                 walked.how = Walked::Unread;
@@ -219,12 +240,17 @@ Message LabelRun::endMessage(const Kind &kind, int label) const
     return m;
 }
 
-// What a run stopped before a customer the file cannot give says after the
-// file's sentence: how many labels it printed (showed).
-Message LabelRun::stopMessage(const Kind &kind, int written)
+Message LabelRun::stopMessage(const Kind &kind, int written, bool unread) const
 {
-    const QString text = kind.prints ? QStringLiteral("打印已停止，共打印 %1 张标签，按确定后退出").arg(written)
-                                     : QStringLiteral("预览已停止，共预览 %1 张标签，按确定后退出").arg(written);
+    const int row = customers_.position() + 1;
+    const QString place = runStopPlace(unread ? QString() : window_.text(QStringLiteral("Text8")), row);
+    const int notReached = customers_.recordCount() - customers_.position();
+    const QString text =
+        (kind.prints ? QStringLiteral("打印已停止，共打印 %1 张标签；在%2处停止，还有 %3 个没有打印。按确定后退出")
+                     : QStringLiteral("预览已停止，共预览 %1 张标签；在%2处停止，还有 %3 个没有预览。按确定后退出"))
+            .arg(written)
+            .arg(place)
+            .arg(notReached);
     return {text, kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok};
 }
 

@@ -12,6 +12,7 @@ namespace mq {
 
 class FormWindow;
 class LabelGrid;
+class RunProgress;
 class View;
 
 // The walk over the customers that the preview and both prints share. It starts
@@ -26,8 +27,11 @@ class View;
 // paper. The preview pauses after each full sheet that more customers follow;
 // "取消" there ends it, back on the customer it started from. A customer the file
 // cannot give (a damaged page) ends a run before its label, every time it is
-// met: the message names the file and counts the labels printed, and the next
-// run starts where this one did. A print's end is told once the print system
+// met: the message names the file, counts the labels printed and names the row
+// where it stopped, and the next run starts where this one did. A run shows how
+// far it is ("正在打印第 N 个，共 M 个") with "停止", which ends it before the next
+// label: what printed is its job, the message names where it stopped, and the
+// next run goes on from there. A print's end is told once the print system
 // has taken its job. Where a text had to be cut to stay on its label (it ends in
 // "…"), the run says so once, at its end: before its end message, or on its own
 // where the run ends without one; the run itself goes on to its end.
@@ -71,18 +75,21 @@ private:
     };
     // Where the walk over the sheets came to.
     struct Walked {
-        enum How { SheetsUsedUp, Cancelled, Finished, Unread } how = SheetsUsedUp;
+        enum How { SheetsUsedUp, Cancelled, Finished, Unread, Stopped } how = SheetsUsedUp;
         int label = 0;   // the label of the sheet it ended on (Unread: the one not written)
         int written = 0; // labels written (and printed)
         QString unread;  // Unread: why the customer could not be read
         bool cut = false; // a written label has a text cut short
     };
-    Walked walk(const Kind &kind);
+    Walked walk(const Kind &kind, RunProgress &progress);
     FittedLabel fitLabel(int label) const;
     void printLabel(int label, const FittedLabel &fitted, bool cutLines);
     labelsheet::Room roomOnPage(int label, labelsheet::Line line) const;
     Message endMessage(const Kind &kind, int label) const;
-    static Message stopMessage(const Kind &kind, int written);
+    // What a run that stopped before the current customer says (after the file's
+    // sentence where that customer could not be read): how many labels it printed
+    // (showed), where it stopped and how many it did not reach.
+    Message stopMessage(const Kind &kind, int written, bool unread) const;
     // `end` with the note that texts were cut before its text, where `cut`.
     static Message notingCut(Message end, bool cut);
 

@@ -6,6 +6,8 @@
 #include "ui/controls.h"
 #include "ui/copiesbox.h"
 #include "ui/runend.h"
+#include "ui/runplace.h"
+#include "ui/runprogress.h"
 #include "printing/fontblock.h"
 #include "printing/printfield.h"
 #include "waybill/core/printrunready.h"
@@ -128,17 +130,30 @@ void printBatchCopies(WaybillForm &w)
     // One page per copy, the boxes as they stand on each; the copies are one run,
     // so they reach the printer as one job, which ends after the last. The end is
     // told once the print system has taken it.
+    // "停止" ends the run before the next copy.
     RunEnd end(w);
+    int printed = 0;
     {
         const PrintRun run(p);
-        for (int k = 0; k < *copies; ++k) {
+        RunProgress progress(&w, w.windowTitle(), QStringLiteral("停止"));
+        for (; printed < *copies; ++printed) {
+            progress.update(runPlaceText(printed + 1, *copies), printed, *copies);
+            if (progress.stopAsked())
+                break;
             printPlaced(p, copy);
             p.newPage();
         }
         end.endJob();
     }
-    w.notePrinted();
-    end.tell({QStringLiteral("打印结束，按确定后退出"), QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    if (printed > 0)
+        w.notePrinted();
+    const QString said = printed == *copies
+                             ? QStringLiteral("打印结束，按确定后退出")
+                             : QStringLiteral("打印已停止，共打印 %1 份；在第 %2 份处停止，还有 %3 份没有打印。按确定后退出")
+                                   .arg(printed)
+                                   .arg(printed + 1)
+                                   .arg(*copies - printed);
+    end.tell({said, QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
 }
 
 } // namespace

@@ -33,6 +33,8 @@ constexpr int kFreshStatusWaitMs = 200; // a local server answers in millisecond
 // call given up on returns within a poll, then the page is moved (or copied) into
 // the output folder.
 constexpr int kHandOverMarginMs = 2000;
+// How often a hand-over's wait asks whether the user has stopped waiting.
+constexpr int kAskLeaveEveryMs = 40;
 // Pages that program end saved instead of printing, named at the next start.
 const char *const kUnsentAtExitFile = "上次退出时未打印.txt";
 
@@ -461,10 +463,10 @@ bool QtPrinter::unanswered(const QList<quint64> &pages) const
     return std::any_of(pages.begin(), pages.end(), [this](quint64 id) { return unanswered_.contains(id); });
 }
 
-Printer::HandOver QtPrinter::awaitHandOver()
+Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
 {
     if (endedPages_.isEmpty())
-        return Printer::awaitHandOver(); // a PDF file of its own, or nothing handed over
+        return Printer::awaitHandOver(wait); // a PDF file of its own, or nothing handed over
     if (unanswered(endedPages_) && !endedAnswerBy_.hasExpired()) {
         // The windows are painted meanwhile; a press waits until the answer came,
         // so nothing prints in between.
@@ -473,8 +475,19 @@ Printer::HandOver QtPrinter::awaitHandOver()
         bound.setSingleShot(true);
         QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
         bound.start(std::chrono::milliseconds(qMax<qint64>(0, endedAnswerBy_.remainingTime())));
+        // What the wait shows takes the user's input; the program's other windows
+        // wait behind it.
+        QTimer ask;
+        if (wait.leave)
+            QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+                if (wait.leave())
+                    loop.quit();
+            });
+        ask.start(std::chrono::milliseconds(kAskLeaveEveryMs));
+        if (wait.begins)
+            wait.begins(jobPrinter_);
         QEventLoop *const outer = std::exchange(handOverWait_, &loop);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(wait.leave ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         handOverWait_ = outer;
     }
     // The job's failures not told yet: those that came before the wait, then those in it.

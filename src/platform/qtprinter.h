@@ -69,7 +69,7 @@ public:
     // gives up on a server that hangs within its patience and saves the page),
     // running the event loop without user input. A failure returned here is the
     // one the notice handler would have told, and it no longer is.
-    HandOver awaitHandOver() override;
+    HandOver awaitHandOver(const HandOverWait &wait = {}) override;
 
 protected:
     void beginJob() override;

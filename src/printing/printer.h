@@ -92,11 +92,25 @@ public:
         // user already (a disk that refused the PDF).
         QString failure;
     };
+    // What the wait of awaitHandOver() shows and asks, where it waits at all.
+    struct HandOverWait {
+        // Called once, as the wait begins, with the printer waited for (its name as
+        // last heard of; empty: the default printer).
+        std::function<void(const QString &printer)> begins;
+        // Asked every few tens of milliseconds while it waits: true leaves the wait.
+        // The pages not taken yet are then kept as PDF files, and the failure says where.
+        std::function<bool()> leave;
+    };
     // Waits until the print system has taken the job last ended or given up on it,
     // at most as long as any call to the print server may take, with the windows
-    // still painted (user input waits). A failure returned here is not told again
-    // through the notice handler. By default: taken unless the output was lost.
-    virtual HandOver awaitHandOver() { return {!jobLost_, {}}; }
+    // still painted; only what `wait` shows takes user input meanwhile. A failure
+    // returned here is not told again through the notice handler. By default:
+    // taken unless the output was lost.
+    virtual HandOver awaitHandOver(const HandOverWait &wait = {})
+    {
+        (void)wait;
+        return {!jobLost_, {}};
+    }
 
     // Jobs begun since start; the open job, if any, is the last.
     int jobNumber() const { return jobNumber_; }

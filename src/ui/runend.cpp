@@ -4,6 +4,8 @@
 #include "printing/printer.h"
 #include "records/view.h"
 #include "ui/formwindow.h"
+#include "ui/runprogress.h"
+#include <memory>
 
 namespace mq {
 
@@ -18,7 +20,22 @@ bool RunEnd::tell(const Message &end, const QString &unread)
 {
     bool taken = true;
     if (ended_) {
-        const Printer::HandOver handOver = window_.platform().printer().awaitHandOver();
+        // A wait that lasts shows whom it waits for and can be left.
+        std::unique_ptr<RunProgress> waiting;
+        QString waitText;
+        Printer::HandOverWait wait;
+        wait.begins = [&](const QString &printer) {
+            waitText = waitingText(printer);
+            waiting = std::make_unique<RunProgress>(&window_, window_.windowTitle(), QStringLiteral("不再等待"));
+        };
+        wait.leave = [&] {
+            if (!waiting)
+                return false;
+            waiting->update(waitText);
+            return waiting->stopAsked();
+        };
+        const Printer::HandOver handOver = window_.platform().printer().awaitHandOver(wait);
+        waiting.reset();
         taken = handOver.taken;
         if (!taken && !handOver.failure.isEmpty())
             window_.message(handOverMessage(handOver.failure));
@@ -30,6 +47,12 @@ bool RunEnd::tell(const Message &end, const QString &unread)
         window_.message(end);
     }
     return taken;
+}
+
+QString RunEnd::waitingText(const QString &printer)
+{
+    const QString who = printer.isEmpty() ? QStringLiteral("默认打印机") : QStringLiteral("打印机“%1”").arg(printer);
+    return QStringLiteral("正在等待%1接收打印内容……\n按“不再等待”，没有送到的打印内容保存为PDF文件。").arg(who);
 }
 
 Message RunEnd::handOverMessage(const QString &failure)

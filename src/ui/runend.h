@@ -22,6 +22,8 @@ public:
     // `end` (an empty text: nothing). A job not taken is never told as printed:
     // its one failure message is told instead (where the printer has told the
     // user already, nothing more).
+    // A wait of more than a moment shows whom it waits for, with "不再等待": the
+    // pages not taken yet are then kept as PDF files and the failure says where.
     // `unread` not empty: the run stopped before a row the file could not give
     // (View::rowFailure). That is told whatever became of the job, in the
     // window's box for a failed read, followed by the text of `end` (what the run
@@ -32,6 +34,9 @@ public:
     // The box that tells a job the print system did not take: as the printer's
     // own notices are told.
     static Message handOverMessage(const QString &failure);
+    // What the window says while it waits for `printer` (empty: the default one)
+    // to take the job.
+    static QString waitingText(const QString &printer);
 
 private:
     FormWindow &window_;

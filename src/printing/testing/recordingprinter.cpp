@@ -58,12 +58,12 @@ void RecordingPrinter::finishJob()
     }
 }
 
-Printer::HandOver RecordingPrinter::awaitHandOver()
+Printer::HandOver RecordingPrinter::awaitHandOver(const HandOverWait &wait)
 {
     ++handOversAwaited;
     if (!handOverFailure.isEmpty())
         return {false, handOverFailure};
-    return Printer::awaitHandOver();
+    return Printer::awaitHandOver(wait);
 }
 
 void RecordingPrinter::pageSetupChanged()

@@ -49,7 +49,7 @@ public:
     QString handOverFailure;
     // How often awaitHandOver() was asked.
     int handOversAwaited = 0;
-    HandOver awaitHandOver() override;
+    HandOver awaitHandOver(const HandOverWait &wait = {}) override;
 
     QList<PrintRecord> texts() const;          // only the Text records
     const PrintRecord *findText(const QString &text) const;

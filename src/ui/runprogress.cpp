@@ -1,0 +1,96 @@
+#include "ui/runprogress.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mq {
+
+RunProgress::RunProgress(QWidget *over, const QString &title, const QString &button)
+    : QDialog(over ? over->window() : nullptr)
+{
+    setObjectName(QStringLiteral("RunProgress"));
+    setWindowTitle(title);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The program waits for the step: no other window can print into it.
+    setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(this);
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("Label1"));
+    text_->setMinimumWidth(320);
+    text_->setWordWrap(true);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    button_ = new QPushButton(button, this);
+    button_->setObjectName(QStringLiteral("Command1"));
+    button_->setAutoDefault(false);
+    layout->addWidget(text_);
+    layout->addWidget(bar_);
+    layout->addWidget(button_, 0, Qt::AlignRight);
+    connect(button_, &QPushButton::clicked, this, [this] { askStop(); });
+    since_.start();
+}
+
+RunProgress::~RunProgress()
+{
+    ending_ = true;
+    if (isVisible())
+        hide();
+}
+
+void RunProgress::update(const QString &text, int done, int total)
+{
+    if (!stopAsked_ && text != text_->text())
+        text_->setText(text);
+    if (total > 0) {
+        if (bar_->maximum() != total)
+            bar_->setRange(0, total);
+        bar_->setValue(done);
+    } else if (bar_->maximum() != 0) {
+        bar_->setRange(0, 0); // busy, no count
+    }
+    const qint64 now = since_.elapsed();
+    if (now < kShowAfterMs || now - servedAt_ < kServeMs)
+        return;
+    servedAt_ = now;
+    if (!isVisible()) {
+        show();
+        raise();
+        button_->setFocus(Qt::OtherFocusReason);
+    }
+    serve();
+}
+
+void RunProgress::serve()
+{
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void RunProgress::askStop()
+{
+    if (stopAsked_)
+        return;
+    stopAsked_ = true;
+    button_->setEnabled(false);
+    text_->setText(text_->text() + QStringLiteral("\n正在停止……"));
+}
+
+void RunProgress::closeEvent(QCloseEvent *e)
+{
+    // The window stays until its step ends; closing it asks the step to stop.
+    if (!ending_) {
+        askStop();
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void RunProgress::reject()
+{
+    askStop();
+}
+
+} // namespace mq
