@@ -1,4 +1,5 @@
 #include "printing/testing/recordingprinter.h"
+#include <QThread>
 
 namespace mq {
 
@@ -25,8 +26,17 @@ void RecordingPrinter::beginPage()
     records << record(PrintRecord::PageStart);
 }
 
+double RecordingPrinter::textWidth(const QFont &font, const QString &text) const
+{
+    if (microsecondsPerText > 0)
+        QThread::usleep(static_cast<unsigned long>(microsecondsPerText));
+    return Printer::textWidth(font, text);
+}
+
 void RecordingPrinter::drawText(double x, double y, const QFont &, const QString &text)
 {
+    if (microsecondsPerText > 0)
+        QThread::usleep(static_cast<unsigned long>(microsecondsPerText));
     PrintRecord r = record(PrintRecord::Text);
     r.x = x;
     r.y = y;

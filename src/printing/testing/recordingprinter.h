@@ -47,6 +47,10 @@ public:
     // Not empty: the print system does not take any job (a print server stopped,
     // refusing or not answering), and awaitHandOver() gives this as the failure.
     QString handOverFailure;
+    // How long each text takes to draw or to measure, in microseconds: a slow
+    // printer, so that a run lasts long enough to be watched and stopped.
+    int microsecondsPerText = 0;
+    double textWidth(const QFont &font, const QString &text) const override;
     // How often awaitHandOver() was asked.
     int handOversAwaited = 0;
     HandOver awaitHandOver(const HandOverWait &wait = {}) override;

@@ -1,0 +1,173 @@
+#include "e2e/printcases.h"
+#include "envelopes/envelopefixture.h"
+#include "labels/labelfixture.h"
+#include "support/windows/windowfixture.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+// The run's progress window, where it is shown.
+QDialog *shownProgress()
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("RunProgress") && t->isVisible())
+            return qobject_cast<QDialog *>(t);
+    return nullptr;
+}
+
+// What the user saw of a run's progress window while it ran, watched every
+// 10 ms as the windows are served.
+struct Watched {
+    qint64 firstShownMs = -1;
+    QStringList texts;
+    int clicksAnswered = 0; // timer ticks served while the window was shown
+};
+
+} // namespace
+
+// A run (an envelope run, a label print or preview, a batch of copies) shows
+// within half a second where it is, "正在打印第 N 个，共 M 个", with "停止"; the
+// windows are served throughout. "停止" ends it before the next item: what was
+// printed is the run's one job, and the end names how many and where it stopped.
+class TestRunProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Database::closeAll(); }
+
+    void runShowsWhereItIsAndStops_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("total");      // the items the run would make
+        QTest::addColumn<QString>("doing");  // "打印" or "预览"
+        QTest::addColumn<QString>("stopped"); // the end, %1 the items done, %2 the place, %3 how many are left
+        QTest::newRow("envelopes")
+            << "fivetolm" << QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run) << 40 << "打印"
+            << QStringLiteral("打印已停止，共打印 %1 个信封；在“%2”处停止，还有 %3 个没有打印。按确定后退出！");
+        QTest::newRow("labels, print") << "bqdy" << "Command5" << 40 << "打印"
+                                       << QStringLiteral("打印已停止，共打印 %1 张标签；在“%2”处停止，还有 %3 个没有打印。按确定后退出");
+        QTest::newRow("labels, preview")
+            << "bqdy" << "Command4" << 40 << "预览"
+            << QStringLiteral("预览已停止，共预览 %1 张标签；在“%2”处停止，还有 %3 个没有预览。按确定后退出");
+        QTest::newRow("copies") << "pldy" << "Command1" << 40 << "打印"
+                                << QStringLiteral("打印已停止，共打印 %1 份；在第 %2 份处停止，还有 %3 份没有打印。按确定后退出");
+    }
+    void runShowsWhereItIsAndStops()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(int, total);
+        QFETCH(QString, doing);
+        QFETCH(QString, stopped);
+        TestPlatform p;
+        if (form == "fivetolm") {
+            QVERIFY(seedSecondDatabase(p.programFolder()));
+            seedLabelCustomers(p.programFolder(), total);
+        } else if (form == "bqdy") {
+            seedSheet(p.programFolder(), total);
+        } else {
+            QVERIFY(seedGeneral(p.programFolder()));
+        }
+        printAnyway(p.scripted());
+        const std::unique_ptr<FormWindow> w = openWindow(p, form);
+        QVERIFY(w);
+        if (form == "pldy")
+            w->setText(QStringLiteral("Text4"), QString::number(total));
+        p.scripted().shown.clear();
+        p.scripted().answers.push_back(MsgResult::Yes); // the question before a run or a batch
+        p.recorder().clear();
+        // A slow printer: each item takes some tens of milliseconds.
+        p.recorder().microsecondsPerText = form == "bqdy" ? 4000 : 3000;
+
+        Watched seen;
+        int firstSeen = 0; // the item the window showed first
+        QElapsedTimer clock;
+        QTimer watch;
+        const QRegularExpression place(QStringLiteral("正在%1第 (\\d+) 个，共 (\\d+) 个").arg(doing));
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QDialog *progress = shownProgress();
+            if (!progress)
+                return;
+            if (seen.firstShownMs < 0)
+                seen.firstShownMs = clock.elapsed();
+            ++seen.clicksAnswered;
+            const QString text = progress->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+            seen.texts << text;
+            const QRegularExpressionMatch m = place.match(text);
+            if (m.hasMatch() && firstSeen == 0)
+                firstSeen = m.captured(1).toInt();
+            // 停止 a few items after it first showed, the windows served in between.
+            if (m.hasMatch() && m.captured(1).toInt() > firstSeen + 2)
+                progress->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        watch.start(10);
+        clock.start();
+        click(*w, button);
+        watch.stop();
+
+        QVERIFY2(seen.firstShownMs >= 0, "no progress was shown");
+        QVERIFY2(seen.firstShownMs < 700, qPrintable(QString::number(seen.firstShownMs)));
+        QVERIFY(seen.clicksAnswered > 1);
+        const QRegularExpressionMatch first = place.match(seen.texts.first());
+        QVERIFY2(first.hasMatch(), qPrintable(seen.texts.first()));
+        QCOMPARE(first.captured(2).toInt(), total);
+        QVERIFY(!shownProgress()); // gone with its run
+
+        // The end: how many, where, how many left; never "打印结束".
+        const QString end = p.scripted().told.last();
+        const QRegularExpression count(QStringLiteral("共(?:打印|预览) (\\d+) "));
+        const int done = count.match(end).captured(1).toInt();
+        QVERIFY2(done > firstSeen + 1 && done < total, qPrintable(end));
+        const QString stoppedAt = form == "pldy" ? QString::number(done + 1) : companyOf(done + 1);
+        QCOMPARE(end, stopped.arg(done).arg(stoppedAt).arg(total - done));
+
+        // What printed is one job of the items done, the last one whole.
+        if (doing == "打印") {
+            QCOMPARE(p.recorder().jobCount(), 1);
+            if (form == "bqdy") {
+                QCOMPARE(p.recorder().texts().size(), done * 4);
+                QVERIFY(p.recorder().findText(companyOf(done)));
+                QVERIFY(!p.recorder().findText(companyOf(done + 1)));
+            } else {
+                int pages = 0;
+                for (const PrintRecord &r : p.recorder().records)
+                    pages = std::max(pages, r.page);
+                QCOMPARE(pages, done);
+            }
+        } else {
+            QVERIFY(p.recorder().records.isEmpty());
+        }
+        // The label run goes on from where it stopped; the others start over.
+        if (form == "bqdy")
+            QCOMPARE(w->text(QStringLiteral("Text8")), companyOf(done + 1));
+    }
+
+    // A short run shows nothing.
+    void shortRunShowsNothing()
+    {
+        TestPlatform p;
+        seedSheet(p.programFolder(), 3);
+        const std::unique_ptr<FormWindow> w = openWindow(p, QStringLiteral("bqdy"));
+        QVERIFY(w);
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || shownProgress(); });
+        watch.start(5);
+        click(*w, QStringLiteral("Command5"));
+        watch.stop();
+        QVERIFY(!shown);
+        QVERIFY2(p.scripted().told.last().startsWith(QStringLiteral("打印结束")), qPrintable(p.scripted().told.last()));
+    }
+};
+
+QTEST_MAIN(TestRunProgress)
+#include "test_run_progress.moc"
