@@ -1,4 +1,7 @@
 #include "app/dyjsz.h"
+#include "app/printadjustment.h"
+#include "platform/othercopynote.h"
+#include "records/rowmerge.h"
 #include "ui/readfailure.h"
 #include "platform/dialogs.h"
 #include "printing/numberrule.h"
@@ -35,6 +38,19 @@ const ControlSpec kControls[] = {
     hiddenBox("Text2"), // stored vertical offset, twips
     hiddenBox("Text3"), // the test letter
 };
+
+// Each offset: its millimetre box, its hidden box and its field.
+struct Offset {
+    const char *box;
+    const char *held;
+    const char *field;
+};
+constexpr Offset kOffsets[] = {{"Text4", "Text1", "djpzup"}, {"Text5", "Text2", "djpzleft"}};
+
+QString name(const char *n)
+{
+    return QString::fromLatin1(n);
+}
 
 // Where the test letter sits before the offsets are added.
 constexpr double kTestX = 1671;
@@ -73,7 +89,7 @@ dyjsz::dyjsz(Platform &platform, QWidget *parent)
     config.boxes = {{"Text4", "djpzup"}, {"Text5", "djpzleft"}};
     editor_ = std::make_unique<RecordEditor>(*this, view_, nullptr, config);
 
-    onClick(QStringLiteral("Command1"), [this] { editor_->beginEdit(); });
+    onClick(QStringLiteral("Command1"), [this] { edit(); });
     onClick(QStringLiteral("Command4"), [this] { save(); });
     onClick(QStringLiteral("Command3"), [this] { cancel(); });
     onClick(QStringLiteral("Command5"), [this] { close(); });
@@ -95,61 +111,117 @@ void dyjsz::openForChange()
 void dyjsz::activate()
 {
     tellReadFailure(*this, view_);
+    tellUnusable();
 }
 
 void dyjsz::readRow()
 {
-    setText(QStringLiteral("Text1"), view_.field(QStringLiteral("djpzup")));
-    setText(QStringLiteral("Text2"), view_.field(QStringLiteral("djpzleft")));
+    untold_ = printAdjustmentReport(platform().programFolder(), DbFile::Main, true);
+    StoredValueReport report = untold_;
+    for (int i = 0; i < 2; ++i) {
+        const QString field = name(kOffsets[i].field);
+        read_[i] = view_.field(field);
+        setText(name(kOffsets[i].held), usablePrintAdjustment(field, read_[i], report));
+    }
+    for (const UnusableValue &v : std::as_const(report.values))
+        if (!told_.contains(v))
+            untold_.values << v;
 }
 
 void dyjsz::showStored()
 {
-    setText(QStringLiteral("Text4"), twipsToShownMillimetres(text(QStringLiteral("Text1"))));
-    setText(QStringLiteral("Text5"), twipsToShownMillimetres(text(QStringLiteral("Text2"))));
+    for (int i = 0; i < 2; ++i) {
+        shown_[i] = twipsToShownMillimetres(text(name(kOffsets[i].held)));
+        setText(name(kOffsets[i].box), shown_[i]);
+    }
+}
+
+void dyjsz::readAgain()
+{
+    if (view_.refresh()) {
+        readRow();
+        showStored();
+    }
+    tellReadFailure(*this, view_);
+    tellUnusable();
+}
+
+void dyjsz::tellUnusable()
+{
+    if (untold_.values.isEmpty())
+        return;
+    told_ += untold_.values;
+    const StoredValueReport report = std::exchange(untold_, {});
+    message(storedValueMessage(report, windowTitle()));
+}
+
+void dyjsz::edit()
+{
+    // The boxes start from the row as it is now, which another copy may have saved.
+    readAgain();
+    editor_->beginEdit();
 }
 
 void dyjsz::save()
 {
-    // Each box must hold millimetres within range; a refused one keeps the row as
+    // A box the user left as shown keeps the value the window holds; a changed one
+    // must hold millimetres within range, and a refused one keeps the row as
     // stored. Each is read once: what is stored and then shown comes from that.
-    const std::pair<const char *, const char *> boxes[] = {{"Text4", "打印内容左右移动"}, {"Text5", "打印內容上下移动"}};
-    double millimetres[2] = {};
+    QList<MergedField> fields;
+    QString shownAfter[2];
     for (int i = 0; i < 2; ++i) {
-        const auto &[box, caption] = boxes[i];
-        const std::optional<double> typed = typedNumber(text(QString::fromLatin1(box)), offsetMillimetres);
+        const Offset &o = kOffsets[i];
+        const QString typedText = text(name(o.box));
+        const QString held = text(name(o.held));
+        if (typedText == shown_[i]) {
+            // Written only where the window holds 0 for a value it could not use.
+            fields << MergedField{name(o.field), read_[i], writtenNumber(number(name(o.held))), held != read_[i]};
+            shownAfter[i] = typedText;
+            continue;
+        }
+        const std::optional<double> typed = typedNumber(typedText, offsetMillimetres);
         if (!typed) {
-            message({numberRefusal(QString::fromUtf8(caption), offsetMillimetres), QStringLiteral("信息提示"),
+            message({numberRefusal(printAdjustmentCaption(name(o.field)), offsetMillimetres), QStringLiteral("信息提示"),
                      MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
-            control(QString::fromLatin1(box))->setFocus(Qt::OtherFocusReason);
+            control(name(o.box))->setFocus(Qt::OtherFocusReason);
             return;
         }
-        millimetres[i] = *typed;
+        fields << MergedField{name(o.field), read_[i], millimetresToStoredTwips(*typed), true};
+        shownAfter[i] = writtenNumber(*typed);
     }
-    const QString x = millimetresToStoredTwips(millimetres[0]);
-    const QString y = millimetresToStoredTwips(millimetres[1]);
-    if (!view_.hasCurrent()) {
-        // A database without its adjustment row gets it back, once the table has
-        // been read to its end: a damaged one is told and gets no second row.
-        if (!view_.refresh()) {
-            tellReadFailure(*this, view_);
-            return;
-        }
-        if (!view_.hasCurrent())
-            view_.addNew();
-    }
-    view_.setField(QStringLiteral("djpzleft"), y);
-    view_.setField(QStringLiteral("djpzup"), x);
-    if (!view_.update()) {
-        // The stored offsets stay in use; the boxes stay open for another try.
-        editor_->reportWriteFailure();
+
+    // Only what this window changed is written, into the row as it is in the file
+    // now (a table without its row gets it back with every value). A table that
+    // cannot be read to its end is told and gets no second row; a failed write
+    // keeps the stored offsets in use and the boxes open for another try.
+    const RowMerge merge = mergeIntoRow(view_, fields);
+    if (!merge.ok) {
+        if (!merge.readFailed || !tellReadFailure(*this, view_))
+            editor_->reportWriteFailure();
         return;
     }
     editor_->setEditing(false);
-    readRow();
-    // The boxes show the millimetres now stored, as the number rule read them.
-    for (int i = 0; i < 2; ++i)
-        setText(QString::fromLatin1(boxes[i].first), writtenNumber(millimetres[i]));
+    // The hidden boxes hold the row as stored; a typed box shows the millimetres
+    // now stored, as the number rule read them, and one another copy changed the
+    // value of shows that value.
+    QStringList overwritten;
+    for (int i : merge.overwritten)
+        overwritten << printAdjustmentCaption(fields[i].field);
+    for (int i = 0; i < 2; ++i) {
+        const QString held = name(kOffsets[i].held);
+        const QString &stored = merge.stored[i];
+        if (merge.wrote[i]) {
+            setText(held, stored);
+        } else if (stored != read_[i] && storedNumber(stored, storedOffsetTwips)) {
+            setText(held, stored);
+            shownAfter[i] = twipsToShownMillimetres(stored);
+        }
+        read_[i] = stored;
+        shown_[i] = shownAfter[i];
+        setText(name(kOffsets[i].box), shown_[i]);
+    }
+    if (!overwritten.isEmpty())
+        message({otherCopySavedNote(overwritten), windowTitle(), MsgIcon::Information, MsgButtons::Ok, MsgResult::Ok});
     if (closeWhenSaved_)
         close();
 }
@@ -157,8 +229,7 @@ void dyjsz::save()
 void dyjsz::cancel()
 {
     editor_->setEditing(false);
-    readRow();
-    showStored();
+    readAgain();
 }
 
 void dyjsz::testPrint()

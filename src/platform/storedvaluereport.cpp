@@ -38,13 +38,13 @@ QString beforeChinese(const QString &name)
 StoredValueReport StoredValueReport::forFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    return {QStringLiteral("设置文件 %1").arg(name), name + QStringLiteral(" 中 %1"), path, {}, {}, {}};
+    return {QStringLiteral("设置文件 %1").arg(name), name + QStringLiteral(" 中 %1"), path, {}, {}, {}, {}};
 }
 
 StoredValueReport StoredValueReport::forRow(const QString &path, const QString &table)
 {
     return {QStringLiteral("数据库 %1 的 %2 表").arg(QFileInfo(path).fileName(), table),
-            table + QStringLiteral(" 表的 %1 字段"), path, {}, {}, {}};
+            table + QStringLiteral(" 表的 %1 字段"), path, {}, {}, {}, {}};
 }
 
 QString unusableValueName(const StoredValueReport &report, const UnusableValue &value)
@@ -79,7 +79,10 @@ Message storedValueMessage(const StoredValueReport &report, const QString &title
     if (count > kMaxNamedValues)
         text << QStringLiteral("等 %1 项。").arg(count - kMaxNamedValues);
     // Last, what to do: where to check the values, and that a save writes them.
-    text << QStringLiteral("按“保存”之前，这些值不会被改写。") +
+    if (!report.todo.isEmpty())
+        text << report.todo;
+    else
+        text << QStringLiteral("按“保存”之前，这些值不会被改写。") +
                 (report.editPlace.isEmpty()
                      ? QStringLiteral("请检查这些数值，按“保存”后写入文件。")
                      : QStringLiteral("请在“%1”中检查这些数值，按“保存”后写入文件。").arg(report.editPlace));

@@ -24,6 +24,10 @@ struct StoredValueReport {
     // Where the window shows the values to be checked and saved: the caption of its
     // tab ("天天快递打印设置"). Empty: the message says it without a place.
     QString editPlace;
+    // What to do where the values are not checked and saved in a tab of the window
+    // (another window, or a file the program only reads): said last in place of
+    // the sentences about saving. Empty: those sentences, with editPlace.
+    QString todo;
     // Why the file could not be read or used at all (ProfileFile::unusableReason()):
     // it then holds no value the window read. Empty: it could.
     QString unusableFile;
@@ -46,7 +50,8 @@ QString unusableValueName(const StoredValueReport &report, const UnusableValue &
 // used: what it is, that the window works with its defaults and never rewrites
 // it. Unusable values: the source, how many, the first kMaxNamedValues of them by name
 // and "等 N 项" for the rest, that nothing is rewritten until a save, and what to
-// do: check the values (in editPlace where known) and press "保存" to write them;
+// do: check the values (in editPlace where known) and press "保存" to write them
+// (or the report's todo where it has one);
 // the detail lists every value with what is stored and what is used instead.
 Message storedValueMessage(const StoredValueReport &report, const QString &title);
 

@@ -45,11 +45,11 @@ private slots:
         // The first group: 12.7 to the right; 12.5 rounds to the even 12.
         for (const char *form : {"htky", "xfhsd", "cces", "qykd", "fkdwl", "dtkd", "ztky"})
             QTest::newRow(form) << QString::fromLatin1(form) << "12.7" << "12.5" << 12.7 << 12.0;
-        // A text without a leading number is 0; a huge offset moves the fields and
-        // never fails.
+        // A text that is no number is 0; half a metre (the largest stored offset)
+        // moves the fields and never fails.
         QTest::newRow("htky 13.5") << "htky" << "-3" << "13.5" << -3.0 << 14.0;
         QTest::newRow("htky no number") << "htky" << "abc" << "右12" << 0.0 << 0.0;
-        QTest::newRow("xfhsd huge") << "xfhsd" << "1e6" << "70000" << 1e6 << 70000.0;
+        QTest::newRow("xfhsd half a metre") << "xfhsd" << "28500" << "28500" << 28500.0 << 28500.0;
         QTest::newRow("ztky no number") << "ztky" << "abc" << "左" << 0.0 << 0.0;
         // The second group; X is not rounded.
         for (const char *form : {"yskd", "zjs", "cywl", "lykd", "flsd", "wsbgjjy"}) {
@@ -64,7 +64,8 @@ private slots:
         QTest::newRow("emsgj 12.5 / 28.5") << "emsgj" << "12.5" << "28.5" << 12.5 << 28.0;
         QTest::newRow("emsgj 29.5") << "emsgj" << "0" << "29.5" << 0.0 << 30.0;
         QTest::newRow("emsgj no number") << "emsgj" << "abc" << "下" << 0.0 << 0.0;
-        // The parcel forms; far beyond 16-bit twips the fields move and nothing fails.
+        // The parcel forms; at half a metre (the largest stored offset), beyond 16-bit
+        // twips with the fields' places, the fields move and nothing fails.
         for (const char *form : {"gnkdbg", "gnptbg"}) {
             const QString n = QString::fromLatin1(form);
             QTest::addRow("%s no offset", form) << n << "0" << "0" << 0.0 << 0.0;
@@ -72,7 +73,7 @@ private slots:
             QTest::addRow("%s 11.5", form) << n << "0" << "11.5" << 0.0 << 12.0;
             QTest::addRow("%s -20", form) << n << "-3" << "-20" << -3.0 << -20.0;
             QTest::addRow("%s no number", form) << n << "abc" << "上" << 0.0 << 0.0;
-            QTest::addRow("%s huge", form) << n << "1e6" << "70000" << 1e6 << 70000.0;
+            QTest::addRow("%s half a metre", form) << n << "28500" << "28500" << 28500.0 << 28500.0;
         }
     }
     void everyFieldAtItsPlace()
@@ -92,7 +93,7 @@ private slots:
         // there, the three characters "v15" run a little past it and are narrowed to
         // end on the paper, at its place; moved 1 mm further right they cannot be.
         const bool wsb = form == QLatin1String("wsbgjjy");
-        const bool offThePage = dx >= 1e6 || (wsb && dx > 0);
+        const bool offThePage = dx >= 28500 || (wsb && dx > 0);
         if (offThePage)
             p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         expectEveryFieldAt(*p, *w, table, dx, dy);

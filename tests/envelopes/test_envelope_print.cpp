@@ -1,4 +1,5 @@
 #include "envelopes/envelopefixture.h"
+#include <QDir>
 
 using namespace mq;
 using namespace mq::test;
@@ -98,32 +99,61 @@ private slots:
         QTest::addColumn<QString>("down");
         QTest::addColumn<EnvelopeKind>("kind");
         QTest::addColumn<double>("added");
+        QTest::addColumn<QString>("held"); // what the window holds of the stored offset
         using K = EnvelopeKind;
-        QTest::newRow("10.5 C5") << "10.5" << K::C5 << 10.0;
-        QTest::newRow("10.5 General") << "10.5" << K::General << 10.0;
-        QTest::newRow("10.5 ZL") << "10.5" << K::ZL << 10.5;
-        QTest::newRow("10.5 B6") << "10.5" << K::B6 << 10.5;
-        QTest::newRow("10.5 DL") << "10.5" << K::DL << 10.5;
-        QTest::newRow("11.5 C5") << "11.5" << K::C5 << 12.0;
-        QTest::newRow("11.5 General") << "11.5" << K::General << 12.0;
-        QTest::newRow("-2.5 C5") << "-2.5" << K::C5 << -2.0;
-        QTest::newRow("-2.5 B6") << "-2.5" << K::B6 << -2.5;
-        QTest::newRow("12abc DL") << "12abc" << K::DL << 12.0;
-        QTest::newRow("abc ZL") << "abc" << K::ZL << 0.0;
+        QTest::newRow("10.5 C5") << "10.5" << K::C5 << 10.0 << "10.5";
+        QTest::newRow("10.5 General") << "10.5" << K::General << 10.0 << "10.5";
+        QTest::newRow("10.5 ZL") << "10.5" << K::ZL << 10.5 << "10.5";
+        QTest::newRow("10.5 B6") << "10.5" << K::B6 << 10.5 << "10.5";
+        QTest::newRow("10.5 DL") << "10.5" << K::DL << 10.5 << "10.5";
+        QTest::newRow("11.5 C5") << "11.5" << K::C5 << 12.0 << "11.5";
+        QTest::newRow("11.5 General") << "11.5" << K::General << 12.0 << "11.5";
+        QTest::newRow("-2.5 C5") << "-2.5" << K::C5 << -2.0 << "-2.5";
+        QTest::newRow("-2.5 B6") << "-2.5" << K::B6 << -2.5 << "-2.5";
+        // No number: held and printed as 0 (and told when the window opens).
+        QTest::newRow("12abc DL") << "12abc" << K::DL << 0.0 << "0";
+        QTest::newRow("abc ZL") << "abc" << K::ZL << 0.0 << "0";
     }
     void overallVerticalOffset()
     {
         QFETCH(QString, down);
         QFETCH(EnvelopeKind, kind);
         QFETCH(double, added);
+        QFETCH(QString, held);
         QVERIFY(seedSecondDatabase(folder(), kCustomers, "0", down));
         open("fivetolm");
-        QCOMPARE(text("Text31"), down);
+        QCOMPARE(text("Text31"), held);
         press(kind);
         const QList<PrintRecord> t = printer().texts();
         const EnvelopeLayout &l = envelopeLayout(kind);
         for (int i : {0, 7, 13})
             QCOMPARE(t[i].y, l.items[i].field.y + added);
+    }
+
+    // The second file's adjustment holding no offset within half a metre: told when
+    // the window opens, naming that file, and that the program never writes it; the
+    // envelope prints as with 0 there, and the file stays as it is.
+    void unusableAdjustmentOfTheSecondFileTold()
+    {
+        QVERIFY(seedSecondDatabase(folder(), kCustomers, "99999999", "57"));
+        const QByteArray second = fileBytes(Database::path(folder(), DbFile::Second));
+        open("fivetolm");
+        QCOMPARE(text("Text1"), QString("0"));
+        QCOMPARE(text("Text31"), QString("57"));
+        QCOMPARE(p->scripted().shown.size(), 1);
+        const Message &m = p->scripted().shown.first().message;
+        QCOMPARE(m.text, QString("数据库 tolmsjk.mdb 的 dytj 表中有 1 项的值不可用（损坏或超出范围），打印时按默认值处理：\n"
+                                 "打印内容左右移动（dytj 表的 djpzup 字段）\n"
+                                 "本程序只读取这个文件，从不改写它；请换用数值正确的 tolmsjk.mdb。"));
+        QCOMPARE(m.detail, "文件位置：" + QDir::toNativeSeparators(Database::path(folder(), DbFile::Second)) +
+                               "\n打印内容左右移动（dytj 表的 djpzup 字段）的值“99999999”不可用，按 0 处理");
+        QCOMPARE(m.title, w->windowTitle());
+        press(EnvelopeKind::DL);
+        const QList<PrintRecord> t = printer().texts();
+        QCOMPARE(t.value(0).x, 1016.0);
+        QCOMPARE(t.value(0).y, 875.0 + 57);
+        QCOMPARE(p->scripted().shown.size(), 1);
+        QCOMPARE(fileBytes(Database::path(folder(), DbFile::Second)), second);
     }
 
     // Offsets from the settings file move each line, fractions unrounded; the

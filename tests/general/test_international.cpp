@@ -173,7 +173,8 @@ private slots:
         QTest::newRow("dhl back and down") << "dhl" << "-57" << "85.5" << -57.0 << 86.0;
         QTest::newRow("tnt no number") << "tnt" << "abc" << "" << 0.0 << 0.0;
         QTest::newRow("tnt 12.7 and 29.5") << "tnt" << "12.7" << "29.5" << 12.7 << 30.0;
-        QTest::newRow("fedex far beyond 16 bits") << "fedex" << "0" << "40000" << 0.0 << 40000.0;
+        // Half a metre, the largest stored offset: with the items' places beyond 16 bits.
+        QTest::newRow("fedex beyond 16 bits") << "fedex" << "0" << "28500" << 0.0 << 28500.0;
     }
     void adjustmentMovesEveryItem()
     {
@@ -191,7 +192,7 @@ private slots:
         click(*w, "Command2");
         settle();
         // Fields pushed off the paper are told first; the user prints them anyway.
-        if (dy >= 40000)
+        if (dy >= 28500)
             p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         const QList<PrintRecord> after = printOnce();
         QCOMPARE(after.size(), before.size());

@@ -104,13 +104,14 @@ private slots:
     // No 16-bit sums: a large overall offset moves the fields, nothing else.
     void largeOverallOffsetPrintsBeyondTheOldRange()
     {
-        QVERIFY(seedAdjustment(p->programFolder(), "0", "40000"));
+        // Half a metre, the largest stored offset: with the field's place, beyond 32767.
+        QVERIFY(seedAdjustment(p->programFolder(), "0", "28500"));
         openFilled("dfkd");
         // Told first that the fields fall off the paper; printed when the user says so.
         p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
         const QHash<QString, PrintRecord> at = printByBox();
         QVERIFY(!p->scripted().told.isEmpty() && p->scripted().told.last().contains("仍要打印吗"));
-        QCOMPARE(at["Text17"].y, 5700.0 + 40000);
+        QCOMPARE(at["Text17"].y, 5700.0 + 28500);
     }
 
     void hongtongPrintsNoDestination()

@@ -59,23 +59,32 @@ private slots:
     void endsWithWhatToDo_data()
     {
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("todo");
         QTest::addColumn<QString>("last");
-        QTest::newRow("offsets tab") << "申通快递打印设置"
+        QTest::newRow("offsets tab") << "申通快递打印设置" << ""
                                      << "按“保存”之前，这些值不会被改写。请在“申通快递打印设置”中检查这些数值，"
                                         "按“保存”后写入文件。";
-        QTest::newRow("envelope settings") << "标准信封打印设置"
+        QTest::newRow("envelope settings") << "标准信封打印设置" << ""
                                            << "按“保存”之前，这些值不会被改写。请在“标准信封打印设置”中检查这些数值，"
                                               "按“保存”后写入文件。";
-        QTest::newRow("place unknown") << ""
+        QTest::newRow("place unknown") << "" << ""
                                        << "按“保存”之前，这些值不会被改写。请检查这些数值，按“保存”后写入文件。";
+        // Values saved in another window, or in a file the program only reads: the
+        // report's own words, in place of the sentences about saving.
+        const QString elsewhere = "按“保存”之前，这些值不会被改写。请在主窗口的“普通打印设置”中按“修改”检查这些数值，按“保存”后写入数据库。";
+        QTest::newRow("another window") << "申通快递打印设置" << elsewhere << elsewhere;
+        const QString onlyRead = "本程序只读取这个文件，从不改写它；请换用数值正确的 tolmsjk.mdb。";
+        QTest::newRow("only read") << "" << onlyRead << onlyRead;
     }
     void endsWithWhatToDo()
     {
         QFETCH(QString, place);
+        QFETCH(QString, todo);
         QFETCH(QString, last);
         for (int count : {1, 7}) {
             StoredValueReport r = damaged(count);
             r.editPlace = place;
+            r.todo = todo;
             const Message m = storedValueMessage(r, QStringLiteral("申通快递"));
             QCOMPARE(m.text.split(QLatin1Char('\n')).last(), last);
         }

@@ -115,7 +115,8 @@ private slots:
         QTest::newRow("STO half down to even") << "stkd" << "28.5" << "28.5" << 28.5 << 28.0;
         QTest::newRow("STO half up to even") << "stkd" << "0" << "29.5" << 0.0 << 30.0;
         QTest::newRow("STO negative half") << "stkd" << "0" << "-28.5" << 0.0 << -28.0;
-        QTest::newRow("STO leading number") << "stkd" << "12abc" << "abc" << 12.0 << 0.0;
+        // No number, and a leading number, are 0 (told when the window opens).
+        QTest::newRow("STO no number") << "stkd" << "12abc" << "abc" << 0.0 << 0.0;
         QTest::newRow("ZTO 10.5") << "ztsd" << "10.5" << "10.5" << 10.5 << 10.0;
         QTest::newRow("ZTO 11.5") << "ztsd" << "-0.25" << "11.5" << -0.25 << 12.0;
         QTest::newRow("YTO own keys") << "ytsd" << "28.5" << "28.5" << 28.5 << 28.0;

@@ -1,6 +1,7 @@
 #include "waybill/core/carrierwindow.h"
 #include "ui/controlname.h"
 #include "app/appsettings.h"
+#include "app/printadjustment.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 #include "printing/twips.h"
@@ -39,6 +40,7 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
       readAgainOnActivation_(records.readAgainOnActivation),
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       pickerTag_(lookupSpec_.callerTag),
+      adjustmentFile_(records.database),
       adjustmentIsTheProgramWide_(records.adjustment && records.database == DbFile::Main)
 {
     problems_.watchReads(senders_);
@@ -65,6 +67,19 @@ void CarrierWindow::fill(std::span<const FillEntry> table, bool withCustomer)
         for (const FillEntry &e : table)
             if (e.source == Source::Adjustment)
                 adjustmentBoxes_.insert(e.field, e.box);
+    holdAdjustment();
+}
+
+void CarrierWindow::holdAdjustment()
+{
+    if (!adjustment_ || !adjustment_->hasCurrent())
+        return; // the boxes keep what they show
+    StoredValueReport report = printAdjustmentReport(platform().programFolder(), adjustmentFile_);
+    for (const char *field : {"djpzup", "djpzleft"}) // in the order "普通打印设置" shows them
+        if (const QByteArray box = adjustmentBoxes_.value(field); !box.isEmpty())
+            setText(QString::fromLatin1(box),
+                    usablePrintAdjustment(QString::fromLatin1(field), adjustment_->field(QString::fromLatin1(field)), report));
+    problems_.noteUnusable(report);
 }
 
 // ---- activation ----
@@ -248,9 +263,8 @@ void CarrierWindow::openPrintAdjustment()
     delete settings.data();
     // What was saved there is what this window prints with from now on; the
     // waybill's boxes stay as typed.
-    if (adjustment_ && adjustment_->refresh() && adjustment_->hasCurrent())
-        for (auto it = adjustmentBoxes_.cbegin(); it != adjustmentBoxes_.cend(); ++it)
-            setText(QString::fromLatin1(it.value()), adjustment_->field(QString::fromLatin1(it.key())));
+    if (adjustment_ && adjustment_->refresh())
+        holdAdjustment();
 }
 
 void CarrierWindow::printPage(std::span<const PrintField> table, const char *overallX, const char *overallY,

@@ -177,7 +177,8 @@ protected:
     // After the build: the lookup bound to its grid, the columns sized (twips).
     void attachLookup(std::span<const int> columns = kGridColumns);
     // Copies the current rows into boxes; withCustomer false leaves the customer's
-    // boxes alone.
+    // boxes alone. A stored adjustment that is no offset within half a metre is
+    // held (and printed) as 0 and told at the activation, once.
     void fill(std::span<const FillEntry> table, bool withCustomer = true);
     // The tag the item-name picker and web entry are given (the lookup's caller tag
     // unless set).
@@ -199,6 +200,10 @@ protected:
                    std::span<const FontBlock> blocks, const PagePolicy &page);
 
 private:
+    // The adjustment's fields into the boxes fill() copied them into, as the
+    // window holds them (see usablePrintAdjustment); what it cannot use is noted.
+    void holdAdjustment();
+
     View senders_;
     std::unique_ptr<View> adjustment_;
     CarrierParts parts_;
@@ -208,6 +213,7 @@ private:
     const bool readAgainOnActivation_;
     CustomerLookup lookup_;
     QString pickerTag_;
+    const DbFile adjustmentFile_;
     const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
     QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into
     LoadProblems problems_{*this};

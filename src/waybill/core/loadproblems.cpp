@@ -17,17 +17,33 @@ void LoadProblems::noteOpenProblem(const QString &problem)
         openProblems_ << problem;
 }
 
+StoredValueReport *LoadProblems::ofSource(QList<StoredValueReport> &reports, const StoredValueReport &report)
+{
+    for (StoredValueReport &r : reports)
+        if (r.source == report.source && r.path == report.path)
+            return &r;
+    return nullptr;
+}
+
 void LoadProblems::noteUnusable(const StoredValueReport &report)
 {
-    unusable_.source = report.source;
-    unusable_.keyPlace = report.keyPlace;
-    unusable_.path = report.path;
-    unusable_.editPlace = report.editPlace;
-    if (!toldUnusableFile_ && !report.unusableFile.isEmpty())
-        unusable_.unusableFile = report.unusableFile;
+    const StoredValueReport *told = ofSource(told_, report);
+    StoredValueReport *pending = ofSource(unusable_, report);
+    if (!pending) {
+        StoredValueReport fresh = report;
+        fresh.unusableFile.clear();
+        fresh.values.clear();
+        unusable_ << fresh;
+        pending = &unusable_.last();
+    }
+    pending->keyPlace = report.keyPlace;
+    pending->editPlace = report.editPlace;
+    pending->todo = report.todo;
+    if ((!told || told->unusableFile.isEmpty()) && !report.unusableFile.isEmpty())
+        pending->unusableFile = report.unusableFile;
     for (const UnusableValue &v : report.values)
-        if (!unusable_.values.contains(v) && !toldValues_.contains(v))
-            unusable_.values << v;
+        if (!pending->values.contains(v) && !(told && told->values.contains(v)))
+            pending->values << v;
 }
 
 void LoadProblems::tellAtActivation()
@@ -43,12 +59,19 @@ void LoadProblems::tell()
     if (!openProblems_.isEmpty())
         window_.message({std::exchange(openProblems_, {}).join(QLatin1Char('\n')), window_.windowTitle(),
                          MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
-    if (unusable_.isEmpty())
-        return;
-    const StoredValueReport report = std::exchange(unusable_, {});
-    toldValues_ += report.values;
-    toldUnusableFile_ = toldUnusableFile_ || !report.unusableFile.isEmpty();
-    window_.message(storedValueMessage(report, window_.windowTitle()));
+    for (const StoredValueReport &report : std::exchange(unusable_, {})) {
+        if (report.isEmpty())
+            continue;
+        StoredValueReport *told = ofSource(told_, report);
+        if (!told) {
+            told_ << report;
+        } else {
+            told->values += report.values;
+            if (!report.unusableFile.isEmpty())
+                told->unusableFile = report.unusableFile;
+        }
+        window_.message(storedValueMessage(report, window_.windowTitle()));
+    }
 }
 
 } // namespace mq

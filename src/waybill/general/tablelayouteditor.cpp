@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "printing/textrules.h"
 #include "records/database.h"
+#include "records/rowmerge.h"
 #include "printing/twips.h"
 #include "records/view.h"
 #include "ui/controls.h"
@@ -197,21 +198,14 @@ bool TableLayoutEditor::save()
     // typed, or one whose stored value the window could not use and holds as 0.
     // A row that cannot be read (the file held by another program) is neither
     // added anew nor written; the print goes on with the values the window holds.
-    const bool read = layout_.refresh();
-    const bool hadRow = read && layout_.hasCurrent();
-    QList<bool> written;
-    if (read) {
-        if (!hadRow)
-            layout_.addNew(); // a new row takes every value of the window
-        for (qsizetype i = 0; i < count; ++i) {
-            const LayoutField &f = spec_.fields[i];
-            written << (!hadRow || typed[i] || window_.text(QString::fromLatin1(f.holder)) != read_.value(i));
-            if (written[i])
-                layout_.setField(QString::fromLatin1(f.field), twips[i]);
-        }
+    QList<MergedField> fields;
+    for (qsizetype i = 0; i < count; ++i) {
+        const LayoutField &f = spec_.fields[i];
+        fields << MergedField{QString::fromLatin1(f.field), read_.value(i), twips[i],
+                              typed[i] || window_.text(QString::fromLatin1(f.holder)) != read_.value(i)};
     }
-    QStringList before; // the row as it stood at the write
-    if (!read || !layout_.update(hadRow ? &before : nullptr)) {
+    const RowMerge merge = mergeIntoRow(layout_, fields);
+    if (!merge.ok) {
         window_.message({QStringLiteral("打印位置未能保存到数据库：") + layout_.errorString(), spec_.caption,
                          MsgIcon::Exclamation, MsgButtons::Ok, MsgResult::Ok});
         return false;
@@ -222,22 +216,17 @@ bool TableLayoutEditor::save()
     // leaves its box as it was). A field both copies changed since this window
     // read it now holds this save's value, and the user is told which ones.
     QStringList overwritten;
-    QStringList stored;
+    for (int i : merge.overwritten)
+        overwritten << valueName(spec_.fields[i]);
+    const QStringList &stored = merge.stored;
     for (qsizetype i = 0; i < count; ++i) {
         const LayoutField &f = spec_.fields[i];
         const QString holder = QString::fromLatin1(f.holder);
-        const QString was = hadRow ? before.value(layout_.columnIndex(QString::fromLatin1(f.field))) : QString();
-        if (written[i]) {
-            if (hadRow && was != read_.value(i) && was != twips[i])
-                overwritten << valueName(f);
-            stored << twips[i];
-            window_.setText(holder, twips[i]);
-        } else {
-            stored << was;
-            if (was != read_.value(i) && storedNumber(was, storedOffsetTwips)) {
-                window_.setText(holder, was);
-                shownAfter[i] = wholeMillimetres(window_.number(holder));
-            }
+        if (merge.wrote[i]) {
+            window_.setText(holder, stored[i]);
+        } else if (stored[i] != read_.value(i) && storedNumber(stored[i], storedOffsetTwips)) {
+            window_.setText(holder, stored[i]);
+            shownAfter[i] = wholeMillimetres(window_.number(holder));
         }
         window_.setText(QString::fromLatin1(f.editor), shownAfter[i]);
     }
