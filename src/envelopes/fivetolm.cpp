@@ -16,7 +16,6 @@
 #include "ui/datagrid.h"
 #include "ui/namecheck.h"
 #include "ui/runend.h"
-#include "ui/runplace.h"
 #include "ui/runprogress.h"
 #include "waybill/core/carriernames.h"
 #include "waybill/core/fillboxes.h"
@@ -404,7 +403,7 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         const int total = list.recordCount() - first;
         while (list.hasCurrent()) {
             const int n = list.position() - first + 1;
-            progress.update(runPlaceText(n, total), n - 1, total);
+            progress.updatePlace(n, total);
             if (progress.stopAsked()) {
                 tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
                 break;

@@ -135,7 +135,7 @@ LabelRun::Walked LabelRun::walk(const Kind &kind, RunProgress &progress)
         }
         for (int k = 1; k <= labelsheet::kLabels; ++k) {
             walked.label = k;
-            progress.update(runPlaceText(walked.written + 1, total, !kind.prints), walked.written, total);
+            progress.updatePlace(walked.written + 1, total, !kind.prints);
             if (progress.stopAsked()) {
                 walked.how = Walked::Stopped;
                 return walked;

@@ -6,7 +6,6 @@
 #include "ui/controls.h"
 #include "ui/copiesbox.h"
 #include "ui/runend.h"
-#include "ui/runplace.h"
 #include "ui/runprogress.h"
 #include "printing/fontblock.h"
 #include "printing/printfield.h"
@@ -137,7 +136,7 @@ void printBatchCopies(WaybillForm &w)
         const PrintRun run(p);
         RunProgress progress(&w, w.windowTitle(), QStringLiteral("停止"));
         for (; printed < *copies; ++printed) {
-            progress.update(runPlaceText(printed + 1, *copies), printed, *copies);
+            progress.updatePlace(printed + 1, *copies);
             if (progress.stopAsked())
                 break;
             printPlaced(p, copy);

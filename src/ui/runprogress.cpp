@@ -1,4 +1,5 @@
 #include "ui/runprogress.h"
+#include "ui/runplace.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,29 +43,43 @@ RunProgress::~RunProgress()
 
 void RunProgress::update(const QString &text, int done, int total)
 {
-    if (!stopAsked_ && text != text_->text())
-        text_->setText(text);
-    if (total > 0) {
-        if (bar_->maximum() != total)
-            bar_->setRange(0, total);
-        bar_->setValue(done);
-    } else if (bar_->maximum() != 0) {
-        bar_->setRange(0, 0); // busy, no count
-    }
+    pendingText_ = text;
+    place_ = false;
+    done_ = done;
+    total_ = total;
+    serveWhenDue();
+}
+
+void RunProgress::updatePlace(int n, int total, bool preview)
+{
+    place_ = true;
+    placeN_ = n;
+    preview_ = preview;
+    done_ = n - 1;
+    total_ = total;
+    serveWhenDue();
+}
+
+void RunProgress::serveWhenDue()
+{
     const qint64 now = since_.elapsed();
     if (now < kShowAfterMs || now - servedAt_ < kServeMs)
         return;
     servedAt_ = now;
+    if (!stopAsked_)
+        text_->setText(place_ ? runPlaceText(placeN_, total_, preview_) : pendingText_);
+    if (total_ > 0) {
+        if (bar_->maximum() != total_)
+            bar_->setRange(0, total_);
+        bar_->setValue(done_);
+    } else if (bar_->maximum() != 0) {
+        bar_->setRange(0, 0); // busy, no count
+    }
     if (!isVisible()) {
         show();
         raise();
         button_->setFocus(Qt::OtherFocusReason);
     }
-    serve();
-}
-
-void RunProgress::serve()
-{
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 

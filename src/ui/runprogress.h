@@ -26,13 +26,16 @@ public:
     ~RunProgress() override;
 
     // Where the step is: `text`, and `done` of `total` (total 0: no count, a
-    // moving bar). Call it often: it costs a look at the clock, and it serves the
-    // windows at most every kServeMs.
+    // moving bar). Call it often: it costs a look at the clock; the window shows
+    // it, and the windows are served, at most every kServeMs.
     void update(const QString &text, int done = 0, int total = 0);
+    // The same for a run at item `n` of `total`: "正在打印第 N 个，共 M 个"
+    // ("正在预览…" for a preview), written only when shown.
+    void updatePlace(int n, int total, bool preview = false);
     // Whether the user asked the step to stop since it began.
     bool stopAsked() const { return stopAsked_; }
 
-    static constexpr int kServeMs = 40;
+    static constexpr int kServeMs = 100;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -40,11 +43,16 @@ protected:
 
 private:
     void askStop();
-    void serve();
+    // Past the time between two serves: shows the step where it is now and serves the windows.
+    void serveWhenDue();
 
     QLabel *text_;
     QProgressBar *bar_;
     QPushButton *button_;
+    // Where the step is, shown at the next serve.
+    QString pendingText_;
+    int placeN_ = 0, done_ = 0, total_ = 0;
+    bool place_ = false, preview_ = false;
     QElapsedTimer since_;
     qint64 servedAt_ = 0;
     bool stopAsked_ = false;
