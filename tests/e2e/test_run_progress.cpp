@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("labels, preview")
             << "bqdy" << "Command4" << 40 << "预览"
             << QStringLiteral("预览已停止，共预览 %1 张标签；在“%2”处停止，还有 %3 个没有预览。按确定后退出");
-        QTest::newRow("copies") << "pldy" << "Command1" << 40 << "打印"
+        QTest::newRow("copies") << "pldy" << "Command1" << 200 << "打印"
                                 << QStringLiteral("打印已停止，共打印 %1 份；在第 %2 份处停止，还有 %3 份没有打印。按确定后退出");
     }
     void runShowsWhereItIsAndStops()
