@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QtDebug>
+#include <utility>
+#include <vector>
 
 namespace mq {
 
@@ -117,6 +119,11 @@ void PrintQueue::run()
             task = std::move(tasks_.front());
             tasks_.pop_front();
             busy_ = true;
+            if (!task.isStatus) {
+                handing_ = task.id;
+                handingFile_ = task.job.file;
+                handingCopy_.clear();
+            }
         }
         if (task.isStatus) {
             if (stop_)
@@ -154,11 +161,49 @@ PrintQueue::Outcome PrintQueue::hand(const Task &task)
         o.result = system_->submit(job, patience);
     if (o.result.printer.isEmpty())
         o.result.printer = job.printer.isEmpty() ? job.shownName : job.printer;
-    if (o.result.ok)
+    QString copied; // what leave() kept of the page meanwhile
+    {
+        std::lock_guard lock(mutex_);
+        handing_ = 0;
+        copied = std::exchange(handingCopy_, {});
+    }
+    if (o.result.ok) {
         QFile::remove(job.file);
-    else
+    } else if (!copied.isEmpty()) {
+        QFile::remove(job.file); // kept once, where the caller was told
+        o.savedPdf = copied;
+    } else {
         o.savedPdf = saveAsPdf(job.file);
+    }
     return o;
+}
+
+QList<PrintQueue::Left> PrintQueue::leave(const QList<quint64> &ids)
+{
+    QList<Left> left;
+    std::vector<Task> withdrawn;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = tasks_.begin(); it != tasks_.end();) {
+            if (!it->isStatus && ids.contains(it->id)) {
+                withdrawn.push_back(std::move(*it));
+                it = tasks_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // Copied while the lock is held: the call's end waits for it before the
+        // spool file goes.
+        if (handing_ != 0 && ids.contains(handing_)) {
+            if (handingCopy_.isEmpty())
+                handingCopy_ = copyAsPdf(handingFile_);
+            left << Left{handing_, handingCopy_, true};
+        }
+        changed_.notify_all();
+    }
+    for (const Task &t : withdrawn)
+        left << Left{t.id, saveAsPdf(t.job.file), false};
+    return left;
 }
 
 QString PrintQueue::saveAsPdf(const QString &file) const
@@ -182,6 +227,18 @@ QString PrintQueue::saveAsPdf(const QString &file) const
     }
     qWarning() << "cannot save the page in" << target << "; it stays in" << file;
     return file;
+}
+
+QString PrintQueue::copyAsPdf(const QString &file) const
+{
+    QDir().mkpath(fallback_);
+    const QString target = uniquePdfPath(fallback_);
+    QFile in(file);
+    PendingFile out(target);
+    if (in.open(QIODevice::ReadOnly) && out.open() && out.write(in.readAll()) && out.commit())
+        return target;
+    qWarning() << "cannot copy the page to" << target << ":" << out.errorString();
+    return {};
 }
 
 void PrintQueue::post(const Outcome &o)

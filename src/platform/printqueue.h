@@ -1,5 +1,6 @@
 #pragma once
 #include "printsystem.h"
+#include <QList>
 #include <QObject>
 #include <condition_variable>
 #include <deque>
@@ -59,6 +60,23 @@ public:
     // rest, saving them as PDF files. Afterwards the queue takes nothing more.
     void shutdown(int ms);
 
+    // What became of a page leave() was asked about.
+    struct Left {
+        quint64 id = 0;
+        // Where the page lies now as a PDF file in the fallback folder; empty when
+        // it could not be copied there (its outcome then saves it as any other).
+        QString savedPdf;
+        // Its call to the print system goes on and cannot be taken back: the
+        // print system may still take (and print) it.
+        bool inFlight = false;
+    };
+    // The caller no longer waits for pages `ids`. A page not begun yet is taken
+    // out of the queue and saved as a PDF file now; it has no outcome. The page
+    // being handed over is copied whole into the fallback folder now; its outcome
+    // still comes, and a failure then keeps no second copy (its savedPdf is the
+    // copy). Pages already answered (their outcome on its way) are not in the list.
+    QList<Left> leave(const QList<quint64> &ids);
+
     // Called on the queue's own thread's event loop with every outcome.
     std::function<void(const Outcome &)> onOutcome;
 
@@ -73,6 +91,7 @@ private:
     void run();
     Outcome hand(const Task &task);
     QString saveAsPdf(const QString &file) const;
+    QString copyAsPdf(const QString &file) const;
     void post(const Outcome &o);
 
     std::unique_ptr<PrintSystem> system_;
@@ -92,6 +111,9 @@ private:
     quint64 statusAsked_ = 0;    // status questions begun
     quint64 statusAnswered_ = 0; // the last of them answered
     quint64 submitted_ = 0; // pages submitted
+    // The page whose call is under way (0: none) and what leave() copied of it.
+    quint64 handing_ = 0;
+    QString handingFile_, handingCopy_;
     std::thread thread_;
 };
 

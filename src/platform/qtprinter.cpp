@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -265,6 +266,7 @@ void QtPrinter::beginJob()
 {
     jobPages_.clear();
     jobFailed_ = false;
+    jobNoPrinter_.clear();
     askStatusNow();
     jobToPdf_ = toPdf();
     jobPrinter_ = jobToPdf_ ? QString() : printerStatus().name;
@@ -286,8 +288,18 @@ void QtPrinter::beginJob()
     jobLostTold_ = false;
     if (!writer_->open(lastPdf_, layout, QPointF(), titleNow()))
         tellPdfLost();
-    if (!forcePdf_)
+    if (forcePdf_)
+        return; // the file is what was asked for
+    jobNoPrinter_ = noPrinterReason();
+    // A run tells it at its end, every time (awaitHandOver()).
+    if (!inRun())
         tellPdfFolderOnce();
+}
+
+QString QtPrinter::noPrinterReason() const
+{
+    const QString why = printerStatus().reason;
+    return why.isEmpty() ? QStringLiteral("没有找到打印机") : why;
 }
 
 void QtPrinter::tellPdfFolderOnce()
@@ -295,12 +307,15 @@ void QtPrinter::tellPdfFolderOnce()
     if (toldPdfFolder_)
         return;
     toldPdfFolder_ = true;
-    QString why = printerStatus().reason;
-    if (why.isEmpty())
-        why = QStringLiteral("没有找到打印机");
     const QString text = QStringLiteral("没有可用的打印机（%1）。\n打印内容保存为PDF文件，在文件夹：\n%2")
-                             .arg(why, QDir::toNativeSeparators(folder_));
+                             .arg(noPrinterReason(), QDir::toNativeSeparators(folder_));
     QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
+}
+
+QString QtPrinter::noPrinterText(const QString &why, const QString &pdf) const
+{
+    return QStringLiteral("没有可用的打印机（%1），打印内容没有送到打印机。\n已保存为PDF文件“%2”，在文件夹：\n%3")
+        .arg(why, QFileInfo(pdf).fileName(), QDir::toNativeSeparators(folder_));
 }
 
 void QtPrinter::openPage()
@@ -383,6 +398,9 @@ void QtPrinter::runEnded()
     // A run that leaves its job open hands its finished pages over now.
     if (pageHeld_)
         submitPage();
+    // A file of its, written for want of a printer, is told as outside a run.
+    if (jobOpen() && jobToPdf_ && !jobNoPrinter_.isEmpty())
+        tellPdfFolderOnce();
 }
 
 void QtPrinter::finishJob()
@@ -394,6 +412,8 @@ void QtPrinter::finishJob()
     endedPages_ = std::exchange(jobPages_, {});
     endedFailed_ = std::exchange(jobFailed_, false);
     endedAnswerBy_ = pageAnswerBy_;
+    const QString why = std::exchange(jobNoPrinter_, {});
+    endedNoPrinter_ = why.isEmpty() ? QString() : noPrinterText(why, lastPdf_);
 }
 
 void QtPrinter::finishPdf()
@@ -435,17 +455,19 @@ void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
 {
     unanswered_.remove(o.id);
     refreshStatus();
+    // awaitHandOver() has said what becomes of it: whatever comes now adds nothing.
+    const bool toldAlready = toldAhead_.remove(o.id);
     if (o.result.ok) {
         // A stopped printer is told once, until it prints again.
-        if (!o.result.notice.isEmpty() && !toldStopped_)
+        if (!o.result.notice.isEmpty() && !toldStopped_ && !toldAlready)
             notify(o.result.notice);
         toldStopped_ = !o.result.notice.isEmpty();
     } else {
         jobFailed_ = jobFailed_ || jobPages_.contains(o.id);
         const bool ofEndedJob = endedPages_.contains(o.id);
         endedFailed_ = endedFailed_ || ofEndedJob;
-        if (toldAhead_.remove(o.id)) {
-            // awaitHandOver() has said that it would be saved in the output folder
+        if (toldAlready) {
+            // saved where awaitHandOver() said
         } else if (handOverWait_ && ofEndedJob) {
             handOverFailures_ << o; // awaitHandOver() tells it
         } else {
@@ -465,29 +487,56 @@ bool QtPrinter::unanswered(const QList<quint64> &pages) const
 
 Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
 {
-    if (endedPages_.isEmpty())
+    // A job written to a PDF file for want of a printer: nothing of it reached one.
+    const QString noPrinter = std::exchange(endedNoPrinter_, {});
+    if (!noPrinter.isEmpty())
+        toldPdfFolder_ = true; // the message names the folder
+    if (endedPages_.isEmpty()) {
+        if (!noPrinter.isEmpty() && !jobLost())
+            return {false, noPrinter};
         return Printer::awaitHandOver(wait); // a PDF file of its own, or nothing handed over
+    }
+    enum class Ended { Answered, Bound, Left, ProgramEnd } ended = Ended::Answered;
+    QList<PrintQueue::Left> left;
     if (unanswered(endedPages_) && !endedAnswerBy_.hasExpired()) {
         // The windows are painted meanwhile; a press waits until the answer came,
         // so nothing prints in between.
         QEventLoop loop;
         QTimer bound;
         bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&bound, &QTimer::timeout, &loop, [&] {
+            ended = Ended::Bound;
+            loop.quit();
+        });
         bound.start(std::chrono::milliseconds(qMax<qint64>(0, endedAnswerBy_.remainingTime())));
         // What the wait shows takes the user's input; the program's other windows
         // wait behind it.
         QTimer ask;
         if (wait.leave)
             QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
-                if (wait.leave())
+                if (ended == Ended::Answered && wait.leave()) {
+                    ended = Ended::Left;
                     loop.quit();
+                }
             });
         ask.start(std::chrono::milliseconds(kAskLeaveEveryMs));
         if (wait.begins)
             wait.begins(jobPrinter_);
         QEventLoop *const outer = std::exchange(handOverWait_, &loop);
         loop.exec(wait.leave ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        if (ended == Ended::Answered && unanswered(endedPages_))
+            ended = Ended::ProgramEnd; // the program's end left every event loop
+        if (ended == Ended::Left) {
+            left = queue_->leave(unansweredOf(endedPages_));
+            for (const PrintQueue::Left &l : std::as_const(left)) {
+                if (!l.inFlight)
+                    unanswered_.remove(l.id); // taken out of the queue: no outcome comes
+                else if (!l.savedPdf.isEmpty())
+                    toldAhead_.insert(l.id); // kept already: its outcome adds nothing
+            }
+            // Outcomes on their way are the wait's; none comes later as a message.
+            QCoreApplication::sendPostedEvents(queue_.get(), QEvent::MetaCall);
+        }
         handOverWait_ = outer;
     }
     // The job's failures not told yet: those that came before the wait, then those in it.
@@ -499,19 +548,59 @@ Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
         return true;
     });
     failed << std::exchange(handOverFailures_, {});
+    if (ended == Ended::ProgramEnd) {
+        // Nothing is asked now: program end saves what is still on its way and
+        // names it, with these, at the next start.
+        failures_ << failed;
+        return {false, {}};
+    }
     QStringList told;
+    if (!noPrinter.isEmpty() && !jobLost())
+        told << noPrinter;
     if (!failed.isEmpty())
         told << failureText(failed);
-    if (unanswered(endedPages_)) {
+    const QString leftSaved = leftText(left);
+    if (!leftSaved.isEmpty())
+        told << leftSaved;
+    // Pages still on their way that were not kept now: saved when the queue gives up.
+    const QList<quint64> open = unansweredOf(endedPages_);
+    if (std::any_of(open.begin(), open.end(), [this](quint64 id) { return !toldAhead_.contains(id); })) {
         told << QStringLiteral("打印服务没有及时回应，打印内容还没有送到%1。\n没有送到的打印内容将保存为PDF文件，在文件夹：\n%2")
                     .arg(printerNamed(jobPrinter_), QDir::toNativeSeparators(folder_));
-        for (quint64 id : std::as_const(endedPages_))
-            if (unanswered_.contains(id))
-                toldAhead_.insert(id);
+        for (quint64 id : open)
+            toldAhead_.insert(id);
     }
     if (!told.isEmpty())
         return {false, told.join(QLatin1Char('\n'))};
     return {!endedFailed_ && !jobLost(), {}};
+}
+
+QList<quint64> QtPrinter::unansweredOf(const QList<quint64> &pages) const
+{
+    QList<quint64> open;
+    for (quint64 id : pages)
+        if (unanswered_.contains(id))
+            open << id;
+    return open;
+}
+
+QString QtPrinter::leftText(const QList<PrintQueue::Left> &left) const
+{
+    QStringList files;
+    bool mayPrint = false;
+    for (const PrintQueue::Left &l : left) {
+        if (l.savedPdf.isEmpty())
+            continue; // told as not answered in time
+        files << QDir::toNativeSeparators(l.savedPdf);
+        mayPrint = mayPrint || l.inFlight;
+    }
+    if (files.isEmpty())
+        return {};
+    QString text = QStringLiteral("已不再等待%1接收，打印内容没有送到打印机。\n已保存为PDF文件：\n%2")
+                       .arg(printerNamed(jobPrinter_), files.join(QLatin1Char('\n')));
+    if (mayPrint)
+        text += QStringLiteral("\n如果打印服务随后接收了正在送出的打印内容，它仍会打印。");
+    return text;
 }
 
 void QtPrinter::reportFailures()

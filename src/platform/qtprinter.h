@@ -30,7 +30,9 @@ class PdfPageWriter;
 //   at the next start.
 // - Without one (none installed, the print service unreachable, or MQ_FORCE_PDF=1),
 //   each logical job is one PDF file in outputFolder with zero margins; the first
-//   such job of a run tells the user where the files go (not when forced).
+//   such job printed outside a run tells the user where the files go (not when
+//   forced). A run's job is told at the run's end, every time, as one that
+//   reached no printer (awaitHandOver()).
 class QtPrinter : public Printer {
 public:
     explicit QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system = nullptr);
@@ -63,12 +65,20 @@ public:
     // still on their way; what does not reach the printer is saved as PDF.
     void shutdown();
 
-    // A job to a PDF file: taken unless the file was lost. A job to a printer:
-    // waits for the print system's answer to every page of the job last ended, at
-    // most the queue's patience for its last page and a little more (the queue
-    // gives up on a server that hangs within its patience and saves the page),
-    // running the event loop without user input. A failure returned here is the
-    // one the notice handler would have told, and it no longer is.
+    // A job to a PDF file: taken unless the file was lost; one written for want
+    // of a printer (not forced) is not taken, and the failure names its file and
+    // folder. A job to a printer: waits for the print system's answer to every
+    // page of the job last ended, at most the queue's patience for its last page
+    // and a little more (the queue gives up on a server that hangs within its
+    // patience and saves the page), running the event loop without user input
+    // unless `wait` asks whether to leave. Left: the pages not begun are taken out
+    // of the queue and saved, the one being handed over is copied, all as PDF
+    // files in the output folder now, and the failure names them; what the print
+    // system answers later about them is told no more, and saves no second copy.
+    // The program's end during the wait: nothing is returned to tell; the pages
+    // still on their way are saved at its end and named at the next start.
+    // A failure returned here is the one the notice handler would have told, and
+    // it no longer is.
     HandOver awaitHandOver(const HandOverWait &wait = {}) override;
 
 protected:
@@ -100,6 +110,10 @@ private:
     QString failureText(const QList<PrintQueue::Outcome> &failed) const;
     static QString printerNamed(const QString &name);
     void tellPdfFolderOnce();
+    QString noPrinterReason() const;
+    QString noPrinterText(const QString &why, const QString &pdf) const;
+    QList<quint64> unansweredOf(const QList<quint64> &pages) const;
+    QString leftText(const QList<PrintQueue::Left> &left) const;
     void tellPdfLost();
     void tellPageLost(const QString &file);
     QString titleNow() const;
@@ -118,6 +132,9 @@ private:
     QString jobPrinter_;
     QString lastPdf_;
     bool toldPdfFolder_ = false;
+    // Why the open job, and the message that the job last ended, went to a PDF
+    // file for want of a printer (empty: it did not, or the user chose PDF).
+    QString jobNoPrinter_, endedNoPrinter_;
     bool jobLostTold_ = false;
     bool toldPaperUnknown_ = false;
     bool toldStopped_ = false;
