@@ -4,12 +4,14 @@
 #include "platform/pendingfile.h"
 #include "records/database.h"
 #include "records/databasecheck.h"
+#include "records/replacementlock.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <optional>
 
 namespace mq {
 
@@ -110,6 +112,19 @@ void DatabaseCopyWindow::start()
     // copied or replaced: the windows open their connections afresh afterwards
     // (a backup saved as tolmsjk.mdb is read from then on).
     Database::closeAll();
+    // The database a restore replaces is locked first, and stays locked until the
+    // new file stands in its place: another program, or another copy of this one,
+    // that is writing refuses the restore (nothing of its work goes into the file
+    // that is replaced), and one that writes afterwards finds the new file.
+    std::optional<ReplacementLock> lock;
+    if (!backup) {
+        QString why;
+        lock.emplace(target);
+        if (!lock->take(&why)) {
+            fail(QStringLiteral("数据恢复失败，数据库未改变：") + why);
+            return;
+        }
+    }
 
     QPushButton *go = button(QStringLiteral("Command3"));
     go->setText(spec_.busyCaption);
@@ -117,6 +132,7 @@ void DatabaseCopyWindow::start()
         if (bar)
             bar->setValue(v);
     });
+    lock.reset();
     if (error.isEmpty()) {
         if (bar)
             bar->setValue(10000);

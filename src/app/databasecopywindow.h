@@ -6,6 +6,8 @@ namespace mq {
 // Copies the main database file as a whole: out to a file the user chooses
 // (backup) or from such a file back over it (restore). The copy goes through a
 // temporary file and a rename, so a failed copy never leaves a half-written file.
+// A restore holds the database's write lock (ReplacementLock) from before the copy
+// until the new file stands in place, and is refused while another program writes.
 class DatabaseCopyWindow : public FormWindow {
     Q_OBJECT
 public:

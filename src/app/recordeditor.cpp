@@ -81,10 +81,13 @@ bool RecordEditor::save(const std::function<bool()> &checks)
 {
     if (checks && !checks())
         return false;
+    // A write the file refused (another program holds it, a full disk) keeps the
+    // typing and the boxes open: "保存(&S)" is pressed again once the cause is gone.
+    if (view_.hasCurrent() && !writeBoxes(false))
+        return false;
     setEditing(false);
-    const bool ok = writeBoxes(false);
     showCurrent();
-    return ok;
+    return view_.hasCurrent();
 }
 
 void RecordEditor::cancel()

@@ -19,7 +19,8 @@ struct FieldBox {
 
 // The record-editor behaviour of the sender, customer, item-name and print
 // adjustment windows: the boxes show the current row and are disabled until
-// "修改(&M)"; "保存(&S)" checks, writes the trimmed boxes and locks them again;
+// "修改(&M)"; "保存(&S)" checks, writes the trimmed boxes and locks them again
+// (a refused write keeps them as typed and open);
 // "取消(&C)" shows the stored row again; deleting asks first and keeps the table's
 // minimum number of rows. "保存(&S)" and "取消(&C)" are never disabled.
 class RecordEditor {
@@ -49,8 +50,10 @@ public:
     void setEditing(bool on);
 
     void beginEdit();
-    // Runs the checks; when they pass, writes the trimmed boxes into the current row.
-    // Returns false when a check failed or the write failed (the user is told).
+    // Runs the checks; when they pass, writes the trimmed boxes into the current row
+    // and returns to the viewing state. Returns false when a check failed or the
+    // write failed (the user is told); a failed write leaves the boxes as typed and
+    // open for editing, so the same save can be pressed again.
     bool save(const std::function<bool()> &checks);
     void cancel();
     // Asks, then deletes the current row; the row after it becomes current, or the

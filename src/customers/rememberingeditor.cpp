@@ -45,10 +45,11 @@ void RememberingEditor::beginEdit()
 bool RememberingEditor::save(const std::function<bool()> &checks)
 {
     bool passed = false;
-    editor_.save([&] { return passed = !checks || checks(); });
-    if (passed)
+    const bool saved = editor_.save([&] { return passed = !checks || checks(); });
+    // A refused write leaves the edited row and its typing where they are.
+    if (passed && !editor_.editing())
         returnToRemembered();
-    return passed;
+    return saved;
 }
 
 void RememberingEditor::cancel()

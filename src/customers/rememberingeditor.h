@@ -11,9 +11,9 @@ class FormWindow;
 // The record editor of the customer and item-name manage windows: the shared
 // RecordEditor plus a remembered row, kept by its identity. Loading remembers the
 // first row, "修改(&M)" the current row and a delete (done or cancelled) the row
-// shown afterwards; "取消(&C)" and a save that passes its checks make it current
-// again. When the list no longer holds it (a search or a re-query left it out, or
-// it was deleted), the current row stays.
+// shown afterwards; "取消(&C)" and a save that is written make it current again.
+// When the list no longer holds it (a search or a re-query left it out, or it was
+// deleted), the current row stays.
 class RememberingEditor {
 public:
     RememberingEditor(FormWindow &window, View &view, DataGrid *grid, RecordEditor::Config config);
@@ -32,7 +32,8 @@ public:
 
     void beginEdit();
     // Runs the checks; when they pass, writes the trimmed boxes into the current
-    // row and returns to the remembered row. False when a check failed.
+    // row and returns to the remembered row. False when a check or the write
+    // failed; a refused write keeps the edited row, its typing and the editing state.
     bool save(const std::function<bool()> &checks);
     void cancel();
     void removeCurrent();

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "records/databasecheck.h"
+#include "records/fileidentity.h"
 #include "records/schemanames.h"
 #include "records/secondfile.h"
 #include "records/sqlerrortext.h"
@@ -61,16 +63,34 @@ bool sameColumns(const QStringList &stored, const QStringList &wanted)
     return true;
 }
 
-// Opens a connection under the given name; read-only when asked.
+// The file each open connection of the program opened, by connection name.
+QHash<QString, FileIdentity> &openedFiles()
+{
+    static QHash<QString, FileIdentity> files;
+    return files;
+}
+
+// Opens a connection under the given name; read-only when asked. The file it
+// opened is noted: the same file stood under the path just before and just after
+// the open, else (a restore renamed another file into place meanwhile) it opens again.
 QSqlDatabase openNamed(const QString &name, const QString &filePath, bool readOnly, QString *error)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(filePath);
     db.setConnectOptions(Database::connectOptions(readOnly));
-    if (!db.open()) {
-        setError(error, SqlErrorText::of(db.lastError(), filePath));
-        return db;
+    FileIdentity opened;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FileIdentity before = FileIdentity::of(filePath);
+        if (!db.open()) {
+            setError(error, SqlErrorText::of(db.lastError(), filePath));
+            return db;
+        }
+        opened = FileIdentity::of(filePath);
+        if (before == opened || attempt == 2)
+            break;
+        db.close();
     }
+    openedFiles().insert(name, opened);
     // One file is the whole database: no write-ahead log beside it.
     if (!readOnly)
         exec(db, QStringLiteral("PRAGMA journal_mode=DELETE"), nullptr);
@@ -164,6 +184,7 @@ bool prepareFile(const QString &filePath, DbFile file, QString *error)
         }
     }
     QSqlDatabase::removeDatabase(name);
+    openedFiles().remove(name);
     return ok;
 }
 
@@ -193,10 +214,15 @@ QSqlDatabase Database::connection(const QString &programFolder, DbFile f, QStrin
     if (QSqlDatabase::contains(name)) {
         {
             QSqlDatabase open = QSqlDatabase::database(name, false);
-            if (open.isOpen())
+            // A file put in its place (a restore, by this or another copy of the
+            // program) is opened instead: nothing is read from or written into
+            // the file it replaced.
+            if (open.isOpen() && !isReplaced(open))
                 return open;
+            open.close();
         }
         QSqlDatabase::removeDatabase(name);
+        openedFiles().remove(name);
     }
 
     const bool readOnly = f == DbFile::Second;
@@ -239,7 +265,19 @@ void Database::closeAll()
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        openedFiles().remove(name);
     }
+}
+
+bool Database::isReplaced(const QSqlDatabase &db)
+{
+    const auto it = openedFiles().constFind(db.connectionName());
+    return it != openedFiles().cend() && db.isOpen() && FileIdentity::of(db.databaseName()) != *it;
+}
+
+FileIdentity Database::openedFile(const QSqlDatabase &db)
+{
+    return openedFiles().value(db.connectionName());
 }
 
 bool Database::createSchema(QSqlDatabase &db, QString *error)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include "records/fileidentity.h"
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ public:
     static QString fileName(DbFile f);
     static QString path(const QString &programFolder, DbFile f);
 
-    // The connection for that file, opened (and created when missing) on first use.
+    // The connection for that file, opened (and created when missing) on first use,
+    // and opened again when the file was replaced since (isReplaced).
     // Returns an invalid/closed database and sets *error when it cannot be opened.
     // The second file is opened only when it is this program's sound database
     // (SecondFile::problem); an existing second file is never written.
@@ -33,6 +35,14 @@ public:
 
     // Closes every connection of the program (before the main file is replaced).
     static void closeAll();
+
+    // True when another file now stands under the path a connection of the
+    // program opened (a restore put it there): what the connection would write
+    // goes into the replaced file and is lost. connection() then opens the new
+    // file; WriteTransaction refuses to write through the old one.
+    static bool isReplaced(const QSqlDatabase &db);
+    // The file a connection of the program opened (empty for other connections).
+    static FileIdentity openedFile(const QSqlDatabase &db);
 
     // Creates the tables and first rows of a new installation in an open database
     // where they are missing.

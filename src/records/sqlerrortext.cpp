@@ -23,6 +23,8 @@ constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteConstraint = 19;
 constexpr int kSqliteNotADatabase = 26;
+// SQLITE_READONLY_DBMOVED: the file was renamed or deleted since it was opened.
+constexpr int kSqliteReadOnlyDbMoved = kSqliteReadOnly | (4 << 8);
 
 Cause causeOfCode(int primary)
 {
@@ -116,6 +118,10 @@ Diagnosis diagnose(const QSqlError &error)
     const QString text = error.databaseText();
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number);
+    if (number && code == kSqliteReadOnlyDbMoved) {
+        d.cause = Cause::Replaced;
+        return d;
+    }
     if (number && code > 0 && (code & 0xff) != kSqliteError) {
         d.cause = causeOfCode(code & 0xff);
         return d;
@@ -182,6 +188,8 @@ QString sentence(const Diagnosis &d, const QString &filePath)
             .arg(file, writeReason(filePath, QStringLiteral("文件或它所在的文件夹不能访问")));
     case Cause::Constraint:
         return QStringLiteral("数据库文件 %1 不接受这项修改：数据不符合文件中数据表的约束条件。").arg(file);
+    case Cause::Replaced:
+        return SqlErrorText::replaced(filePath);
     case Cause::Other:
         break;
     }
@@ -229,6 +237,18 @@ QString SqlErrorText::of(const QSqlError &error, const QString &filePath)
 QString SqlErrorText::busy(const QString &filePath)
 {
     return QStringLiteral("数据库文件 %1 正被其他程序使用，请稍后再试。").arg(native(filePath));
+}
+
+QString SqlErrorText::replaced(const QString &filePath)
+{
+    return QStringLiteral("数据库文件 %1 已被替换（做过数据恢复），这次修改没有写入；请刷新或重新打开窗口后再试。")
+        .arg(native(filePath));
+}
+
+QSqlError SqlErrorText::replacedError()
+{
+    return QSqlError(QString(), QStringLiteral("database file has been moved since opened"),
+                     QSqlError::TransactionError, QString::number(kSqliteReadOnlyDbMoved));
 }
 
 QString SqlErrorText::notWritable(const QString &filePath)

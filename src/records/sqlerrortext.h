@@ -28,6 +28,7 @@ public:
         InputOutput,   // the disk or file system failed to read or write
         CannotOpen,    // the file cannot be opened (or its journal created)
         Constraint,    // the file refused the change (a constraint or trigger)
+        Replaced,      // another file was put in its place (a restore) after it was opened
         Other
     };
 
@@ -41,6 +42,12 @@ public:
     static QString of(const QSqlError &error, const QString &filePath);
 
     static QString busy(const QString &filePath);
+    // The file was replaced (a restore) after the connection or the rows were read:
+    // nothing was written.
+    static QString replaced(const QString &filePath);
+    // The error of a write refused because the file was replaced: SQLite's own
+    // code for a database file moved since it was opened.
+    static QSqlError replacedError();
     // The file cannot be written: "数据库文件 … 不能写入（why）。", with why a
     // read-only disk, else from DatabaseCheck::writeProblem, or a plain reason
     // when that finds none.

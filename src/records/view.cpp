@@ -98,6 +98,7 @@ bool View::runQuery(const QString &where, const QVariantList &params)
     QSqlDatabase d = db();
     if (!d.isOpen())
         return failRead(false);
+    queried_ = Database::openedFile(d);
 
     QString sql = QStringLiteral("SELECT rowid FROM ") + sqlName(table_);
     if (!where.isEmpty())
@@ -252,6 +253,14 @@ bool View::refuseWrite()
     return true;
 }
 
+bool View::refuseReplaced(const QSqlDatabase &d)
+{
+    if (Database::openedFile(d) == queried_)
+        return false;
+    error_ = SqlErrorText::replaced(Database::path(folder_, file_));
+    return true;
+}
+
 bool View::update(QStringList *storedBefore)
 {
     error_.clear();
@@ -265,7 +274,7 @@ bool View::update(QStringList *storedBefore)
             return false;
         }
         QSqlDatabase d = db();
-        return d.isOpen() && readStored(d, rows_[pos_], storedBefore);
+        return d.isOpen() && !refuseReplaced(d) && readStored(d, rows_[pos_], storedBefore);
     }
     if (refuseWrite())
         return false;
@@ -275,7 +284,7 @@ bool View::update(QStringList *storedBefore)
         return false;
     }
     QSqlDatabase d = db();
-    if (!d.isOpen()) {
+    if (!d.isOpen() || (!adding_ && refuseReplaced(d))) {
         cancelUpdate();
         return false;
     }
@@ -398,7 +407,7 @@ bool View::remove()
         return false;
     }
     QSqlDatabase d = db();
-    if (!d.isOpen())
+    if (!d.isOpen() || refuseReplaced(d))
         return false;
     WriteTransaction transaction(d);
     if (!transaction.begin()) {

@@ -70,6 +70,9 @@ public:
     // written the row since this view read it.
     bool update(QStringList *storedBefore = nullptr);
     void cancelUpdate();
+    // A row of the view is written only into the file its rows were read from:
+    // after a restore put another file in its place, update() of a row and
+    // remove() are refused (SqlErrorText::replaced) until a re-query.
     // Deletes the current row from the file; afterwards no row is current
     // (the caller moves): moveNext() goes to the row that followed the deleted
     // one (eof when it was the last), movePrevious() to the one before it (bof
@@ -121,6 +124,9 @@ private:
     // is gone or could not be read).
     const QStringList &loadRow(int row) const;
     bool refuseWrite();
+    // The rows were read from a file since replaced (a restore): their identities
+    // name other rows, or none, in the file there now. Sets error_.
+    bool refuseReplaced(const QSqlDatabase &d);
     void leaveRow(); // drops assignments and the after-remove position
 
     QString folder_;
@@ -130,6 +136,7 @@ private:
     QString where_;
     QVariantList params_;
     std::vector<qint64> rows_;
+    FileIdentity queried_; // the file the rows were read from
     int pos_ = -1;
     int afterRemove_ = -1; // index of the row that followed a deleted one
     bool adding_ = false;

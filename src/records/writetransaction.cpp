@@ -1,5 +1,8 @@
 #include "records/writetransaction.h"
 
+#include "records/database.h"
+#include "records/sqlerrortext.h"
+
 #include <QSqlQuery>
 #include <utility>
 
@@ -28,6 +31,13 @@ bool WriteTransaction::begin()
 {
     error_ = QSqlError();
     open_ = exec("BEGIN IMMEDIATE");
+    // The lock is the file's the connection opened. A restore holds that lock
+    // while it renames another file into place: a writer that got the lock after
+    // it holds the replaced file, and what it wrote would be lost.
+    if (open_ && Database::isReplaced(db_)) {
+        rollback();
+        error_ = SqlErrorText::replacedError();
+    }
     return open_;
 }
 

@@ -17,7 +17,9 @@ public:
     WriteTransaction(const WriteTransaction &) = delete;
     WriteTransaction &operator=(const WriteTransaction &) = delete;
 
-    // "BEGIN IMMEDIATE"; false when the file could not be locked for writing.
+    // "BEGIN IMMEDIATE"; false when the file could not be locked for writing, or
+    // when the file the connection holds is no longer the one under its path
+    // (Database::isReplaced: a restore put another in its place).
     bool begin();
     // "COMMIT"; on failure everything since begin() is rolled back.
     bool commit();
