@@ -10,6 +10,7 @@ namespace mq {
 namespace {
 
 int wakeFds[2] = {-1, -1};
+bool signalled = false; // read and written on the GUI thread only
 
 extern "C" void onTerminationSignal(int sig)
 {
@@ -28,6 +29,7 @@ void endEventLoopsOnTerminationSignals()
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(wakeFds[1], &c, 1);
         notifier->setEnabled(false);
+        signalled = true;
         // exit() leaves every running event loop, modal ones included, without
         // asking the windows (no exit question when the session ends the program).
         QCoreApplication::exit(128 + c);
@@ -38,6 +40,11 @@ void endEventLoopsOnTerminationSignals()
     sa.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
+}
+
+bool terminationSignalled()
+{
+    return signalled;
 }
 
 void refuseWritesPastTheSizeLimit()

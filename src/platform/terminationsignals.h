@@ -8,6 +8,10 @@ namespace mq {
 // delivered or saved. Call once, after the application object exists.
 void endEventLoopsOnTerminationSignals();
 
+// Whether such a signal has come: the program is ending, and a run in progress
+// stops before its next item (its window's event loop no longer runs).
+bool terminationSignalled();
+
 // From now on a write past the size the system lets a file have (ulimit -f)
 // fails with EFBIG, which the program reports as the reason of the failed write,
 // instead of the system ending the program (SIGXFSZ). Call first in main(), before

@@ -1,5 +1,6 @@
 #include "ui/runprogress.h"
 #include "ui/runplace.h"
+#include "platform/terminationsignals.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -81,6 +82,8 @@ void RunProgress::serveWhenDue()
         button_->setFocus(Qt::OtherFocusReason);
     }
     QApplication::processEvents(QEventLoop::AllEvents);
+    if (terminationSignalled())
+        askStop(); // the program is ending: what printed goes, nothing more is started
 }
 
 void RunProgress::askStop()

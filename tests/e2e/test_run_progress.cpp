@@ -1,7 +1,15 @@
 #include "e2e/printcases.h"
 #include "envelopes/envelopefixture.h"
 #include "labels/labelfixture.h"
+#include "platform/terminationsignals.h"
+#include "platform/testing/spoolplatform.h"
+#include "support/pdftext.h"
 #include "support/windows/windowfixture.h"
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -30,6 +38,37 @@ struct Watched {
     QStringList texts;
     int clicksAnswered = 0; // timer ticks served while the window was shown
 };
+
+constexpr int kLongRun = 3000; // envelopes of the signal test's run
+
+// The child process of the signal test: an envelope run of kLongRun customers to a
+// PDF file, the program ending (SIGTERM, as at logout) once the run's window shows.
+// Says "running" then, and at the end of the press the run's last message.
+int runThenEnd(const QString &folder)
+{
+    endEventLoopsOnTerminationSignals();
+    {
+        SpoolPlatform p(folder);
+        p.realPrinter().setForcePdf(true);
+        const std::unique_ptr<FormWindow> w = openWindow(p, "fivetolm");
+        bool said = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!said && shownProgress()) {
+                said = true;
+                std::printf("running\n");
+                std::fflush(stdout);
+            }
+        });
+        watch.start(20);
+        p.scripted().answers.push_back(MsgResult::Yes); // 你将打印数据库中所有的客户
+        click(*w, QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run));
+        std::printf("%s\n", qPrintable(p.scripted().told.last()));
+        std::fflush(stdout);
+    }
+    Database::closeAll();
+    return 0;
+}
 
 } // namespace
 
@@ -167,7 +206,54 @@ private slots:
         QVERIFY(!shown);
         QVERIFY2(p.scripted().told.last().startsWith(QStringLiteral("打印结束")), qPrintable(p.scripted().told.last()));
     }
+
+    // The program ends (SIGTERM) in the middle of a run: the run stops before its
+    // next envelope instead of printing to its end, and what it printed is a whole
+    // file.
+    void theProgramsEndStopsARun()
+    {
+        QTemporaryDir dir;
+        QVERIFY(seedSecondDatabase(dir.path()));
+        seedLabelCustomers(dir.path(), kLongRun);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MQ_RUN_CHILD", dir.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted(10000));
+        QDeadlineTimer by(60000);
+        while (!child.canReadLine() && !by.hasExpired())
+            child.waitForReadyRead(50);
+        QCOMPARE(child.readLine().trimmed(), QByteArray("running"));
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QString end = QString::fromUtf8(child.readAll().trimmed());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^打印已停止，共打印 (\\d+) 个信封；在“.+”处停止，还有 (\\d+) 个没有打印。")).match(end);
+        QVERIFY2(m.hasMatch(), qPrintable(end));
+        const int printed = m.captured(1).toInt();
+        QVERIFY2(printed > 0 && printed < kLongRun, qPrintable(end));
+        QCOMPARE(printed + m.captured(2).toInt(), kLongRun);
+
+        const QStringList pdfs = QDir(dir.filePath(QStringLiteral("打印输出"))).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const PdfText pages = readPdfWords(dir.filePath(QStringLiteral("打印输出/") + pdfs.first()));
+        QVERIFY2(pages.error.isEmpty(), qPrintable(pages.error));
+        QCOMPARE(int(pages.pages.size()), printed);
+    }
 };
 
-QTEST_MAIN(TestRunProgress)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString childFolder = qEnvironmentVariable("MQ_RUN_CHILD");
+    if (!childFolder.isEmpty())
+        return runThenEnd(childFolder);
+    TestRunProgress t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_run_progress.moc"
