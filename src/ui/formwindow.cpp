@@ -47,6 +47,7 @@ void FormWindow::build(ControlTable table, const QString &defaultFont, double de
         QWidget *w = builder_.control(QString::fromLatin1(c.name));
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w))
             watch(w);
+        userEdits_.watch(w);
     }
 }
 
@@ -112,6 +113,7 @@ QString FormWindow::text(const QString &name) const
 void FormWindow::notePrinted()
 {
     printedJob_ = platform_.printer().jobNumber();
+    userEdits_.forget();
 }
 
 void FormWindow::done(int result)
@@ -145,6 +147,7 @@ void FormWindow::setText(const QString &name, const QString &value)
 {
     QWidget *w = control(name);
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        userEdits_.writing(name, value);
         e->setText(value);
         // A box the user is not typing in shows its text from the start, also where
         // the text is longer than the box.

@@ -3,6 +3,7 @@
 #include "ui/controlspec.h"
 #include "ui/formbuilder.h"
 #include "ui/lockedlook.h" // the look of a locked box, for the editors of every window
+#include "ui/useredits.h"
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -22,7 +23,9 @@ enum class MsgResult;
 // - box(name) reaches any text box, shown or hidden; hidden boxes hold values.
 // - activate() is the window's activation step: run after it is first shown and
 //   after each modal child it opened has closed (never on the window system's
-//   activate event).
+//   activate event). The boxes the user typed into since the window opened or
+//   last printed are known to userEdits(); an activation that refreshes the
+//   window runs its steps through userEdits().keep().
 // - What its controls set off (onClick) and its closing run with its caption as
 //   the printer's job title, so whatever it prints carries that title.
 // - Enter in a text box moves along the Enter chain or does nothing; buttons are
@@ -67,8 +70,11 @@ public:
     int choose(const Choice &c);
 
     // Call after printing: when this window closes, a job it printed into that only
-    // shows once it ends (a PDF file) is ended.
+    // shows once it ends (a PDF file) is ended; what the user typed until now is
+    // the printed waybill's, and the next activation may refresh it.
     void notePrinted();
+    // The boxes typed into since the window opened or last printed.
+    UserEdits &userEdits() { return userEdits_; }
     void done(int result) override;
 
     // Runs activate() once after the window is first shown.
@@ -106,6 +112,7 @@ private:
     QHash<QString, QString> enterNext_; // box -> the control Enter moves to
     QHash<QObject *, QList<std::function<void()>>> labelClicks_;
     QHash<QString, std::function<void()>> changeHooks_;
+    UserEdits userEdits_{*this};
     bool activatedOnce_ = false;
     int printedJob_ = 0;
 };

@@ -102,7 +102,8 @@ private slots:
         QCOMPARE(w->box("Text19")->isVisibleTo(w.get()), split);
     }
 
-    // Phone lines: area code, "-", number, rebuilt after every fill and activation.
+    // Phone lines: area code, "-", number, rebuilt after every fill and activation,
+    // but an activation leaves a line the user typed as typed.
     void phoneLines_data()
     {
         QTest::addColumn<QString>("form");
@@ -120,6 +121,8 @@ private slots:
         QCOMPARE(w->text("Text65"), QString("-33332222"));
         enter(*w, "Text65", "typed");
         roundTrip(cancelPicker(), "Command6");
+        QCOMPARE(w->text("Text65"), QString("typed"));
+        gridOf(*w)->clickRow(2);
         QCOMPARE(w->text("Text65"), QString("-33332222"));
     }
 

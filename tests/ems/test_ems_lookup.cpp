@@ -238,19 +238,20 @@ private slots:
         settle();
         QCOMPARE(customersOf(*w).recordCount(), 2);
         QCOMPARE(w->text("Text23"), kSplitCustomers[1].lxr);
-        QCOMPARE(w->text("Text29"), kSplitCustomers[1].dhqh + "-" + kSplitCustomers[1].dh);
+        QCOMPARE(w->text("Text29"), QString("改过")); // typed: the activation leaves it
     }
 
     // Activation: ems keeps what the boxes show; sekd rebuilds both phone lines;
-    // gznd fills the recipient of the list's current row again.
+    // gznd fills the recipient of the list's current row again; none of them over
+    // a box the user typed into.
     void activationRederives_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("contactAfter");
         QTest::addColumn<QString>("phoneAfter");
         QTest::newRow("ems") << "ems" << "手写" << "12345";
-        QTest::newRow("sekd") << "sekd" << "" << "010-62750000";
-        QTest::newRow("gznd") << "gznd" << "钱七" << "010-62750000";
+        QTest::newRow("sekd") << "sekd" << "" << "12345";
+        QTest::newRow("gznd") << "gznd" << "手写" << "12345";
     }
     void activationRederives()
     {
@@ -270,7 +271,7 @@ private slots:
         settle();
         QCOMPARE(w->text("Text23"), contactAfter);
         QCOMPARE(w->text("Text29"), phoneAfter);
-        QCOMPARE(w->text("Text28"), kSender.dhqh + "-" + kSender.dh);
+        QCOMPARE(w->text("Text28"), QString("999"));
         QCOMPARE(focusName(*w), QString("Text21"));
     }
 

@@ -170,13 +170,15 @@ private slots:
         QCOMPARE(w->text("Text25"), kCustomers[2].gsmc);
     }
 
+    // A picker's activation re-derives the sender lines, but never over a box the
+    // user typed into.
     void typedSenderBoxesAfterActivation()
     {
         open("stkd");
         type(*w, "Text9", "123");
         type(*w, "Text53", "456");
         roundTripItemPicker();
-        QCOMPARE(w->text("Text9"), QString("0571-88886666"));
+        QCOMPARE(w->text("Text9"), QString("123"));
         QCOMPARE(w->text("Text53"), QString("456"));
     }
 

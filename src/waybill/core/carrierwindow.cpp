@@ -86,23 +86,35 @@ void CarrierWindow::holdAdjustment()
 
 void CarrierWindow::activate()
 {
-    if (readAgainOnActivation_) {
-        lookup_.placeSender(senders_);
-        if (adjustment_)
-            adjustment_->refresh();
-    }
-    activateBeforeList();
-    if (readAgainOnActivation_)
-        lookup_.activate();
-    activateAfterList();
-    if (readAgainOnActivation_)
-        focusControl(lookupSpec_.searchBox);
-    if (layout_)
-        layout_->lock();
-    if (const char *hint = parts_.carrier.roles.heightHint)
-        setText(controlName(hint), printableHeightCm(platform().printer()));
-    activateLast();
+    // The records and lists are read again; what the user typed since the window
+    // opened or last printed stays as it is.
+    afterSetting_ = std::exchange(settingVisited_, false);
+    userEdits().keep([this] {
+        if (readAgainOnActivation_) {
+            lookup_.placeSender(senders_);
+            if (adjustment_)
+                adjustment_->refresh();
+        }
+        activateBeforeList();
+        if (readAgainOnActivation_)
+            lookup_.activate();
+        activateAfterList();
+        if (readAgainOnActivation_)
+            focusControl(lookupSpec_.searchBox);
+        if (layout_)
+            layout_->lock();
+        if (const char *hint = parts_.carrier.roles.heightHint)
+            setText(controlName(hint), printableHeightCm(platform().printer()));
+        activateLast();
+    });
+    afterSetting_ = false;
     problems_.tellAtActivation();
+}
+
+void CarrierWindow::putDefaultTicksBack(TickSteps steps)
+{
+    if (!afterSetting_)
+        ticks_.run(steps);
 }
 
 // ---- pickers and the carrier's site ----
@@ -259,6 +271,7 @@ void CarrierWindow::openPrintAdjustment()
         return;
     if (auto *form = qobject_cast<FormWindow *>(settings.data()))
         form->openForChange();
+    settingVisited_ = true; // for the activation that follows
     openModal(settings);
     delete settings.data();
     // What was saved there is what this window prints with from now on; the

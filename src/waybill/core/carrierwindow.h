@@ -89,7 +89,9 @@ public:
     // the list re-run, the kind's steps, the focus into the search box, the offset
     // editor locked, the printable height on the roles' height hint, the kind's
     // last steps, then what the window could not use told
-    // (CarrierRecords::readAgainOnActivation false: the kind's steps only).
+    // (CarrierRecords::readAgainOnActivation false: the kind's steps only). A box
+    // the user typed into since the window opened or last printed keeps what it
+    // held (UserEdits::keep).
     void activate() override;
 
     // "…" (the item-name picker) and "网页录入(&L)", with the window's tag; the
@@ -142,6 +144,8 @@ public:
                                                        const char *overallY);
     // Whether this window reads the program-wide print adjustment.
     bool readsPrintAdjustment() const { return adjustmentIsTheProgramWide_; }
+    // Whether each activation reads the records and re-runs the list (CarrierRecords).
+    bool readsAgainOnActivation() const { return readAgainOnActivation_; }
     // "普通打印设置" opened over this window, its boxes open to change; what it
     // saved then moves this window's print, the typed boxes kept.
     void openPrintAdjustment();
@@ -157,6 +161,11 @@ protected:
     virtual void activateBeforeList() {}
     virtual void activateAfterList() {}
     virtual void activateLast() {}
+    // The activation's step that puts the window's default ticks back: after a
+    // picker, a tick pair or option the user chose otherwise is reset; after
+    // "普通打印设置" opened from the print's question nothing is, so the waybill
+    // comes back exactly as the user left it.
+    void putDefaultTicksBack(TickSteps steps);
 
     // The carrier's roles, switches and shared controls: call before building.
     void useParts(CarrierParts parts);
@@ -215,6 +224,8 @@ private:
     QString pickerTag_;
     const DbFile adjustmentFile_;
     const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
+    bool settingVisited_ = false; // the next activation follows "普通打印设置"
+    bool afterSetting_ = false;   // the activation running follows it
     QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into
     LoadProblems problems_{*this};
     TickEngine ticks_{*this};

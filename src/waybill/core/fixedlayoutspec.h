@@ -80,7 +80,7 @@ struct FixedLayoutSpec {
 
     CapitalBoxes capitals;
     std::span<const OptionGroup> optionGroups;
-    TickSteps activationTicks; // the default ticks, written at every activation
+    TickSteps activationTicks; // the default ticks, written at every activation but one after a setting
 
     DeriveLines deriveLines = DeriveLines::OnSelection;
     // Activation writes the sender row (LookupSpec::senderRow, read afresh) and the

@@ -166,7 +166,7 @@ void FixedLayoutWaybillForm::activateAfterList()
         setText(controlName(r.shipDate), QLocale(QLocale::Chinese, QLocale::China)
                                       .toString(platform().clock().now().date(), QLocale::ShortFormat));
     refreshSignature();
-    ticks().run(spec_.activationTicks);
+    putDefaultTicksBack(spec_.activationTicks);
 }
 
 void FixedLayoutWaybillForm::activateLast()

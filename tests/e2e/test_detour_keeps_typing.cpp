@@ -1,0 +1,359 @@
+#include "app/dyjsz.h"
+#include "e2e/printcases.h"
+#include "support/windows/carrierwindows.h"
+#include "support/windows/windowfixture.h"
+#include "ui/pickerhost.h"
+#include "waybill/core/carrierwindow.h"
+#include "waybill/core/customerlookup.h"
+#include "waybill/core/printrunready.h"
+#include <QAbstractItemModel>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <algorithm>
+
+using namespace mq;
+using namespace mq::test;
+
+namespace {
+
+void addSettingsWindow(WindowRegistry &registry)
+{
+    registry.add<dyjsz>(QStringLiteral("dyjsz"));
+}
+
+// A printer that cannot print on a wide border around the paper: every carrier
+// window has lines there, so each asks before it prints.
+const QMarginsF kWideBorder(3000, 3000, 6000, 3000);
+
+const QString kAsked = QStringLiteral("仍要打印吗？");
+
+QWidget *frontPage(FormWindow &w)
+{
+    auto *tabs = w.findChild<QTabWidget *>();
+    return tabs ? tabs->currentWidget() : &w;
+}
+
+// The boxes of the window shown on the page in front; with `typable`, only those
+// the user can type into (enabled, not locked).
+QStringList shownBoxes(FormWindow &w, bool typable)
+{
+    QStringList names;
+    for (QLineEdit *b : w.findChildren<QLineEdit *>()) {
+        const QString name = b->objectName();
+        if (name.isEmpty() || w.box(name) != b || !b->isVisibleTo(&w))
+            continue;
+        if (!typable || (b->isEnabled() && !b->isReadOnly()))
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+// The check boxes and option buttons the user can click on the page in front.
+QStringList shownToggles(FormWindow &w)
+{
+    QStringList names;
+    for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+        const QString name = b->objectName();
+        if (b->isCheckable() && !name.isEmpty() && w.toggle(name) == b && b->isVisibleTo(&w) && b->isEnabled())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+QHash<QString, QString> textsOf(FormWindow &w, const QStringList &boxes)
+{
+    QHash<QString, QString> texts;
+    for (const QString &b : boxes)
+        texts.insert(b, w.text(b));
+    return texts;
+}
+
+QHash<QString, bool> statesOf(FormWindow &w, const QStringList &toggles)
+{
+    QHash<QString, bool> states;
+    for (const QString &t : toggles)
+        states.insert(t, isChecked(w, t));
+    return states;
+}
+
+// What `after` holds otherwise than `before`, one line per box.
+QString differences(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
+{
+    QStringList lines;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            lines << QStringLiteral("%1: \"%2\" became \"%3\"").arg(it.key(), it.value(), after.value(it.key()));
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The user typing a value of its own into every box of the page in front: small
+// whole numbers, which every box takes (amounts and copies too). Answers the
+// boxes typed.
+QStringList typeEveryBox(FormWindow &w)
+{
+    const QStringList boxes = shownBoxes(w, true);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        type(w, boxes[i], QString::number(101 + i));
+    return boxes;
+}
+
+// The user clicking every tick and option of the page in front once, in turn:
+// pairs and groups end otherwise than the window's defaults.
+void clickEveryToggle(FormWindow &w)
+{
+    for (const QString &t : shownToggles(w))
+        pressTick(w, t);
+}
+
+// The first value the question asks to type (“打印内容左右移动”改为 -12), or a
+// change of one millimetre where it names none.
+QString askedValue(const QString &question)
+{
+    static const QRegularExpression re(QStringLiteral("”改为 (-?[0-9.]+)"));
+    const QString asked = re.match(question).captured(1);
+    return asked.isEmpty() ? QStringLiteral("-1") : asked;
+}
+
+// The button of the page in front whose caption saves ("保存", "保存(&S)").
+QString saveButtonInFront(FormWindow &w)
+{
+    for (QPushButton *b : frontPage(w)->findChildren<QPushButton *>())
+        if (b->isVisibleTo(&w) && b->isEnabled() && b->text().startsWith(QStringLiteral("保存")))
+            return b->objectName();
+    return {};
+}
+
+// Every text printed, sorted: what a page says, wherever it stands.
+QStringList textsPrinted(const RecordingPrinter &printer)
+{
+    QStringList texts;
+    for (const PrintRecord &r : printer.texts())
+        texts << r.text;
+    texts.sort();
+    return texts;
+}
+
+// The waybill of `form` typed and clicked as the tests do, printed on a printer
+// without a border: the window opened afresh for it and closed again.
+QStringList typedWaybillPrinted(TestPlatform &p, const QString &form)
+{
+    std::unique_ptr<FormWindow> fresh = openWindow(p, form);
+    typeEveryBox(*fresh);
+    clickEveryToggle(*fresh);
+    p.recorder().clear();
+    p.recorder().margins = {};
+    printAnyway(p.scripted());
+    click(*fresh, printButtonOf(*fresh));
+    const QStringList printed = textsPrinted(p.recorder());
+    fresh.reset();
+    p.recorder().clear();
+    p.scripted().known = {};
+    p.scripted().knownChoice = {};
+    return printed;
+}
+
+// Another program moving the first customer of a file to `address`.
+bool moveFirstCustomer(const QString &folder, DbFile file, const QString &address)
+{
+    const QString connection = QStringLiteral("another program");
+    bool moved = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(Database::path(folder, file));
+        if (db.open()) {
+            QSqlQuery q(db);
+            moved = q.prepare(QStringLiteral("UPDATE khb SET dzh = ? WHERE rowid = (SELECT min(rowid) FROM khb)"));
+            q.addBindValue(address);
+            moved = moved && q.exec() && q.numRowsAffected() == 1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return moved;
+}
+
+bool offersTheSetting(const Choice &c)
+{
+    return c.text.contains(kAsked) && c.buttons.contains(OffPageQuestion::openButton());
+}
+
+} // namespace
+
+// A print's question that opens a setting over the waybill ("修改设置") leaves the
+// waybill as the user made it: coming back from the window's own settings tab or
+// from "普通打印设置", every box holds what it held, every tick and option stands as
+// clicked, and the next print prints that waybill. A window coming back to the
+// front after a picker lists its customers and reads its records again without
+// overwriting what was typed.
+class TestDetourKeepsTyping : public WindowTest {
+    Q_OBJECT
+
+public:
+    TestDetourKeepsTyping() : WindowTest(seedWaybillRecords, addSettingsWindow) {}
+
+private:
+    void closePickerUnpicked() { roundTrip(cancelPicker(), QString::fromLatin1(lookupOf(*w).spec().pickButton)); }
+
+private slots:
+    // Every carrier window whose question, on a printer with a wide border, offers
+    // to open the setting it names.
+    void aDetourToTheSettingKeepsTheWaybill_data()
+    {
+        QTest::addColumn<QString>("form");
+        TestPlatform probe;
+        QVERIFY(seedWaybillRecords(probe));
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(probe, form);
+            if (!dynamic_cast<CarrierWindow *>(win.get()))
+                continue;
+            ++windows;
+            typeEveryBox(*win);
+            probe.recorder().margins = kWideBorder;
+            probe.scripted().choices.clear();
+            click(*win, printButtonOf(*win)); // not printed: the question's default
+            const bool offered = std::any_of(probe.scripted().choices.cbegin(), probe.scripted().choices.cend(),
+                                             [](const ShownChoice &c) { return offersTheSetting(c.choice); });
+            win.reset();
+            if (offered)
+                QTest::newRow(qPrintable(form)) << form;
+        }
+        PickerHost::discardKept();
+        Database::closeAll();
+        QVERIFY2(windows > 35, "the windows were not found");
+    }
+    void aDetourToTheSettingKeepsTheWaybill()
+    {
+        QFETCH(QString, form);
+        const QStringList typedWaybill = typedWaybillPrinted(*p, form);
+        QVERIFY(!typedWaybill.isEmpty());
+        open(form);
+        QWidget *waybill = frontPage(*w);
+        QVERIFY(!typeEveryBox(*w).isEmpty());
+        clickEveryToggle(*w);
+        const QStringList boxes = shownBoxes(*w, false);
+        const QStringList toggles = shownToggles(*w);
+
+        // The question, answered "修改设置": the waybill as it stands then.
+        p->recorder().margins = kWideBorder;
+        QHash<QString, QString> atTheQuestion;
+        QHash<QString, bool> ticksAtTheQuestion;
+        QString asked;
+        p->scripted().knownChoice = [&](const Choice &c) -> std::optional<QString> {
+            if (!offersTheSetting(c))
+                return std::nullopt;
+            atTheQuestion = textsOf(*w, boxes);
+            ticksAtTheQuestion = statesOf(*w, toggles);
+            asked = c.text;
+            return OffPageQuestion::openButton();
+        };
+        // A setting window over the waybill: the value asked for typed, saved.
+        QString openedOver;
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            openedOver = d->objectName();
+            auto &settings = static_cast<FormWindow &>(*d);
+            type(settings, QStringLiteral("Text4"), askedValue(asked));
+            click(settings, QStringLiteral("Command4")); // 保存
+            QVERIFY(!d->isVisible());
+        });
+        click(*w, printButtonOf(*w));
+        QVERIFY2(!asked.isEmpty(), qPrintable(p->scripted().told.join('\n')));
+        QVERIFY(p->recorder().texts().isEmpty());
+        if (openedOver.isEmpty()) {
+            // The window's own settings tab in front: the value typed into the box
+            // with the focus (else the first one open), saved.
+            p->modalScript().actions.clear();
+            QVERIFY(frontPage(*w) != waybill);
+            auto *setting = qobject_cast<QLineEdit *>(w->focusWidget());
+            if (!setting || !frontPage(*w)->isAncestorOf(setting)) {
+                const QStringList open = shownBoxes(*w, true);
+                QVERIFY(!open.isEmpty());
+                setting = w->box(open.first());
+            }
+            setting->selectAll();
+            setting->del();
+            QTest::keyClicks(setting, askedValue(asked));
+            const QString save = saveButtonInFront(*w);
+            QVERIFY(!save.isEmpty());
+            click(*w, save);
+        } else {
+            QCOMPARE(openedOver, QStringLiteral("dyjsz"));
+        }
+        settle();
+        QCOMPARE(frontPage(*w), waybill);
+        const QHash<QString, QString> back = textsOf(*w, boxes);
+        QVERIFY2(back == atTheQuestion, qPrintable(differences(atTheQuestion, back)));
+        QCOMPARE(statesOf(*w, toggles), ticksAtTheQuestion);
+
+        // The next print prints that waybill, word for word.
+        p->scripted().knownChoice = {};
+        printAnyway(p->scripted());
+        printOnce();
+        QCOMPARE(textsPrinted(p->recorder()), typedWaybill);
+    }
+
+    // After a picker closed without a choice, the window lists the customers and
+    // reads the records again (where its activation does); what was typed stays.
+    void aPickerClosedKeepsTheTypedBoxes_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("listsAgain");
+        TestPlatform probe;
+        QVERIFY(seedWaybillRecords(probe));
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(probe, form);
+            auto *carrier = dynamic_cast<CarrierWindow *>(win.get());
+            if (!carrier)
+                continue;
+            const char *pick = carrier->lookup().spec().pickButton;
+            if (pick && win->button(QString::fromLatin1(pick))->isEnabled() && gridOf(*win))
+                QTest::newRow(qPrintable(form)) << form << carrier->readsAgainOnActivation();
+        }
+        PickerHost::discardKept();
+        Database::closeAll();
+    }
+    void aPickerClosedKeepsTheTypedBoxes()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, listsAgain);
+        open(form);
+        typeEveryBox(*w);
+        const QStringList boxes = shownBoxes(*w, true);
+        const QHash<QString, QString> typed = textsOf(*w, boxes);
+        // Meanwhile the first customer of the window's list moved.
+        const QString moved = QStringLiteral("南京路 200 号");
+        QVERIFY(moveFirstCustomer(folder(), lookupOf(*w).spec().database, moved));
+
+        closePickerUnpicked();
+        const QHash<QString, QString> back = textsOf(*w, boxes);
+        QVERIFY2(back == typed, qPrintable(differences(typed, back)));
+        QAbstractItemModel *list = gridOf(*w)->model();
+        QStringList addresses;
+        for (int row = 0; row < list->rowCount(); ++row)
+            addresses << list->index(row, 1).data().toString();
+        QCOMPARE(addresses.contains(moved), listsAgain);
+    }
+
+    // Once printed, the waybill is done: the next activation refreshes the boxes
+    // typed before the print from the records again.
+    void aPrintEndsWhatWasTyped()
+    {
+        open(QStringLiteral("stkd"));
+        const QString phone = QStringLiteral("Text9"); // the sender's phone line
+        const QString fromRecords = text(phone);
+        type(*w, phone, QStringLiteral("123"));
+        closePickerUnpicked();
+        QCOMPARE(text(phone), QStringLiteral("123"));
+        QVERIFY(!printOnce().isEmpty());
+        closePickerUnpicked();
+        QCOMPARE(text(phone), fromRecords);
+    }
+};
+
+QTEST_MAIN(TestDetourKeepsTyping)
+#include "test_detour_keeps_typing.moc"
