@@ -6,6 +6,7 @@
 #include "platform/pendingfile.h"
 #include "platform/platform.h"
 #include "platform/qtprinter.h"
+#include "platform/terminaldialogs.h"
 #include "platform/terminationsignals.h"
 #include "platform/programfolder.h"
 #include "ui/pickerhost.h"
@@ -17,13 +18,12 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
-#include <cstdio>
 
 namespace {
 
 void tell(const QString &text)
 {
-    std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stderr);
+    mq::TerminalDialogs::tell(text);
 }
 
 // "--print-test-page": the test letter of "普通打印设置" printed to `target` as a
@@ -34,9 +34,6 @@ int printTestPage(mq::Platform &platform, const QString &target)
 {
     auto &printer = dynamic_cast<mq::QtPrinter &>(platform.printer());
     printer.setForcePdf(true);
-    // What the printer would say in a message box (a PDF it could not write) is
-    // said on the terminal: no one may be there to close a box.
-    printer.setNoticeHandler(tell);
     {
         mq::dyjsz adjustment(platform);
         adjustment.button(QStringLiteral("Command2"))->click();
@@ -65,11 +62,45 @@ int main(int argc, char **argv)
     // A file larger than the system allows is a failed write the user is told of,
     // never the end of the program.
     mq::refuseWritesPastTheSizeLimit();
+    QCoreApplication::setApplicationName(QStringLiteral("waybill-printer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MQ_VERSION));
+
+    // The options are read before anything needs a display: those for the
+    // terminal run over SSH or from cron, where there is none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser options;
+    // "-platform xcb", "-reverse" and the other options of Qt's own are no run
+    // of one-letter options here ("-reverse" is not "-v").
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    options.setApplicationDescription(QStringLiteral("穆桥快递打印"));
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption testPage(
+        QStringLiteral("print-test-page"),
+        QStringLiteral("不打开窗口，把“普通打印设置”的测试页打印到 PDF 文件 <pdf>，然后退出。"), QStringLiteral("pdf"));
+    options.addOption(testPage);
+    // Options the program does not know are passed over, as they always were; a
+    // known one used wrongly is told.
+    if (!options.parse(arguments) && options.unknownOptionNames().isEmpty()) {
+        tell(options.errorText());
+        return 2;
+    }
+    if (options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("version"))) {
+        const QCoreApplication core(argc, argv);
+        if (options.isSet(QStringLiteral("help")))
+            options.showHelp();
+        options.showVersion();
+    }
+    // The test page opens no window: it needs no display and shows no box.
+    const bool onTerminal = options.isSet(testPage);
+    if (onTerminal)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     // The web-entry dialog's browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("waybill-printer"));
-    QApplication::setApplicationVersion(QStringLiteral(MQ_VERSION));
     // Every window shows the program's icon, and the desktop finds the menu entry
     // (waybill-printer.desktop) that started it.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/waybill-printer.svg")));
@@ -83,34 +114,18 @@ int main(int argc, char **argv)
     if (qtTranslation.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
 
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("穆桥快递打印"));
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption testPage(
-        QStringLiteral("print-test-page"),
-        QStringLiteral("不打开窗口，把“普通打印设置”的测试页打印到 PDF 文件 <pdf>，然后退出。"), QStringLiteral("pdf"));
-    options.addOption(testPage);
-    // Options the program does not know are passed over, as they always were; a
-    // known one used wrongly is told.
-    if (!options.parse(QApplication::arguments()) && options.unknownOptionNames().isEmpty()) {
-        tell(options.errorText());
-        return 2;
-    }
-    if (options.isSet(QStringLiteral("help")))
-        options.showHelp();
-    if (options.isSet(QStringLiteral("version")))
-        options.showVersion();
-
     QFont font(mq::resolveFontFamily(QStringLiteral("宋体")));
     font.setPointSizeF(9);
     QApplication::setFont(font);
 
     const mq::ProgramFolder where = mq::ProgramFolder::locate();
-    std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path());
+    std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path(), onTerminal);
     if (!mq::StartupCheck(*platform).run(where))
         return 1;
-    if (options.isSet(testPage))
+    // A signal while a start-up message was shown ends the program there.
+    if (mq::terminationSignalled())
+        return mq::terminationExitCode();
+    if (onTerminal)
         return printTestPage(*platform, options.value(testPage));
 
     mq::WindowRegistry &registry = mq::WindowRegistry::program();
@@ -119,7 +134,8 @@ int main(int argc, char **argv)
     mq::zbd mainWindow(*platform, registry);
     mainWindow.centreOnScreen();
     mainWindow.show();
-    const int result = app.exec();
+    // exec() is not started when a signal has already ended the program.
+    const int result = mq::terminationSignalled() ? mq::terminationExitCode() : app.exec();
     // Pickers kept loaded between openings go before the platform they use.
     mq::PickerHost::discardKept();
     return result;

@@ -6,6 +6,7 @@
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/programfolder.h"
+#include "platform/terminationsignals.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,6 +27,10 @@ StartupCheck::StartupCheck(Platform &platform) : platform_(platform) {}
 
 bool StartupCheck::run(const ProgramFolder &where)
 {
+    if (!where.problem().isEmpty()) {
+        say(where.problem() + QStringLiteral("\n程序将退出。"), MsgIcon::Critical);
+        return false;
+    }
     if (!where.copyFrom().isEmpty() && !carryOver(where.copyFrom()))
         return false;
     // The second file is read by a few windows only: they tell when it cannot be
@@ -35,7 +40,13 @@ bool StartupCheck::run(const ProgramFolder &where)
 
 MsgResult StartupCheck::say(const QString &text, MsgIcon icon, MsgButtons buttons, MsgResult defaultButton)
 {
-    return platform_.dialogs().message(nullptr, {text, kTitle, icon, buttons, defaultButton});
+    // A signal (logout, Ctrl+C, kill) ends the program: it closes the box shown
+    // and answers every question "否", which ends the start-up.
+    const MsgResult ending = buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::No;
+    if (terminationSignalled())
+        return ending;
+    const MsgResult answer = platform_.dialogs().message(nullptr, {text, kTitle, icon, buttons, defaultButton});
+    return terminationSignalled() ? ending : answer;
 }
 
 bool StartupCheck::carryOver(const QString &from)

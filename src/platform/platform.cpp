@@ -14,6 +14,7 @@
 #include "qtprinter.h"
 #include "shell.h"
 #include "systemclock.h"
+#include "terminaldialogs.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QString Platform::defaultProgramFolder()
     return ProgramFolder::locate().path();
 }
 
-std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
+std::unique_ptr<Platform> Platform::createReal(const QString &programFolder, bool onTerminal)
 {
     const QDir folder(programFolder);
     const QString output = folder.filePath(QStringLiteral("打印输出"));
@@ -58,14 +59,17 @@ std::unique_ptr<Platform> Platform::createReal(const QString &programFolder)
     // in the output folder), and those the list names anywhere else.
     PendingFile::removeLeftovers(programFolder);
     auto leftovers = std::make_shared<LeftoverList>(programFolder, QStringList{output});
-    leftovers->removeGone();
+    // A folder that could not be made has nothing to tidy (the start-up says why).
+    if (QFileInfo(programFolder).isDir())
+        leftovers->removeGone();
     LeftoverList::setCurrent(leftovers);
     auto printer = std::make_unique<QtPrinter>(output);
     printer->refreshStatus(); // known before the first print
     const QtPrinter *printerPtr = printer.get();
     auto platform = std::make_unique<Platform>(
-        programFolder, std::move(printer), std::make_unique<QtDialogs>(), std::make_unique<ExecModalRunner>(),
-        std::make_unique<DesktopShell>(),
+        programFolder, std::move(printer),
+        onTerminal ? std::unique_ptr<Dialogs>(std::make_unique<TerminalDialogs>()) : std::make_unique<QtDialogs>(),
+        std::make_unique<ExecModalRunner>(), std::make_unique<DesktopShell>(),
         std::make_unique<QtPaperForms>(programFolder, [p = printerPtr] { return p->status(); }),
         std::make_unique<SystemClock>());
     platform->leftovers_ = std::move(leftovers);

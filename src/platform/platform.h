@@ -21,7 +21,9 @@ public:
     virtual ~Platform();
 
     // The real platform: system printer (or PDF files), Qt dialogs, the system's browser.
-    static std::unique_ptr<Platform> createReal(const QString &programFolder);
+    // `onTerminal`: a run that opens no window, whose messages go to standard error
+    // (TerminalDialogs) instead of boxes no one could answer.
+    static std::unique_ptr<Platform> createReal(const QString &programFolder, bool onTerminal = false);
     // The folder of the executable when it holds vesksjk.mdb (a portable install),
     // else the user's data folder, where a rebuild cannot delete the data.
     static QString defaultProgramFolder();

@@ -1,8 +1,11 @@
 #include "platform/programfolder.h"
+#include "platform/fileerrortext.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace mq {
 
@@ -19,8 +22,9 @@ ProgramFolder ProgramFolder::locate()
 {
     ProgramFolder where = locate(QCoreApplication::applicationDirPath(),
                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!where.portable_)
-        QDir().mkpath(where.path_);
+    QString why;
+    if (!where.portable_ && !makeFolder(where.path_, &why))
+        where.problem_ = QStringLiteral("无法创建数据文件夹 %1（%2）。").arg(QDir::toNativeSeparators(where.path_), why);
     return where;
 }
 
@@ -37,6 +41,30 @@ ProgramFolder ProgramFolder::locate(const QString &exeFolder, const QString &dat
         where.copyFrom_ = exeFolder;
     }
     return where;
+}
+
+bool ProgramFolder::makeFolder(const QString &path, QString *why)
+{
+    const QString whole = QDir::cleanPath(QDir(path).absolutePath());
+    QString made;
+    for (const QString &part : whole.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        made += QLatin1Char('/') + part;
+        const QFileInfo there(made);
+        if (there.isDir())
+            continue;
+        if (there.exists()) {
+            *why = QStringLiteral("%1 是一个文件，不是文件夹").arg(QDir::toNativeSeparators(made));
+            return false;
+        }
+        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            *why = QStringLiteral("%1 不能建立：%2")
+                       .arg(QDir::toNativeSeparators(made),
+                            FileErrorText::writing(QFileDevice::WriteError, made, 0, error));
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringList ProgramFolder::carriedFiles(const QString &folder)

@@ -27,6 +27,14 @@ public:
     // The read-only portable folder whose files are to be copied into path()
     // before the program starts; empty when there is nothing to copy.
     const QString &copyFrom() const { return copyFrom_; }
+    // Why the data folder could not be made, with the system's reason, in the
+    // words told to the user; empty when it is there.
+    const QString &problem() const { return problem_; }
+
+    // Makes the folder `path` and the folders above it that are missing. False,
+    // with the reason in `why` (the folder that could not be made and why), when
+    // the system refused.
+    static bool makeFolder(const QString &path, QString *why);
 
     // The files of a program folder that move with it, database last (its
     // presence marks a finished copy): "vesksjk.mdb", "tolmsjk.mdb", the
@@ -36,6 +44,7 @@ public:
 private:
     QString path_;
     QString copyFrom_;
+    QString problem_;
     bool portable_ = false;
 };
 

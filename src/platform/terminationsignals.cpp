@@ -10,7 +10,7 @@ namespace mq {
 namespace {
 
 int wakeFds[2] = {-1, -1};
-bool signalled = false; // read and written on the GUI thread only
+int signalNumber = 0; // read and written on the GUI thread only
 
 extern "C" void onTerminationSignal(int sig)
 {
@@ -25,14 +25,17 @@ void endEventLoopsOnTerminationSignals()
     if (wakeFds[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0)
         return;
     auto *notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(wakeFds[1], &c, 1);
-        notifier->setEnabled(false);
-        signalled = true;
+        if (signalNumber == 0)
+            signalNumber = c;
         // exit() leaves every running event loop, modal ones included, without
         // asking the windows (no exit question when the session ends the program).
-        QCoreApplication::exit(128 + c);
+        // A loop started later (the main loop after a start-up box) is not left
+        // by it: the program asks terminationSignalled() before it starts one,
+        // and a later signal leaves it again.
+        QCoreApplication::exit(128 + signalNumber);
     });
     struct sigaction sa = {};
     sa.sa_handler = onTerminationSignal;
@@ -44,7 +47,12 @@ void endEventLoopsOnTerminationSignals()
 
 bool terminationSignalled()
 {
-    return signalled;
+    return signalNumber != 0;
+}
+
+int terminationExitCode()
+{
+    return signalNumber == 0 ? 0 : 128 + signalNumber;
 }
 
 void refuseWritesPastTheSizeLimit()

@@ -11,6 +11,9 @@ void endEventLoopsOnTerminationSignals();
 // Whether such a signal has come: the program is ending, and a run in progress
 // stops before its next item (its window's event loop no longer runs).
 bool terminationSignalled();
+// The exit code of a program ended by that signal, as the main loop returns it:
+// 128 + the first signal's number; 0 while none has come.
+int terminationExitCode();
 
 // From now on a write past the size the system lets a file have (ulimit -f)
 // fails with EFBIG, which the program reports as the reason of the failed write,
