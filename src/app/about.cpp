@@ -17,7 +17,7 @@ about::about(Platform &platform, QWidget *parent)
     const ControlSpec controls[] = {
         {Kind::Image, "Image1", {}, 360, 300, 720, 720},
         {Kind::Label, "lblTitle", QStringLiteral("穆桥快递打印软件"), 1440, 360, 4200, 300, nullptr, "宋体", 10.5, Bold},
-        ctl::label("lblVersion", QStringLiteral("版本 1.1.41(20151206)"), 1440, 780, 4200),
+        ctl::label("lblVersion", QStringLiteral("版本 ") + QStringLiteral(MQ_VERSION), 1440, 780, 4200),
         {Kind::Line, "Line1_0", {}, 240, 1260, 5430, 0},
         {Kind::Image, "Image2", {}, 480, 1500, 480, 480},
         ctl::label("Label2", QStringLiteral("网站："), 1440, 1620, 660),

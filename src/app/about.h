@@ -3,7 +3,8 @@
 
 namespace mq {
 
-// "关于穆桥快递打印": the program's name, version and web site. "确定" closes it;
+// "关于穆桥快递打印": the program's name, version (the project's, MQ_VERSION, as
+// --version and the package give it) and web site. "确定" closes it;
 // Enter and Esc press "确定" (the one window where Esc closes).
 class about : public FormWindow {
     Q_OBJECT

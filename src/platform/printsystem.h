@@ -21,17 +21,17 @@ struct PaperMargins {
 // What the print system says of the printer that jobs go to.
 struct PrinterStatus {
     bool answered = false; // the print system could be asked
-    QString name;          // the printer jobs go to; empty: none
-    QString reason;        // why there is none
-    QSizeF pageSizePt;     // its default paper in points; empty when it does not say
-    QMarginsF marginsPt;   // the border of that paper it cannot print on
-    QList<PaperForm> forms; // the paper sizes it offers
-    QString media;         // the print system's name of the default paper
+    QString name{};        // the printer jobs go to; empty: none
+    QString reason{};      // why there is none
+    QSizeF pageSizePt{};   // its default paper in points; empty when it does not say
+    QMarginsF marginsPt{}; // the border of that paper it cannot print on
+    QList<PaperForm> forms{}; // the paper sizes it offers
+    QString media{};       // the print system's name of the default paper
     bool accepting = true; // it takes new jobs
     bool stopped = false;  // it takes jobs but holds them until it is started again
-    QString message;       // what the printer says of its state ("缺纸"), may be empty
-    QList<PaperMargins> paperMargins; // each size's own margins, where the printer says
-    std::optional<QMarginsF> customMarginsPt; // the margins of a size of the job's own
+    QString message{};     // what the printer says of its state ("缺纸"), may be empty
+    QList<PaperMargins> paperMargins{}; // each size's own margins, where the printer says
+    std::optional<QMarginsF> customMarginsPt{}; // the margins of a size of the job's own
     // The margins of paper of `sizePt` (as fed): that size's own, else those of a
     // custom size where the paper is none of the printer's sizes, else those of the
     // default paper.

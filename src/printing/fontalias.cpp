@@ -24,9 +24,10 @@ constexpr Alias kAliases[] = {
     {"KaiTi", Face::Kai},          {"KaiTi_GB2312", Face::Kai},
 };
 
-// Installed faces that stand for each kind, best first. The last entry of each
-// list is used when nothing of the list is installed (or no font database is
-// available, as in a program without a GUI).
+// Installed faces that stand for each kind, best first. The first entry of the
+// Song and Hei lists is used when nothing of the list is installed (or no font
+// database is available, as in a program without a GUI); FangSong and Kai then
+// take the Song face.
 QStringList candidates(Face face)
 {
     switch (face) {
@@ -35,6 +36,8 @@ QStringList candidates(Face face)
     case Face::Hei:
         return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
     case Face::FangSong:
+        // FangSong is a Song face with thin strokes of even weight: UMing, a Ming
+        // (Song) face lighter than Noto Serif CJK, is the nearest of the free faces.
         return {QStringLiteral("FangSong"), QStringLiteral("AR PL UMing CN")};
     case Face::Kai:
         return {QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
@@ -44,11 +47,8 @@ QStringList candidates(Face face)
 
 bool fontDatabaseAvailable() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
 
-QString firstInstalled(const QStringList &names)
+QString firstInstalled(const QStringList &names, const QStringList &installed)
 {
-    if (!fontDatabaseAvailable())
-        return QString();
-    const QStringList installed = QFontDatabase::families();
     for (const QString &n : names)
         for (const QString &i : installed)
             if (i.compare(n, Qt::CaseInsensitive) == 0)
@@ -56,36 +56,41 @@ QString firstInstalled(const QStringList &names)
     return QString();
 }
 
-QString songFace()
+QString songFace(const QStringList &installed)
 {
     const QStringList names = candidates(Face::Song);
-    const QString f = firstInstalled(names);
+    const QString f = firstInstalled(names, installed);
     return f.isEmpty() ? names.first() : f;
 }
 
-QString faceFor(Face face)
+QString faceFor(Face face, const QStringList &installed)
 {
     if (face == Face::Song)
-        return songFace();
+        return songFace(installed);
     const QStringList names = candidates(face);
-    const QString f = firstInstalled(names);
+    const QString f = firstInstalled(names, installed);
     if (!f.isEmpty())
         return f;
     // The nearest installed face: a Hei face is a sans face, the others are brush faces closest to Song.
-    return face == Face::Hei ? names.first() : songFace();
+    return face == Face::Hei ? names.first() : songFace(installed);
 }
 
 QString resolveUncached(const QString &name)
 {
-    if (name.isEmpty())
-        return songFace();
-    for (const Alias &a : kAliases)
-        if (name.compare(QString::fromUtf8(a.name), Qt::CaseInsensitive) == 0)
-            return faceFor(a.face);
-    return name;
+    return chooseFontFamily(name, fontDatabaseAvailable() ? QFontDatabase::families() : QStringList());
 }
 
 } // namespace
+
+QString chooseFontFamily(const QString &name, const QStringList &installed)
+{
+    if (name.isEmpty())
+        return songFace(installed);
+    for (const Alias &a : kAliases)
+        if (name.compare(QString::fromUtf8(a.name), Qt::CaseInsensitive) == 0)
+            return faceFor(a.face, installed);
+    return name;
+}
 
 QString resolveFontFamily(const QString &name)
 {

@@ -45,21 +45,21 @@ struct EditorSide {
 // A window's per-field offsets: the keys of its layout file and the offset editor
 // that shows them on its settings page (rows, sides, buttons).
 struct LayoutSpec {
-    std::span<const LayoutKey> keys;
-    QStringList senderRows; // offset editor row names
-    QStringList recipientRows;
+    std::span<const LayoutKey> keys{};
+    QStringList senderRows{}; // offset editor row names
+    QStringList recipientRows{};
     bool recipientUpDown = false; // the recipient side has its own 上下 column
     EditorSide senderSide{QStringLiteral("发  件  人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
     EditorSide recipientSide{QStringLiteral("收   件    人"), QStringLiteral("左右"), QStringLiteral("上下"), QString()};
     // The head of the editor's Column::Content ("内容"), over the side that has one.
-    QString contentHead;
+    QString contentHead{};
     // The offset editor's rows, twips apart, and the top of its note (its buttons
     // stand 600 twips lower): a long editor moves them down.
     int editorRowStep = 360;
     int editorFootTop = 6000;
     // Editor boxes that an empty text turns into "0" on save (the others stay empty
     // and store 0).
-    std::span<const char *const> zeroWhenEmpty;
+    std::span<const char *const> zeroWhenEmpty{};
     const char *unlock = "Command12"; // "修改(&M)"
     const char *save = "Command13";   // "保存(&S)"
 };

@@ -418,7 +418,8 @@ private slots:
         QCOMPARE(box.text("lblTitle"), QString("穆桥快递打印软件"));
         QVERIFY(box.control("lblTitle")->font().bold());
         QCOMPARE(box.control("lblTitle")->font().pointSizeF(), 10.5);
-        QCOMPARE(box.text("lblVersion"), QString("版本 1.1.41(20151206)"));
+        // The project's version, as --version and the package give it.
+        QCOMPARE(box.text("lblVersion"), QString("版本 " MQ_PROJECT_VERSION));
         QCOMPARE(box.text("Label2"), QString("网站："));
         QVERIFY(box.control("Label5")->font().underline());
         QCOMPARE(box.control("Label5")->palette().color(QPalette::WindowText), QColor(Qt::blue));

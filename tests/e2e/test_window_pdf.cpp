@@ -40,7 +40,7 @@ struct PdfCase {
     std::function<void(Platform &p, std::unique_ptr<FormWindow> &w)> steps;
     QList<Word> words;
     Pick pick = Pick::First;
-    QSizeF pagePt;               // the page in points; empty: not checked
+    QSizeF pagePt{};             // the page in points; empty: not checked
     double pageTolerance = 0.5;  // points, less than
 };
 

@@ -122,7 +122,7 @@ private slots:
         if (form == "ttkd" || form == "htky2" || form == "dfkd")
             QCOMPARE(w->text("Text50"), QString("浙江杭州"));
         QCOMPARE(focusName(*w), QString("Text26"));
-        for (const QString &b : {"Text4", "Text3", "Text30", "Text23", "Text25", "Text2", "Text9", "Text10", "Text15",
+        for (const QString &b : QStringList{"Text4", "Text3", "Text30", "Text23", "Text25", "Text2", "Text9", "Text10", "Text15",
                                  "Text17", "Text32"})
             if (w->box(b) && shown(*w, b.toLatin1().constData()))
                 QVERIFY2(w->box(b)->isReadOnly() == locked.contains(b), qPrintable(b));

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as an office gets it: made by scripts/package.sh from the
-# program already built, installed, its files checked, the installed program
+# program already built (refused without a maintainer who can be reached),
+# passed by lintian without an error or a warning, installed, its files checked
+# (copyright, changelog, manual pages, AppStream metainfo, a hardened program),
+# the installed program
 # started as an ordinary user without a display on a fresh home folder, where it
 # creates its files and prints the test page to PDF; then removed, that user's
 # data left exactly as it was.
@@ -34,11 +37,27 @@ trap 'exit 143' TERM INT HUP
 # The ordinary user must reach the home folder (and the unpacked program) below.
 chmod 0755 "$work"
 
-for tool in desktop-file-validate dpkg-deb pdftotext; do
+for tool in desktop-file-validate dpkg-deb pdftotext lintian appstreamcli hardening-check dpkg-parsechangelog man; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
-"$src/scripts/package.sh" "$build" >"$work/package.log" 2>&1 || {
+# The package names the person who builds it; without one, or with an address
+# that reaches no one, scripts/package.sh makes nothing and says why.
+for given in "" "穆桥快递打印 <waybill-printer@localhost>" "builder@example.org"; do
+  set +e
+  env -u DEBEMAIL -u DEBFULLNAME MQ_PACKAGE_MAINTAINER="$given" "$src/scripts/package.sh" "$build" \
+    >"$work/refused.log" 2>&1
+  rc=$?
+  set -e
+  if [ "$rc" -ne 2 ] || ! grep -q maintainer "$work/refused.log"; then
+    cat "$work/refused.log"
+    fail "scripts/package.sh with the maintainer \"$given\" ended with $rc instead of refusing (2)"
+  fi
+done
+# Debian's tools' variables are taken when MQ_PACKAGE_MAINTAINER is not given.
+maintainer="Test Builder <builder@example.org>"
+env -u MQ_PACKAGE_MAINTAINER DEBFULLNAME="Test Builder" DEBEMAIL=builder@example.org \
+  "$src/scripts/package.sh" "$build" >"$work/package.log" 2>&1 || {
   cat "$work/package.log"
   fail "scripts/package.sh failed"
 }
@@ -56,11 +75,42 @@ for needed in libqt6widgets6 libqt6webenginewidgets6 libcups2 libqt6sql6-sqlite 
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 
+echo "--- dpkg-deb -c $(basename "$deb")"
+dpkg-deb -c "$deb"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+  fail "the package's maintainer is $(dpkg-deb -f "$deb" Maintainer), not $maintainer"
+# The brush and Song faces Debian has for 楷体 and 仿宋.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for wanted in fonts-arphic-ukai fonts-arphic-uming cups; do
+  grep -Eq "(^|, )$wanted( |,|$)" <<<"$recommends" || fail "the package does not recommend $wanted: $recommends"
+done
+
+# Debian's checks: no error, and no warning at all (a warning here is a fault
+# of the package: a bad section, a long description line, a missing manual
+# page, a binary built without hardening...).
+echo "--- lintian $(basename "$deb")"
+set +e
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+lintian_rc=$?
+set -e
+cat "$work/lintian.log"
+if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+  fail "lintian reports errors or warnings on $(basename "$deb")"
+fi
+[ "$lintian_rc" -eq 0 ] || fail "lintian ended with $lintian_rc"
+echo "--- end of lintian"
+
+metainfo=usr/share/metainfo/cn.muqiao.waybill_printer.metainfo.xml
 expected=(
   "usr/bin/$program"
   "usr/share/applications/$program.desktop"
   "usr/share/icons/hicolor/scalable/apps/$program.svg"
   "usr/share/doc/$name/README.md"
+  "usr/share/doc/$name/copyright"
+  "usr/share/doc/$name/changelog.Debian.gz"
+  "usr/share/man/man1/$program.1.gz"
+  "usr/share/man/zh_CN/man1/$program.1.gz"
+  "$metainfo"
 )
 sizes=(16 24 32 48 64 128 256)
 for s in "${sizes[@]}"; do
@@ -110,6 +160,72 @@ done
 grep -q '^Comment=' "$entry" || fail "$entry has no Comment"
 exe="$root/usr/bin/$program"
 [ -x "$exe" ] || fail "$exe cannot be run"
+
+# The program as built for the package: every hardening feature on.
+hardening-check "$exe" >"$work/hardening.log" 2>&1 || true
+cat "$work/hardening.log"
+for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
+  grep -Eq "^ $feature: yes" "$work/hardening.log" || fail "$exe is not hardened: $feature is not yes"
+done
+# Fortified functions show in the binary only where a call writes into a buffer
+# whose size the compiler knows and cannot prove the call safe; where there is
+# none (hardening-check: "only unprotected functions found"), every source of
+# the program must have been compiled with _FORTIFY_SOURCE.
+if ! grep -Eq "^ Fortify Source functions: yes" "$work/hardening.log"; then
+  grep -Eq "^ Fortify Source functions: no, only unprotected functions found" "$work/hardening.log" ||
+    fail "$exe is not hardened: no fortified functions"
+  python3 - "$build/compile_commands.json" "$src/src/" <<'PY' || fail "$exe is not hardened: not built with _FORTIFY_SOURCE"
+import json, re, sys
+commands, sources = sys.argv[1], sys.argv[2]
+program = [c for c in json.load(open(commands)) if c["file"].startswith(sources)]
+unfortified = [c["file"] for c in program if not re.search(r"(^| )-D_FORTIFY_SOURCE=[23]( |$)", c["command"])]
+if not program or unfortified:
+    print("compiled without _FORTIFY_SOURCE:", *(unfortified or ["(no sources found)"]), sep="\n  ")
+    sys.exit(1)
+PY
+fi
+
+# The copyright in Debian's machine-readable form: the project's owner, and that
+# no licence is granted.
+copyright="$root/usr/share/doc/$name/copyright"
+head -1 "$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "$copyright is not in the machine-readable format"
+for line in "Files: *" "Copyright: 2026 穆桥" "License: none" " No licence is granted yet."; do
+  grep -qxF "$line" "$copyright" || fail "$copyright lacks the line \"$line\""
+done
+
+# The changelog: this package's version, signed by the one who built it.
+version="$(dpkg-deb -f "$deb" Version)"
+zcat "$root/usr/share/doc/$name/changelog.Debian.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$name" ] || fail "the changelog is not $name's"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] || fail "the changelog is not for $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] ||
+  fail "the changelog is not signed by $maintainer"
+
+# The manual pages tell every option the program itself lists, and the files it keeps.
+options="$(QT_QPA_PLATFORM=offscreen "$exe" --help 2>&1 | grep -oE -- '--[a-z][a-z-]+' | sort -u)"
+grep -qx -- --print-test-page <<<"$options" || fail "$program --help does not list --print-test-page"
+for page in "usr/share/man/man1/$program.1.gz" "usr/share/man/zh_CN/man1/$program.1.gz"; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$root/$page" 2>/dev/null >"$work/page" ||
+    fail "man cannot show /$page"
+  for option in $options; do
+    grep -qF -- "$option" "$work/page" || fail "/$page does not tell $option"
+  done
+  for kept in "~/.local/share/waybill-printer" vesksjk.mdb tolmsjk.mdb settings.ini khb.xls 打印输出; do
+    grep -qF -- "$kept" "$work/page" || fail "/$page does not name $kept"
+  done
+done
+grep -q '穆桥快递打印' <(LC_ALL=C.UTF-8 man -E UTF-8 -l "$root/usr/share/man/zh_CN/man1/$program.1.gz" 2>/dev/null) ||
+  fail "the Chinese manual page does not name 穆桥快递打印"
+
+# Software centres list the program under its menu entry, in Chinese and English.
+appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli refuses /$metainfo"
+grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$root/$metainfo" ||
+  fail "/$metainfo does not name the menu entry $program.desktop"
+for text in '<name>Muqiao Waybill Printer</name>' '<name xml:lang="zh-CN">穆桥快递打印</name>' '<summary>' \
+  '<summary xml:lang="zh-CN">' '<p>' '<p xml:lang="zh-CN">'; do
+  grep -qF "$text" "$root/$metainfo" || fail "/$metainfo lacks $text"
+done
 beside() { find "$root/usr/bin" -mindepth 1 -maxdepth 1 | sort; }
 bin_before="$(beside)"
 

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(QFileInfo(path).fileName(), Database::fileName(file));
         QVERIFY(Database::isProgramDatabase(path));
 
-        for (const QString &t : {"bssz", "khb", "dytj", "njmc"}) {
+        for (const QString &t : QStringList{"bssz", "khb", "dytj", "njmc"}) {
             const QSqlRecord rec = db.record(t);
             QStringList cols;
             for (int i = 0; i < rec.count(); ++i)

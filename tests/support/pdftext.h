@@ -18,9 +18,9 @@ struct PdfPage {
 };
 
 struct PdfText {
-    QList<PdfPage> pages;
-    QList<PdfWord> words;
-    QString error;
+    QList<PdfPage> pages{};
+    QList<PdfWord> words{};
+    QString error{};
     const PdfWord *find(const QString &text) const;
 };
 

@@ -48,10 +48,10 @@ struct BoxName {
 
 // Changes to a preset of the shared controls (CarrierControls::with): a control
 // given here is named so, nullptr taking it away; one left out stays as the preset
-// names it.
+// names it. Here as in the specs every member has its default: a preset names only what it sets.
 struct ControlChanges {
-    std::optional<const char *> itemPicker, webEntry, print, exit, copyMobile;
-    std::optional<const char *> senderOn, senderOff, signatureOn, signatureOff;
+    std::optional<const char *> itemPicker{}, webEntry{}, print{}, exit{}, copyMobile{};
+    std::optional<const char *> senderOn{}, senderOff{}, signatureOn{}, signatureOff{};
 };
 
 // The controls both kinds of carrier window wire the same way (the shared click
@@ -111,21 +111,21 @@ inline constexpr const char *kUsualOverallY = "Text31";
 // its first member, `carrier`, and adds what only that kind has.
 struct CarrierSpec {
     const char *formName = nullptr; // "stkd"
-    QString caption;                // "申通快递"
-    CarrierRoles roles;             // the STO family's: stoFamilyRoles()
-    std::span<const FillEntry> fill; // records into boxes, in this order
-    SignatureSpec signature;         // signature nullptr: no signature switch
-    CarrierControls controls;
-    std::span<const TickHandler> ticks;
+    QString caption{};              // "申通快递"
+    CarrierRoles roles{};           // the STO family's: stoFamilyRoles()
+    std::span<const FillEntry> fill{}; // records into boxes, in this order
+    SignatureSpec signature{};       // signature nullptr: no signature switch
+    CarrierControls controls{};
+    std::span<const TickHandler> ticks{};
     // Where Enter moves the focus beyond the search box's step (LookupSpec::enterTarget);
     // a WaybillForm with none takes the STO family's.
-    std::span<const EnterStep> enterChain;
-    std::span<const PrintField> print;
+    std::span<const EnterStep> enterChain{};
+    std::span<const PrintField> print{};
     // The boxes of the overall offset, in twips, added to every X and every Y;
     // nullptr: none (most windows take kUsualOverallX, kUsualOverallY).
     const char *overallX = nullptr;
     const char *overallY = nullptr;
-    std::span<const BoxName> names;  // printed boxes the form's captions do not name
+    std::span<const BoxName> names{};  // printed boxes the form's captions do not name
 };
 
 // The STO family's signature and controls (the usual ones with web entry Command2),

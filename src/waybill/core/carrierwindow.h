@@ -46,9 +46,9 @@ struct CarrierRecords {
 // carrier says (its CarrierSpec: roles, fill, signature, shared controls) and the
 // sender switch as the kind keeps it.
 struct CarrierParts {
-    CarrierSpec carrier;
-    SenderBlockSpec senderBlock; // flag nullptr: no sender switch
-    QString senderSeparator;    // the sender phone line's separator when the switch is set
+    CarrierSpec carrier{};
+    SenderBlockSpec senderBlock{}; // flag nullptr: no sender switch
+    QString senderSeparator{};  // the sender phone line's separator when the switch is set
     // Year, month, day and hour switched with the signature: the clock's, without
     // leading zeros, while it is on; empty while it is off (nullptr: none).
     std::array<const char *, 4> signatureTime{};

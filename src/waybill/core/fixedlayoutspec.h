@@ -63,24 +63,24 @@ enum class DeriveLines {
 // its tables and what sets it apart. A window keeps its FixedLayoutSpec in a static.
 // (What every carrier says is its CarrierSpec.)
 struct FixedLayoutSpec {
-    CarrierSpec carrier;
+    CarrierSpec carrier{};
     int width = 12000;      // client area, twips
     int height = 8400;
     // The window's controls: labels, shown and hidden boxes, buttons, check boxes,
     // option buttons, the grid. Hidden boxes carry ctl::hiddenBox.
-    ControlTable controls;
+    ControlTable controls{};
 
     // The lookup: search box, buttons, messages, focus after a search, refresh mode,
     // caller tag. Its recipientPhone is not used (the roles' phone lines are).
-    LookupSpec lookup;
+    LookupSpec lookup{};
 
-    SenderBlockSpec senderBlock;     // flag nullptr: no sender switch
+    SenderBlockSpec senderBlock{};   // flag nullptr: no sender switch
     OriginOnApply originOnApply = OriginOnApply::Restore;
 
 
-    CapitalBoxes capitals;
-    std::span<const OptionGroup> optionGroups;
-    TickSteps activationTicks; // the default ticks, written at every activation but one after a setting
+    CapitalBoxes capitals{};
+    std::span<const OptionGroup> optionGroups{};
+    TickSteps activationTicks{}; // the default ticks, written at every activation but one after a setting
 
     DeriveLines deriveLines = DeriveLines::OnSelection;
     // Activation writes the sender row (LookupSpec::senderRow, read afresh) and the
@@ -88,19 +88,19 @@ struct FixedLayoutSpec {
     // last selection wrote.
     bool activationFillsSender = false;
 
-    InsuredGuard insured;
-    PagePolicy page; // a new page in the open job, by default
+    InsuredGuard insured{};
+    PagePolicy page{}; // a new page in the open job, by default
 
     // Window-specific extras, run after the shared steps: after a customer was made
     // the recipient (any path), and at the end of every activation.
-    std::function<void(FixedLayoutWaybillForm &, CustomerLookup::Reason)> afterRecipient;
-    std::function<void(FixedLayoutWaybillForm &)> afterActivation;
+    std::function<void(FixedLayoutWaybillForm &, CustomerLookup::Reason)> afterRecipient{};
+    std::function<void(FixedLayoutWaybillForm &)> afterActivation{};
 
     // The separator of every phone and fax line ("021--888"), and the one of the
     // recipient phone line when a grid row is chosen (empty: phoneSeparator).
     QString phoneSeparator = QStringLiteral("--");
     QString rowPhoneSeparator = {};
-    CodAmountBoxes codAmount;
+    CodAmountBoxes codAmount{};
     // Year, month and day, hour switched with the signature: the clock's, without
     // leading zeros, while it is on; empty while it is off (nullptr: none).
     std::array<const char *, 4> signatureTime{};
@@ -113,7 +113,7 @@ struct FixedLayoutSpec {
     // constant positions.
     const LayoutSpec *layout = nullptr;
     const char *settingsPage = nullptr;
-    std::span<const BoxMirror> mirrors; // boxes copied into others on every change
+    std::span<const BoxMirror> mirrors{}; // boxes copied into others on every change
 };
 
 } // namespace mq

@@ -67,15 +67,15 @@ inline constexpr const char *kWaybillSettingsPage = "SSTab1.1";
 // carrier says (CarrierSpec; the STO family's roles, signature and controls are
 // stoFamilyRoles(), kStoFamilySignature and kStoFamilyControls) and what this kind adds.
 struct WaybillSpec {
-    CarrierSpec carrier;
-    QString callerTag;       // the tag written into the pickers
-    QString title;           // "申通快递详情单"
+    CarrierSpec carrier{};
+    QString callerTag{};     // the tag written into the pickers
+    QString title{};         // "申通快递详情单"
     bool usesPrintAdjustment = true;
     bool showsMobiles = true;       // sender and recipient mobile on the form, SMS tick
     QString refreshPhoneSeparator = QStringLiteral("-"); // recipient phone line after "刷新(&R)"
-    std::span<const BoxCopy> senderBlock;
-    LayoutSpec layout; // the per-field offsets: keys, editor rows and sides
-    std::span<const char *const> extraHidden; // hidden boxes beyond the common ones
+    std::span<const BoxCopy> senderBlock{};
+    LayoutSpec layout{}; // the per-field offsets: keys, editor rows and sides
+    std::span<const char *const> extraHidden{}; // hidden boxes beyond the common ones
 
     // ---- how a window differs from the STO family (the defaults are theirs) ----
 
@@ -84,43 +84,43 @@ struct WaybillSpec {
     // keys and the extraHidden boxes are added in either case.
     ControlTable tab = {};
     bool recipientStepAtLoad = false; // the load splits the address and joins the phone ("-")
-    QString tabCaptions; // "EMS打印|EMS打印设置"; empty: caption + "打印|" + caption + "打印设置"
-    std::span<const char *const> readOnly; // boxes made read-only after the build
+    QString tabCaptions{}; // "EMS打印|EMS打印设置"; empty: caption + "打印|" + caption + "打印设置"
+    std::span<const char *const> readOnly{}; // boxes made read-only after the build
     const char *handEntryButton = nullptr; // "临时录入"
     // The lookup (search box, buttons, prompts, focus, refresh, activation, tag);
     // nullopt: the STO family's lookup with callerTag.
-    std::optional<LookupSpec> lookup;
+    std::optional<LookupSpec> lookup{};
     bool senderSwitch = true; // "打印本司信息" / "不打印本司信息" over senderBlock
-    PhoneSeparators phoneSeparators;
-    ActivationSteps activation;
-    std::span<const FontBlock> fontBlocks; // every printed member of a block prints at its size
+    PhoneSeparators phoneSeparators{};
+    ActivationSteps activation{};
+    std::span<const FontBlock> fontBlocks{}; // every printed member of a block prints at its size
     // "临时录入": these boxes are emptied and the second address line is shown; the
     // recipient so typed survives activations until a customer is chosen again.
-    std::span<const char *const> handEntryClears;
+    std::span<const char *const> handEntryClears{};
     // Splits an address over CarrierRoles::recipientAddress and recipientAddressLine2
     // after every fill that makes a customer the recipient.
-    AddressSplitter splitAddress;
-    std::span<const ClearButton> clearButtons; // buttons that empty boxes ("清除寄件人(&C)", ...)
+    AddressSplitter splitAddress{};
+    std::span<const ClearButton> clearButtons{}; // buttons that empty boxes ("清除寄件人(&C)", ...)
     bool splitAtLoad = false; // the load splits the address (roles.recipientAddressLine2), deriving nothing
 
     // A grid click splits the address by this one instead (nullptr: splitAddress).
-    AddressSplitter rowSplitAddress;
+    AddressSplitter rowSplitAddress{};
     // Without a sender switch: every fill that makes a customer the recipient also
     // joins the sender phone line again.
     bool senderPhoneOnFill = false;
     // A box that takes a text key's value at every activation (the account number
     // printed from the waybill tab).
-    KeyOnActivation keyOnActivation;
+    KeyOnActivation keyOnActivation{};
     // The layout file's name without ".ini" where it is not the form name ("sfsy").
     const char *layoutName = nullptr;
     // A box printed as an amount in the written form of a number (the insured
     // value), whatever form it was typed in; nullptr: none.
     const char *amountBox = nullptr;
     // A box for the number of copies, 1 to 200, with its arrows.
-    CopiesSpec copies;
+    CopiesSpec copies{};
     // The print button's own print in place of the print table on one page of the
     // open job (the batch copies); nullptr: that page.
-    std::function<void(WaybillForm &)> print;
+    std::function<void(WaybillForm &)> print{};
     // The first box of each font block shows its text at the block's size: at the
     // load and after each save of the offsets.
     bool showsBlockSizes = false;
