@@ -401,24 +401,27 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         RunProgress progress(this, windowTitle(), QStringLiteral("停止"));
         const int first = list.position();
         const int total = list.recordCount() - first;
+        // The run stops at the current customer, named by its company (empty: its row).
+        const auto stopHere = [&](const QString &company) {
+            tally.stopAt(company, list.position() + 1, list.recordCount() - list.position());
+        };
         while (list.hasCurrent()) {
             const int n = list.position() - first + 1;
             progress.updatePlace(n, total);
             if (progress.stopAsked()) {
-                tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
+                stopHere(text(QStringLiteral("Text3")));
                 break;
             }
             unread = list.currentRowFailure();
             if (!unread.isEmpty()) {
-                // Its company cannot be read: named by its row.
-                tally.stopAt(QString(), list.position() + 1, list.recordCount() - list.position());
+                stopHere(QString()); // its company cannot be read
                 list.takeReadFailure(); // told at the end of the run
                 break;
             }
             const EnvelopeOutcome outcome = mq::printEnvelope(printer, *this, layout, WhenEmpty::PassOver,
                                                               envelopeMovePlace(layout), &questions);
             if (outcome == EnvelopeOutcome::Stopped) {
-                tally.stopAt(text(QStringLiteral("Text3")), list.position() + 1, list.recordCount() - list.position());
+                stopHere(text(QStringLiteral("Text3")));
                 break;
             }
             if (outcome == EnvelopeOutcome::Printed)

@@ -1,3 +1,4 @@
+#include "app/adjustmentrow.h"
 #include "app/dyjsz.h"
 #include "platform/othercopynote.h"
 #include "records/database.h"
@@ -15,20 +16,8 @@ class TestDyjsz : public QObject {
 
     std::unique_ptr<TestPlatform> p;
 
-    void store(const QString &x, const QString &y)
-    {
-        View v(p->programFolder(), DbFile::Main, "dytj");
-        v.queryAll();
-        v.setField("djpzup", x);
-        v.setField("djpzleft", y);
-        QVERIFY(v.update());
-    }
-    QPair<QString, QString> stored()
-    {
-        View v(p->programFolder(), DbFile::Main, "dytj");
-        v.queryAll();
-        return {v.field("djpzup"), v.field("djpzleft")};
-    }
+    void store(const QString &x, const QString &y) { test::storeAdjustment(p->programFolder(), x, y); }
+    QPair<QString, QString> stored() { return test::storedAdjustment(p->programFolder()); }
 
 private slots:
     void init() { p = std::make_unique<TestPlatform>(); }

@@ -1,3 +1,4 @@
+#include "app/adjustmentrow.h"
 #include "app/dyjsz.h"
 #include "platform/othercopynote.h"
 #include "records/database.h"
@@ -121,20 +122,8 @@ class TestDyjszTwoCopies : public QObject {
     std::unique_ptr<TestPlatform> p;
     Copy a, b;
 
-    QPair<QString, QString> stored()
-    {
-        View v(p->programFolder(), DbFile::Main, "dytj");
-        v.queryAll();
-        return {v.field("djpzup"), v.field("djpzleft")};
-    }
-    void store(const QString &x, const QString &y)
-    {
-        View v(p->programFolder(), DbFile::Main, "dytj");
-        v.queryAll();
-        v.setField("djpzup", x);
-        v.setField("djpzleft", y);
-        QVERIFY(v.update());
-    }
+    QPair<QString, QString> stored() { return test::storedAdjustment(p->programFolder()); }
+    void store(const QString &x, const QString &y) { test::storeAdjustment(p->programFolder(), x, y); }
 
 private slots:
     void init()

@@ -6,6 +6,7 @@
 #include "e2e/printcases.h"
 #include "envelopes/envelopefixture.h"
 #include "labels/labelfixture.h"
+#include "support/runwindow.h"
 #include "support/windows/windowfixture.h"
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -65,14 +66,7 @@ QStringList textsOf(const QList<ShownMessage> &shown, qsizetype from)
 // The wait for the print server as the window shows it, if it shows now.
 QWidget *handOverWait()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != QLatin1String("RunProgress") || !w->isVisible())
-            continue;
-        const auto *button = w->findChild<QPushButton *>(QStringLiteral("Command1"));
-        if (button && button->text() == QStringLiteral("不再等待"))
-            return w;
-    }
-    return nullptr;
+    return shownRunWindow(QStringLiteral("不再等待"));
 }
 
 // The child process of the signal test: an envelope run whose hand-over waits for
@@ -277,18 +271,12 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted(10000));
-        const auto lineFromChild = [&] {
-            QDeadlineTimer by(30000);
-            while (!child.canReadLine() && !by.hasExpired())
-                child.waitForReadyRead(100);
-            return child.canReadLine();
-        };
-        QVERIFY(lineFromChild());
+        QVERIFY(lineFromChild(child));
         QCOMPARE(child.readLine().trimmed(), cupsd.queue().toUtf8());
         cupsd.freeze(true);
         const auto thawed = qScopeGuard([&] { cupsd.freeze(false); });
         child.write("go\n");
-        QVERIFY(lineFromChild());
+        QVERIFY(lineFromChild(child));
         QCOMPARE(child.readLine().trimmed(), QByteArray("waiting"));
         ::kill(pid_t(child.processId()), SIGTERM);
         QVERIFY(child.waitForFinished(15000));

@@ -4,6 +4,7 @@
 #include "platform/terminationsignals.h"
 #include "platform/testing/spoolplatform.h"
 #include "support/pdftext.h"
+#include "support/runwindow.h"
 #include "support/windows/windowfixture.h"
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -25,10 +26,7 @@ namespace {
 // The run's progress window, where it is shown.
 QDialog *shownProgress()
 {
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (t->objectName() == QLatin1String("RunProgress") && t->isVisible())
-            return qobject_cast<QDialog *>(t);
-    return nullptr;
+    return shownRunWindow(QStringLiteral("停止"));
 }
 
 // What the user saw of a run's progress window while it ran, watched every
@@ -222,9 +220,7 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted(10000));
-        QDeadlineTimer by(60000);
-        while (!child.canReadLine() && !by.hasExpired())
-            child.waitForReadyRead(50);
+        QVERIFY(lineFromChild(child, 60000));
         QCOMPARE(child.readLine().trimmed(), QByteArray("running"));
         ::kill(pid_t(child.processId()), SIGTERM);
         QVERIFY(child.waitForFinished(30000));
