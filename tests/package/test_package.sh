@@ -106,6 +106,7 @@ expected=(
   "usr/share/applications/$program.desktop"
   "usr/share/icons/hicolor/scalable/apps/$program.svg"
   "usr/share/doc/$name/README.md"
+  "usr/share/doc/$name/docs/behaviour.md"
   "usr/share/doc/$name/copyright"
   "usr/share/doc/$name/changelog.Debian.gz"
   "usr/share/man/man1/$program.1.gz"
