@@ -1,4 +1,5 @@
 #include "cupsprintsystem.h"
+#include "spoolfolder.h"
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
@@ -270,6 +271,15 @@ std::optional<QMarginsF> CupsPrintSystem::customMarginsOf(http_t *http, const QS
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     Description &d = descriptions_[printer];
+    if (d.file.isEmpty()) {
+        // In a spool folder of this run, which a killed program leaves to the next
+        // start's cleaning (not a name of libcups's own in the temporary folder).
+        if (!spool_)
+            spool_ = SpoolFolder::create();
+        if (!spool_->isValid())
+            return std::nullopt;
+        d.file = QFile::encodeName(spool_->filePath(QStringLiteral("%1.ppd").arg(++copies_)));
+    }
     char file[1024] = "";
     qstrncpy(file, d.file.constData(), sizeof file); // fetched again only when newer
     const QByteArray name = printer.toUtf8();

@@ -1,6 +1,8 @@
 #pragma once
 #include "printsystem.h"
 #include <QHash>
+#include <QTemporaryDir>
+#include <memory>
 #include <ctime>
 
 typedef struct _http_s http_t;
@@ -21,13 +23,15 @@ private:
     // A queue's description as last fetched: fetched again only when the server
     // has a newer one, since the status is asked before every page.
     struct Description {
-        QByteArray file; // a temporary copy, removed with this object
+        QByteArray file; // a temporary copy in spool_, removed with this object
         time_t modified = 0;
         std::optional<QMarginsF> customMarginsPt;
     };
     std::optional<QMarginsF> customMarginsOf(http_t *http, const QString &printer);
 
     QHash<QString, Description> descriptions_; // by queue; used on the print thread only
+    std::unique_ptr<QTemporaryDir> spool_;      // a spool folder (SpoolFolder) for the copies, made at the first
+    int copies_ = 0;                            // copies named so far ("1.ppd", ...)
 };
 
 } // namespace mq

@@ -2,6 +2,7 @@
 #include "regularfile.h"
 #include "fileerrortext.h"
 #include "pendingfile.h"
+#include "samefile.h"
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,11 +23,6 @@ namespace {
 std::atomic<int> waitMs = FileLock::kDefaultWaitMs;
 // Between two attempts: short next to any save, long enough not to keep a core busy.
 constexpr int kPollMs = 10;
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 // A disk that cannot lock at all (some network and FUSE disks).
 bool noLocksHere(int e)
@@ -95,6 +91,15 @@ int FileLock::tryOnce()
         const int e = errno;
         if (const QString kind = notRegularFile(lockPath_, FileLinks::Refuse); !kind.isEmpty())
             return notRegular(kind);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) == 0) {
+            // It is there and refuses this user: the lock file is named, not the file.
+            error_ = QStringLiteral("锁文件 %1 无法打开：%2")
+                         .arg(native, e == EACCES || e == EPERM
+                                          ? QStringLiteral("没有读取它的权限")
+                                          : FileErrorText::writing(QFileDevice::OpenError, lockPath_, 0, e));
+            return -1;
+        }
         error_ = FileErrorText::writing(QFileDevice::OpenError, lockPath_, 0, e);
         return -1;
     }

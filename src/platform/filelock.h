@@ -32,7 +32,8 @@ public:
     void unlock();
     bool isLocked() const { return fd_ >= 0; }
     bool busy() const { return busy_; }
-    // Why lock() failed, in Chinese: what stands in the lock file's place, or why it
+    // Why lock() failed, in Chinese: what stands in the lock file's place, that the
+    // lock file is there and cannot be opened (named as the lock file), or why it
     // could not be made, as a write in its folder would be refused.
     QString errorString() const { return error_; }
     QString lockPath() const { return lockPath_; }

@@ -2,6 +2,7 @@
 #include "regularfile.h"
 #include "filelock.h"
 #include "pendingfile.h"
+#include "samefile.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -48,17 +49,13 @@ bool isEntry(const QByteArray &line)
     return PendingFile::writerOf(text) != 0;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 enum class Fate { Removed, Kept, Dropped };
 
 // Removes the file of `entry` (isEntry()) when its program is gone and it is a
-// regular file: the name is looked up in its folder, opened once without following
-// a link, and what is removed is the file looked at. Kept: its program still writes
-// it, or it could not be removed now; Dropped: nothing of ours is there.
+// regular file of this user: the name is looked up in its folder, opened once
+// without following a link. Kept: its program still writes it, or it could not be
+// removed now; Dropped: nothing of ours is there (nothing, something else than a
+// regular file, or another user's file: something else has taken the name since).
 Fate clean(const QByteArray &entry)
 {
     const qsizetype slash = entry.lastIndexOf('/');
@@ -67,14 +64,16 @@ Fate clean(const QByteArray &entry)
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
         return Fate::Dropped;
-    // Dropped when nothing is there, or what is there is no regular file (something
-    // else has taken the name since: not ours).
     Fate fate = Fate::Dropped;
     struct stat seen {}, now {};
     if (::fstatat(dir, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!PendingFile::isLeftover(QString::fromUtf8(entry)))
+        if (!PendingFile::isLeftover(QString::fromUtf8(entry), seen))
             fate = Fate::Kept; // its program is still writing it
-        else if (S_ISREG(seen.st_mode))
+        else if (S_ISREG(seen.st_mode) && seen.st_uid == ::getuid())
+            // unlinkat() removes whatever bears the name when it runs. The second
+            // look narrows the time in which another file put under the name would
+            // go instead, from the whole check of its program to the moment between
+            // that look and the removal; it does not close it.
             fate = ::fstatat(dir, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(seen, now) &&
                            ::unlinkat(dir, name.constData(), 0) == 0
                        ? Fate::Removed

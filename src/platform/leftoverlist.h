@@ -16,9 +16,11 @@ namespace mq {
 // is a whole, clean absolute path (no NUL or other control character, no "." or
 // ".." part) to a file bearing the temporary name PendingFile gives; any other line
 // is let go. removeGone() removes a listed file only when its program is no longer
-// running and it is a regular file lying exactly at the listed path: the very bytes
-// checked are removed, in the folder opened once, the file the same (device and
-// inode) at the check and at the removal, and no link is followed to it.
+// running (ProcessGone) and it is a regular file of this user lying exactly at the
+// listed path: the very bytes checked are removed, in the folder opened once, no
+// link is followed to it, and the name is looked at once more just before the
+// removal (another file under it since is kept). Another user's file bearing the
+// name is not ours and is let go from the list, as anything else in its place.
 //
 // The list itself is read with a bound and never through a link: a link, a pipe or
 // anything else but a regular file in its place is told and replaced by the next

@@ -1,6 +1,7 @@
 #include "pendingfile.h"
 #include "fileerrortext.h"
 #include "leftoverlist.h"
+#include "processgone.h"
 #include "regularfile.h"
 #include <QDir>
 #include <QDirIterator>
@@ -46,12 +47,21 @@ QString resolvedTarget(const QString &path)
     return p;
 }
 
+std::atomic<PendingFile::SyncCall> syncCall = nullptr;
+
+// fsync(), or the call set in its place.
+int syncToDisk(int fd)
+{
+    const PendingFile::SyncCall call = syncCall.load();
+    return call ? call(fd) : ::fsync(fd);
+}
+
 // Puts the entries of the folder that holds `path` (a rename into it) on the disk.
 void syncFolderOf(const QString &path)
 {
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
     if (dir >= 0) {
-        ::fsync(dir);
+        syncToDisk(dir);
         ::close(dir);
     }
 }
@@ -230,7 +240,7 @@ bool PendingFile::commit()
     struct stat old {};
     if (ok && ::stat(QFile::encodeName(target_).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    if (ok && sync_ == Sync::ToDisk && ::fsync(fd) != 0) {
+    if (ok && sync_ == Sync::ToDisk && syncToDisk(fd) != 0) {
         fail(errno, device_->wanted() - device_->written());
         ok = false;
     }
@@ -298,7 +308,7 @@ bool PendingFile::writeWhole(const QString &path, const QByteArray &data, QStrin
 bool PendingFile::makeDurable(const QString &path, QString *why)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const bool ok = fd >= 0 && syncToDisk(fd) == 0;
     const int e = errno;
     if (!ok && why)
         *why = FileErrorText::writing(QFileDevice::WriteError, path, 0, e);
@@ -309,22 +319,22 @@ bool PendingFile::makeDurable(const QString &path, QString *why)
     return ok;
 }
 
+PendingFile::SyncCall PendingFile::setSyncCall(SyncCall call)
+{
+    return syncCall.exchange(call);
+}
+
 qint64 PendingFile::writerOf(const QString &path)
 {
     static const QRegularExpression name(QStringLiteral("^\\..+\\.(\\d+)-\\d+") +
                                          QRegularExpression::escape(kTempMark) + QLatin1Char('$'));
     const QRegularExpressionMatch m = name.match(QFileInfo(path).fileName());
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return m.hasMatch() ? ProcessGone::pidOf(m.capturedView(1)) : 0;
 }
 
-bool PendingFile::programGone(qint64 pid)
+bool PendingFile::isLeftover(const QString &path, const struct stat &seen)
 {
-    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-bool PendingFile::isLeftover(const QString &path)
-{
-    return programGone(writerOf(path));
+    return ProcessGone::goneSince(writerOf(path), seen.st_ctim);
 }
 
 int PendingFile::removeLeftovers(const QString &folder)
@@ -333,7 +343,9 @@ int PendingFile::removeLeftovers(const QString &folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        if (isLeftover(it.filePath()) && QFile::remove(it.filePath()))
+        struct stat st {};
+        if (::lstat(QFile::encodeName(it.filePath()).constData(), &st) == 0 && isLeftover(it.filePath(), st) &&
+            QFile::remove(it.filePath()))
             ++removed;
     }
     return removed;

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <sys/stat.h>
 
 namespace mq {
 
@@ -73,18 +74,21 @@ public:
     // to where the user keeps it) and its name in its folder on the disk. False
     // when the system refused (`why` says why).
     static bool makeDurable(const QString &path, QString *why = nullptr);
+    // The call that puts a file's or a folder's content on the disk, fsync() unless
+    // one is set here (tests count what reaches the disk); nullptr sets fsync()
+    // again. Returns the call set before.
+    using SyncCall = int (*)(int fd);
+    static SyncCall setSyncCall(SyncCall call);
     // Removes, in `folder`, the temporary files that a program no longer running
     // left behind. Returns how many.
     static int removeLeftovers(const QString &folder);
     // The process id in the name of a temporary file of this class at `path`; 0
-    // when the name is no such name.
+    // when the name is no such name (ProcessGone::pidOf()).
     static qint64 writerOf(const QString &path);
     // True when `path` bears the name of a temporary file of this class and the
-    // program that wrote it is no longer running.
-    static bool isLeftover(const QString &path);
-    // True when no program with the process id `pid` runs any more (one of another
-    // user, which cannot be asked, counts as running).
-    static bool programGone(qint64 pid);
+    // program that wrote it is no longer running (ProcessGone::goneSince()).
+    // `seen`: the file at `path` as just looked at (lstat), for its ctime.
+    static bool isLeftover(const QString &path, const struct stat &seen);
 
 private:
     class Device;

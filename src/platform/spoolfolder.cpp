@@ -1,5 +1,6 @@
 #include "spoolfolder.h"
-#include "pendingfile.h"
+#include "processgone.h"
+#include "samefile.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,17 @@ namespace {
 
 const char *const kPrefix = "mq-print-";
 
-// Removes the regular files in the folder `name` of the open folder `parent`,
-// then the folder itself. `seen` is what the folder was when it was chosen: the
-// folder opened must be that very one (not a link put in its place since).
+// Removes the regular files and the links (the links themselves) in the folder
+// `name` of the open folder `parent`, then the folder itself. `seen` is what the
+// folder was when it was chosen: the folder opened must be that very one (not a
+// link put in its place since).
 bool removeFolder(int parent, const char *name, const struct stat &seen)
 {
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+    if (::fstat(fd, &st) != 0 || !sameFile(st, seen)) {
         ::close(fd);
         return false;
     }
@@ -38,7 +40,7 @@ bool removeFolder(int parent, const char *name, const struct stat &seen)
     QList<QByteArray> files;
     while (const dirent *e = ::readdir(dir)) {
         struct stat f {};
-        if (::fstatat(fd, e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(f.st_mode))
+        if (::fstatat(fd, e->d_name, &f, AT_SYMLINK_NOFOLLOW) == 0 && (S_ISREG(f.st_mode) || S_ISLNK(f.st_mode)))
             files << QByteArray(e->d_name);
     }
     for (const QByteArray &file : std::as_const(files))
@@ -61,7 +63,7 @@ qint64 SpoolFolder::ownerOf(const QString &name)
     static const QRegularExpression spool(QLatin1Char('^') + QLatin1String(kPrefix) +
                                           QStringLiteral("([1-9]\\d{0,9})-[A-Za-z0-9]{6}$"));
     const QRegularExpressionMatch m = spool.match(name);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return m.hasMatch() ? ProcessGone::pidOf(m.capturedView(1)) : 0;
 }
 
 int SpoolFolder::removeGone(const QString &tempFolder)
@@ -70,17 +72,18 @@ int SpoolFolder::removeGone(const QString &tempFolder)
     if (!dir)
         return 0;
     const int temp = ::dirfd(dir);
-    QList<QByteArray> gone; // named first, removed after: readdir() need not see a folder that changes
+    QList<QByteArray> named; // named first, looked at and removed after: readdir() need not see a folder that changes
     while (const dirent *e = ::readdir(dir)) {
         if (std::strncmp(e->d_name, kPrefix, std::strlen(kPrefix)) == 0 && // most names are not looked at further
-            PendingFile::programGone(ownerOf(QFile::decodeName(e->d_name))))
-            gone << QByteArray(e->d_name);
+            ownerOf(QFile::decodeName(e->d_name)) != 0)
+            named << QByteArray(e->d_name);
     }
     int removed = 0;
-    for (const QByteArray &name : std::as_const(gone)) {
+    for (const QByteArray &name : std::as_const(named)) {
         struct stat st {};
         if (::fstatat(temp, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
-            st.st_uid == ::getuid() && removeFolder(temp, name.constData(), st))
+            st.st_uid == ::getuid() && ProcessGone::goneSince(ownerOf(QFile::decodeName(name)), st.st_ctim) &&
+            removeFolder(temp, name.constData(), st))
             ++removed;
     }
     ::closedir(dir);

@@ -11,10 +11,14 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/smallfile.h"
 
 using namespace mq;
 
 namespace {
+
+using mq::test::put;
+using mq::test::contents;
 
 // Set in the child process this test starts: the settings file it saves.
 const char *const kSavingCopy = "MQ_TEST_SAVING_COPY";
@@ -34,19 +38,6 @@ int saveAsSecondCopy(const QString &path)
         QThread::msleep(kHeldMs);
     };
     return f.save() ? 0 : 4;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace

@@ -2,16 +2,35 @@
 #include "platform/leftoverlist.h"
 #include "platform/pendingfile.h"
 #include "platform/platform.h"
+#include "app/ordinaryuser.h"
+#include "platform/processgone.h"
+#include "support/numberedprocess.h"
+#include <QThread>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/smallfile.h"
 
 using namespace mq;
 
 namespace {
+
+using mq::test::put;
+using mq::test::contents;
+
+// In a child process: the list named here is held by another copy of the program
+// that read it, then adds its line (MQ_TEST_HOLD_LINE) after a while.
+const char *const kHoldList = "MQ_TEST_HOLD_LIST";
+const char *const kHoldLine = "MQ_TEST_HOLD_LINE";
+constexpr int kHoldMs = 800;
+// A folder of another user's, handed to the run as user 65534.
+const char *const kOthersFolder = "MQ_TEST_OTHERS_FOLDER";
 
 // A process id no process can have: above the system's largest.
 qint64 deadPid()
@@ -27,19 +46,6 @@ QString tempName(const QString &target, qint64 pid)
     return QStringLiteral(".%1.%2-1.写入中").arg(target).arg(pid);
 }
 
-void put(const QString &path, const QByteArray &bytes = "x")
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList listed(const LeftoverList &list)
 {
     QStringList lines;
@@ -47,6 +53,26 @@ QStringList listed(const LeftoverList &list)
         if (!line.isEmpty())
             lines << QString::fromUtf8(line);
     return lines;
+}
+
+// The child of heldByAnotherProcess(): takes the lock of the list, reads it,
+// says so, and writes it with its line added a while later, as a change of
+// another copy of the program does.
+int holdTheList()
+{
+    const QString path = qEnvironmentVariable(kHoldList);
+    FileLock lock(path);
+    if (!lock.lock())
+        return 2;
+    QFile list(path);
+    QByteArray before;
+    if (list.open(QIODevice::ReadOnly))
+        before = list.readAll();
+    list.close();
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    ::usleep(kHoldMs * 1000);
+    return PendingFile::writeWhole(path, before + qgetenv(kHoldLine) + '\n') ? 0 : 3;
 }
 
 QStringList entries(const QString &folder)
@@ -283,8 +309,132 @@ private slots:
         QCOMPARE(contents(target), QByteArray("SQLite format 3"));
         QVERIFY(!QFile::exists(list->path()));
     }
+
+    // A note made while another process holds the list waits for it and is added
+    // to what that process wrote: neither change is lost.
+    void heldByAnotherProcess()
+    {
+        const QString other = QDir(elsewhere).filePath(tempName("另一个.mdb", ::getpid()));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kHoldList), list->path());
+        env.insert(QString::fromLatin1(kHoldLine), other);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(10000));
+        QCOMPARE(child.readLine(), QByteArray("held\n"));
+        PendingFile f(QDir(elsewhere).filePath("备份.mdb"));
+        QVERIFY(f.open());
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList noted = listed(*list);
+        QCOMPARE(noted.size(), 2);
+        QCOMPARE(noted.first(), other);
+        QVERIFY2(noted.last().contains(".备份.mdb."), qPrintable(noted.last()));
+    }
+
+    // A control character inside the name of a line makes the line no line: the
+    // name would end at a NUL for the system, and the file it names then (here
+    // ".profile") is no temporary file of this program's.
+    void controlCharacterInTheName_data()
+    {
+        QTest::addColumn<QByteArray>("character");
+        QTest::newRow("NUL") << QByteArray(1, '\0');
+        QTest::newRow("vertical tab") << QByteArray("\x0b");
+        QTest::newRow("DEL") << QByteArray("\x7f");
+    }
+    void controlCharacterInTheName()
+    {
+        QFETCH(QByteArray, character);
+        const QString profile = QDir(elsewhere).filePath(".profile");
+        put(profile, "PATH=$HOME/bin:$PATH\n");
+        const QByteArray line = QFile::encodeName(profile) + character + '.' + QByteArray::number(deadPid()) +
+                                "-1" + QStringLiteral(".写入中").toUtf8();
+        put(list->path(), line + '\n');
+        QCOMPARE(list->removeGone(), 0);
+        QCOMPARE(contents(profile), QByteArray("PATH=$HOME/bin:$PATH\n"));
+        QVERIFY(!QFile::exists(list->path())); // the line was let go
+    }
+
+    // Another user's file bearing the temporary name is not this program's: it is
+    // kept, and let go from the list. Root meets a file of user 65534; user 65534,
+    // in a folder any user may change, a file of root's.
+    void anotherUsersFileIsKept_data()
+    {
+        QTest::addColumn<bool>("asRoot");
+        QTest::newRow("root, a file of user 65534") << true;
+        QTest::newRow("user 65534, a file of root") << false;
+    }
+    void anotherUsersFileIsKept()
+    {
+        QFETCH(bool, asRoot);
+        const QString name = tempName("khb.xls", deadPid());
+        if (asRoot || ::geteuid() == 0) {
+            if (::geteuid() != 0)
+                QSKIP("only root has a file of another user made");
+            QTemporaryDir others(QDir::temp().filePath("others-XXXXXX"));
+            QVERIFY(others.isValid());
+            const QString file = QDir(others.path()).filePath(name);
+            put(file, "theirs");
+            QVERIFY(::chmod(QFile::encodeName(others.path()).constData(), 0777) == 0);
+            if (asRoot) {
+                QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+                put(list->path(), QFile::encodeName(file) + '\n');
+                QCOMPARE(list->removeGone(), 0);
+                QVERIFY(!QFile::exists(list->path()));
+            } else {
+                mq::test::handedToOrdinaryUser().insert(QString::fromLatin1(kOthersFolder), others.path());
+                QString output;
+                const bool passed = mq::test::runAsOrdinaryUser(&output);
+                mq::test::handedToOrdinaryUser().remove(QString::fromLatin1(kOthersFolder));
+                QVERIFY2(passed, qPrintable(output));
+            }
+            QCOMPARE(contents(file), QByteArray("theirs"));
+            return;
+        }
+        // As user 65534: the folder and file root made.
+        const QString folder = qEnvironmentVariable(kOthersFolder);
+        if (folder.isEmpty())
+            QSKIP("only root has a file of another user made");
+        const QString file = QDir(folder).filePath(name);
+        QVERIFY(QFileInfo(file).ownerId() != ::geteuid());
+        put(list->path(), QFile::encodeName(file) + '\n');
+        QCOMPARE(list->removeGone(), 0);
+        QCOMPARE(contents(file), QByteArray("theirs"));
+        QVERIFY(!QFile::exists(list->path()));
+    }
+
+    // The number of a gone program, given to another process since its file last
+    // changed: the process under it now started after that, so the file's program
+    // is gone and the file goes.
+    void aNumberGivenAgainCountsAsGone()
+    {
+        const qint64 number = test::endedProcessNumber();
+        QVERIFY(number > 0);
+        const QString file = QDir(elsewhere).filePath(tempName("vesksjk.mdb", number));
+        put(file);
+        put(list->path(), QFile::encodeName(file) + '\n');
+        QThread::msleep(ProcessGone::kMarginMs + 500);
+        QProcess child;
+        if (!test::startNumbered(child, number, QStringLiteral("sleep"), {QStringLiteral("30")}))
+            QSKIP("the number of the next process cannot be chosen here (root only)");
+        QVERIFY(!ProcessGone::gone(number));
+        const int removed = list->removeGone();
+        child.kill();
+        child.waitForFinished();
+        QCOMPARE(removed, 1);
+        QVERIFY(!QFile::exists(file));
+    }
 };
 
-QTEST_MAIN(TestLeftoverList)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kHoldList))
+        return holdTheList();
+    QApplication app(argc, argv);
+    TestLeftoverList t;
+    return QTest::qExec(&t, argc, argv);
+}
 
 #include "test_leftoverlist.moc"

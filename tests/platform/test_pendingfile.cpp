@@ -17,16 +17,13 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/smallfile.h"
 
 using namespace mq;
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using mq::test::contents;
 
 // Everything in a folder, hidden files included.
 QStringList entries(const QString &folder)

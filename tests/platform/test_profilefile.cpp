@@ -1,5 +1,6 @@
 #include "platform/profilefile.h"
 #include "support/smalldisk.h"
+#include "app/ordinaryuser.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -622,6 +623,38 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(path("real/stkd.ini")).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+
+    // A lock file that is there but that this user may not open is named as the
+    // lock in the refusal, not taken for the settings file being read-only; the
+    // settings file stays as it was. (Root opens every file: the test runs as an
+    // ordinary user.)
+    void unopenableLockIsNamed()
+    {
+        MQ_RUN_AS_ORDINARY_USER();
+        QTemporaryDir local;
+        QVERIFY(local.isValid());
+        const QString p = local.filePath("stkd.ini");
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[MyApp]\ntext58=1\n");
+        }
+        const QString lock = local.filePath(".stkd.ini.lock");
+        {
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0), 0);
+        ProfileFile f(p);
+        QVERIFY(f.load());
+        f.setValue("MyApp", "text58", "2");
+        QVERIFY(!f.save());
+        const QString said = f.errorString();
+        QVERIFY2(said.contains(QStringLiteral("锁文件 %1 无法打开").arg(QDir::toNativeSeparators(lock))), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("只读")), qPrintable(said));
+        QCOMPARE(ProfileFile::read(p, "MyApp", "text58"), std::optional<QString>("1"));
+        ::chmod(QFile::encodeName(lock).constData(), 0600);
     }
 };
 

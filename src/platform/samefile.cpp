@@ -1,0 +1,10 @@
+#include "samefile.h"
+
+namespace mq {
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace mq
