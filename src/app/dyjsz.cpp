@@ -108,6 +108,14 @@ void dyjsz::openForChange()
     closeWhenSaved_ = true;
 }
 
+void dyjsz::leaveOpenSetting()
+{
+    if (editor_->editing())
+        cancel();
+    if (closeWhenSaved_)
+        close();
+}
+
 void dyjsz::activate()
 {
     tellReadFailure(*this, view_);

@@ -31,6 +31,9 @@ public:
     // Opened from a print's question: editing begun; a successful "保存" closes
     // the window, back to the one that opened it.
     void openForChange() override;
+    // Escape: editing ends as "取消(&C)" ends it; opened from a print's question,
+    // the window then closes, back to the waybill.
+    void leaveOpenSetting() override;
 
 protected:
     // A table the file could not read to its end (a damaged page) is told here,

@@ -205,6 +205,15 @@ void fivetolm::setEditorsLocked(bool locked)
     layout().editor().setLocked(locked);
 }
 
+void fivetolm::leaveOpenSetting()
+{
+    if (editorsLocked_)
+        return;
+    readSettings();
+    setEditorsLocked(true);
+    detour_.back();
+}
+
 void fivetolm::unlockEnvelopeSettings()
 {
     setEditorsLocked(false);
@@ -333,10 +342,28 @@ bool fivetolm::hasCustomers()
     return false;
 }
 
+// The envelopes printed by the same rows as `kind` in the orientation in force:
+// every other kind, and every kind the other way round.
+QString fivetolm::envelopesSharingRows(EnvelopeKind kind) const
+{
+    // Each kind by its button's caption: "打印B6(3)" is B6.
+    QStringList others;
+    for (const EnvelopeButtons &b : envelopeButtons())
+        if (b.kind != kind)
+            others << (b.kind == EnvelopeKind::General
+                           ? QStringLiteral("通用信封")
+                           : QString(b.caption).remove(QStringLiteral("打印")).section(QLatin1Char('('), 0, 0));
+    // Code 1 is "横向打印" (see orientationCaption).
+    const QString otherWay =
+        number(QStringLiteral("Text72")) == 1 ? QStringLiteral("纵向打印") : QStringLiteral("横向打印");
+    return QStringLiteral("另外几种信封（%1）和%2的信封").arg(others.join(QStringLiteral("、")), otherWay);
+}
+
 // Where the user moves a whole envelope: every row of both parties on the settings
 // tab, each by the same amount (the print adjustment this window reads is the
 // second file's, which no window of the program sets). The post-code digits of the
-// kinds whose digits keep their places do not move with them.
+// kinds whose digits keep their places do not move with them. The rows are the
+// same for both orientations: a move moves the envelope printed the other way too.
 PageMovePlace fivetolm::envelopeMovePlace(const EnvelopeLayout &layout)
 {
     QStringList fixed;
@@ -347,6 +374,7 @@ PageMovePlace fivetolm::envelopeMovePlace(const EnvelopeLayout &layout)
                          .across = QStringLiteral("收件人和发件人各行的“左右”"),
                          .down = QStringLiteral("各行的“上下”"),
                          .eachOf = true,
+                         .sharedWith = envelopesSharingRows(layout.kind),
                          .fixedBoxes = fixed,
                          .open = [this] {
                              detour_.go(control(QStringLiteral("Command11")));

@@ -62,6 +62,10 @@ private:
     void focusButton(EnvelopeKind kind);
     // Where the print question sends the user to move a whole envelope of `layout`.
     PageMovePlace envelopeMovePlace(const EnvelopeLayout &layout);
+    QString envelopesSharingRows(EnvelopeKind kind) const;
+    // Escape: the settings open to change show what is stored again, locked, and
+    // where the print's question opened them, the envelope page comes back.
+    void leaveOpenSetting() override;
 
     std::deque<QByteArray> names_;
     bool editorsLocked_ = false;

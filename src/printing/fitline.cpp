@@ -10,13 +10,6 @@ namespace {
 // same line; below that the user decides (the run's check asks).
 constexpr int kNarrowestStretch = 80;
 
-// Whether `ink` lies inside `area` but for its right edge, which may run past.
-// Written so that a box that is no number lies outside.
-bool insideButRight(const QRectF &ink, const QRectF &area)
-{
-    return ink.left() >= area.left() && ink.top() >= area.top() && ink.bottom() <= area.bottom();
-}
-
 } // namespace
 
 void fitIntoPrintable(const Printer &printer, std::span<PlacedText> placed)
@@ -26,7 +19,7 @@ void fitIntoPrintable(const Printer &printer, std::span<PlacedText> placed)
         if (!hasInk(item.text) || !startsInside(item, area))
             continue;
         const QRectF ink = placedInk(printer, item);
-        if (!insideButRight(ink, area) || !(ink.right() > area.right()))
+        if (!runsPastTheRightOnly(ink, area))
             continue;
         // The widest that fits, tried from the widest down: a face may have
         // narrower cuts of its own that a stretch picks, so the width need not

@@ -27,6 +27,13 @@ QRectF inkOf(const Printer &printer, const PlacedText &t)
 
 } // namespace
 
+bool runsPastTheRightOnly(const QRectF &ink, const QRectF &area)
+{
+    // Written so that a box that is no number does not.
+    return ink.left() >= area.left() && ink.top() >= area.top() && ink.bottom() <= area.bottom() &&
+           ink.right() > area.right();
+}
+
 QRectF printableArea(const Printer &printer)
 {
     return QRectF(QPointF(0, 0), printer.printableSize());
@@ -62,7 +69,13 @@ std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedTe
 
 OffPageCause offPageCause(const Printer &printer, const PlacedText &item)
 {
+    const QRectF area = printableArea(printer);
     const QRectF ink = inkOf(printer, item);
+    // Started inside and running past the area's far edge only: the text is longer
+    // than the room it has there, border or none. Where not even its first
+    // character has room, the start is what is wrong.
+    if (startsInside(item, area) && runsPastTheRightOnly(ink, area) && charactersThatFit(printer, item) > 0)
+        return OffPageCause::TooLong;
     if (liesInside(ink, paperArea(printer)))
         return OffPageCause::Margin;
     // Positions start at the printable area's corner: on a printer with a border
@@ -74,7 +87,21 @@ OffPageCause offPageCause(const Printer &printer, const PlacedText &item)
         if (liesInside(ink, unshifted))
             return OffPageCause::Shifted;
     }
-    return startsInside(item, printableArea(printer)) ? OffPageCause::TooLong : OffPageCause::Position;
+    return OffPageCause::Position;
+}
+
+int charactersThatFit(const Printer &printer, const PlacedText &item)
+{
+    const QRectF area = printableArea(printer);
+    PlacedText head = item;
+    int fits = 0;
+    for (qsizetype n = 1; n <= item.text.size(); ++n) {
+        head.text = item.text.left(n);
+        if (!liesInside(inkOf(printer, head), area))
+            break;
+        fits = int(n);
+    }
+    return fits;
 }
 
 namespace {
@@ -127,21 +154,36 @@ OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText
                             std::span<const PlacedText> placed, const QStringList &fixedBoxes)
 {
     OffPageFindings f;
+    const auto isFixed = [&](const PlacedText &t) { return t.box && fixedBoxes.contains(QLatin1String(t.box)); };
     for (const PlacedText &t : off) {
         const OffPageCause cause = offPageCause(printer, t);
-        f.items.push_back({t, cause});
-        f.borderIsACause = f.borderIsACause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted;
+        f.items.push_back({t, cause, cause == OffPageCause::TooLong ? charactersThatFit(printer, t) : 0});
+        // A text too long that ends in the border would print whole without it.
+        const bool endsInTheBorder = cause == OffPageCause::TooLong && liesInside(inkOf(printer, t), paperArea(printer));
+        f.borderIsACause = f.borderIsACause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted ||
+                           endsInTheBorder;
         f.tooLong = f.tooLong || cause == OffPageCause::TooLong;
-    }
-    const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
-    const auto isFixed = [&](const PlacedText &t) { return t.box && fixedBoxes.contains(QLatin1String(t.box)); };
-    std::vector<PlacedText> movable;
-    for (const PlacedText &t : all)
-        if (!isFixed(t))
-            movable.push_back(t);
-    for (const PlacedText &t : off)
         if (isFixed(t))
             f.unmovable.push_back(t);
+        else if (cause != OffPageCause::TooLong)
+            f.served.push_back(t);
+    }
+    const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
+    // A text too long for its room counts by where it starts: its first character.
+    std::vector<PlacedText> movable;
+    for (const PlacedText &t : all) {
+        if (isFixed(t))
+            continue;
+        PlacedText kept = t;
+        const bool tooLong = hasInk(t.text) && !liesInside(inkOf(printer, t), printableArea(printer)) &&
+                             offPageCause(printer, t) == OffPageCause::TooLong;
+        if (tooLong) {
+            const qsizetype first = std::find_if(t.text.cbegin(), t.text.cend(), [](QChar c) { return !c.isSpace(); }) -
+                                    t.text.cbegin();
+            kept.text = t.text.left(first + 1);
+        }
+        movable.push_back(kept);
+    }
     f.move = leastPageMove(printer, movable);
     f.movableInk = inkOfAll(printer, movable);
     return f;

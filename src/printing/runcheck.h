@@ -33,6 +33,8 @@ QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed);
 bool liesInside(const QRectF &box, const QRectF &area);
 // Whether where `item` starts lies inside `area`.
 bool startsInside(const PlacedText &item, const QRectF &area);
+// Whether `ink` lies inside `area` but for its right edge, which runs past it.
+bool runsPastTheRightOnly(const QRectF &ink, const QRectF &area);
 
 // The items with ink that do not print whole inside the printer's printable area:
 // the ink of each item's text (one line in the font it prints in, as the printer
@@ -41,13 +43,19 @@ std::vector<PlacedText> offPage(const Printer &printer, std::span<const PlacedTe
 
 // Why an item does not print whole.
 enum class OffPageCause {
-    Margin,   // its ink lies on the paper, in the border the printer cannot print on
-    Shifted,  // it lies off the paper only because the printer's border shifts the page:
+    Margin,   // it starts in the border the printer cannot print on, its ink on the paper
+    Shifted,  // it starts off the paper only because the printer's border shifts the page:
               // positions start at the printable area's corner, not the paper's
-    TooLong,  // it starts inside the printable area, but its text runs off the paper
+    TooLong,  // it starts inside the printable area, but its text is longer than the room
+              // from there to the area's edge (which has room for one character at
+              // least), whatever the border
     Position, // where it starts lies off the paper: the offsets put it there
 };
 OffPageCause offPageCause(const Printer &printer, const PlacedText &item);
+
+// How many characters of `item`'s text, from its start, print inside the printable
+// area (as it prints, in its font and stretch).
+int charactersThatFit(const Printer &printer, const PlacedText &item);
 
 // A move of everything a window prints, in twips.
 struct PageMove {
@@ -65,17 +73,22 @@ std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const Pl
 // why, whether the printer's border is a cause, the items no move takes along
 // (those of `fixedBoxes`, which the window's settings do not move), and the least
 // move of the rest of `placed` (empty: the items off the page) with their ink.
+// A move is no cure for a text too long for the room from its start: such an
+// item only keeps its start inside the area when the move is worked out, and
+// the move is for the others (`served`); none served, no move is advised.
 struct OffPageFindings {
     struct Item {
         PlacedText item;
         OffPageCause cause;
+        int fits = 0; // TooLong: how many characters of it print
     };
     std::vector<Item> items;
-    bool borderIsACause = false; // an item's cause is Margin or Shifted
+    bool borderIsACause = false; // an item's cause is Margin or Shifted, or a text too long ends in the border
     bool tooLong = false;        // an item's cause is TooLong
     std::vector<PlacedText> unmovable;
-    std::optional<PageMove> move; // nullopt: no move brings the movable items inside
-    QRectF movableInk;            // the ink of the movable items together
+    std::vector<PlacedText> served; // the items off the page a move of the page is for
+    std::optional<PageMove> move;   // nullopt: no move brings the movable items inside
+    QRectF movableInk;              // the ink of the movable items together
 };
 OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText> &off,
                             std::span<const PlacedText> placed = {}, const QStringList &fixedBoxes = {});

@@ -23,9 +23,11 @@ QList<TableDef> build()
 
     // SenderRecord: the first row is the sender of the Chinese forms, the last
     // row the sender of the English forms.
+    // The sample values of both tables print whole in every window's boxes: a new
+    // user's first print asks nothing.
     t.append({QStringLiteral("bssz"),
               words("gsmc dzh dh dhqh hp hc chzh lxr sj yb1 yb2 yb3 yb4 yb5 yb6 bzh dzyj dhhqh"),
-              {row({"示例公司（请在【本司设置】中修改）", "示例地址", "12345678", "010", "北京市", "朝阳区", "暂无", "张三",
+              {row({"示例公司（请在本司设置修改）", "示例地址", "12345678", "010", "北京", "朝阳", "暂无", "张三",
                     "13800000000", "1", "0", "0", "0", "0", "0", "暂无", "sample@example.com", "中国"}),
                row({"Sample Company", "Sample Address, Chaoyang District", "12345678", "010", "Beijing", "Beijing",
                     "None", "Zhang San", "13800000000", "1", "0", "0", "0", "0", "0", "None", "sample@example.com",
@@ -34,7 +36,7 @@ QList<TableDef> build()
     // CustomerRecord; gsmczmjc holds the pinyin initials of gsmc.
     t.append({QStringLiteral("khb"),
               words("gsmc dhqh dh dzh sheng shi lxr chzh sj yb1 yb2 yb3 yb4 yb5 yb6 dzyj bzh dhhqh gsmczmjc"),
-              {row({"示例客户（可删除）", "021", "87654321", "示例客户地址", "上海市", "浦东新区", "李四", "暂无",
+              {row({"示例客户（可删除）", "021", "87654321", "示例客户地址", "上海", "浦东", "李四", "暂无",
                     "13900000000", "2", "0", "0", "0", "0", "0", "sample@example.com", "暂无", "中国",
                     "SLKH0KSC0"})}});
 

@@ -276,8 +276,14 @@ void FormWindow::showEvent(QShowEvent *e)
 
 void FormWindow::keyPressEvent(QKeyEvent *e)
 {
-    // Neither Enter (no default button) nor Esc (no cancel button) acts on the window.
-    if (isEnterKey(e) || e->key() == Qt::Key_Escape) {
+    // Neither Enter (no default button) nor Esc (no cancel button) acts on the
+    // window; Esc leaves a setting open to change.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        leaveOpenSetting();
+        return;
+    }
+    if (isEnterKey(e)) {
         e->accept();
         return;
     }

@@ -82,6 +82,10 @@ public:
     // Opened over another window to change what it shows (from a print's
     // question): its boxes open for typing, as its "修改" does. By default nothing.
     virtual void openForChange() {}
+    // Escape: a setting of the window open to change is left as its "取消" leaves
+    // it (the stored values shown again, the boxes locked), and where it was opened
+    // from a print's question, back there. By default Escape does nothing.
+    virtual void leaveOpenSetting() {}
 
     // How a message names a printed item to the user: its own name where it has
     // one (a font block's), else the caption of the label that stands just left of

@@ -51,6 +51,17 @@ QStringList shownBoxes(FormWindow &w, bool typable)
     return names;
 }
 
+// The box of the settings page in front to type into: the one with the focus,
+// else the first one open; null where none is open.
+QLineEdit *settingToType(FormWindow &w)
+{
+    auto *setting = qobject_cast<QLineEdit *>(w.focusWidget());
+    if (setting && frontPage(w)->isAncestorOf(setting))
+        return setting;
+    const QStringList open = shownBoxes(w, true);
+    return open.isEmpty() ? nullptr : w.box(open.first());
+}
+
 // The check boxes and option buttons the user can click on the page in front.
 QStringList shownToggles(FormWindow &w)
 {
@@ -182,6 +193,38 @@ bool offersTheSetting(const Choice &c)
     return c.text.contains(kAsked) && c.buttons.contains(OffPageQuestion::openButton());
 }
 
+// Every carrier window whose question, on a printer with a wide border, offers
+// to open the setting it names (worked out once).
+const QStringList &windowsOfferingTheSetting()
+{
+    static const QStringList forms = [] {
+        QStringList offering;
+        TestPlatform probe;
+        if (!seedWaybillRecords(probe))
+            return offering;
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(probe, form);
+            if (!dynamic_cast<CarrierWindow *>(win.get()))
+                continue;
+            ++windows;
+            typeEveryBox(*win);
+            probe.recorder().margins = kWideBorder;
+            probe.scripted().choices.clear();
+            click(*win, printButtonOf(*win)); // not printed: the question's default
+            const bool offered = std::any_of(probe.scripted().choices.cbegin(), probe.scripted().choices.cend(),
+                                             [](const ShownChoice &c) { return offersTheSetting(c.choice); });
+            win.reset();
+            if (offered)
+                offering << form;
+        }
+        PickerHost::discardKept();
+        Database::closeAll();
+        return windows > 35 ? offering : QStringList(); // else the windows were not found
+    }();
+    return forms;
+}
+
 } // namespace
 
 // A print's question that opens a setting over the waybill ("修改设置") leaves the
@@ -205,27 +248,9 @@ private slots:
     void aDetourToTheSettingKeepsTheWaybill_data()
     {
         QTest::addColumn<QString>("form");
-        TestPlatform probe;
-        QVERIFY(seedWaybillRecords(probe));
-        int windows = 0;
-        for (const QString &form : everyWindow().forms()) {
-            std::unique_ptr<FormWindow> win = openWindow(probe, form);
-            if (!dynamic_cast<CarrierWindow *>(win.get()))
-                continue;
-            ++windows;
-            typeEveryBox(*win);
-            probe.recorder().margins = kWideBorder;
-            probe.scripted().choices.clear();
-            click(*win, printButtonOf(*win)); // not printed: the question's default
-            const bool offered = std::any_of(probe.scripted().choices.cbegin(), probe.scripted().choices.cend(),
-                                             [](const ShownChoice &c) { return offersTheSetting(c.choice); });
-            win.reset();
-            if (offered)
-                QTest::newRow(qPrintable(form)) << form;
-        }
-        PickerHost::discardKept();
-        Database::closeAll();
-        QVERIFY2(windows > 35, "the windows were not found");
+        QVERIFY2(!windowsOfferingTheSetting().isEmpty(), "the windows were not found");
+        for (const QString &form : windowsOfferingTheSetting())
+            QTest::newRow(qPrintable(form)) << form;
     }
     void aDetourToTheSettingKeepsTheWaybill()
     {
@@ -269,12 +294,8 @@ private slots:
             // with the focus (else the first one open), saved.
             p->modalScript().actions.clear();
             QVERIFY(frontPage(*w) != waybill);
-            auto *setting = qobject_cast<QLineEdit *>(w->focusWidget());
-            if (!setting || !frontPage(*w)->isAncestorOf(setting)) {
-                const QStringList open = shownBoxes(*w, true);
-                QVERIFY(!open.isEmpty());
-                setting = w->box(open.first());
-            }
+            QLineEdit *setting = settingToType(*w);
+            QVERIFY(setting);
             setting->selectAll();
             setting->del();
             QTest::keyClicks(setting, askedValue(asked));
@@ -295,6 +316,90 @@ private slots:
         printAnyway(p->scripted());
         printOnce();
         QCOMPARE(textsPrinted(p->recorder()), typedWaybill);
+    }
+
+    // A setting opened from the print's question and left unsaved, by Escape or by
+    // closing the window, is left as "取消" leaves it, even while its boxes are
+    // open: nothing is stored, and Escape brings the waybill back (a setting
+    // window over it closes).
+    void leavingTheSettingIsCancel_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("escape"); // else the window is closed
+        QVERIFY2(!windowsOfferingTheSetting().isEmpty(), "the windows were not found");
+        for (const QString &form : windowsOfferingTheSetting()) {
+            QTest::newRow(qPrintable(form + QStringLiteral(" Escape"))) << form << true;
+            QTest::newRow(qPrintable(form + QStringLiteral(" close"))) << form << false;
+        }
+    }
+    void leavingTheSettingIsCancel()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, escape);
+        open(form);
+        QWidget *waybill = frontPage(*w);
+        typeEveryBox(*w);
+        p->recorder().margins = kWideBorder;
+        p->scripted().knownChoice = [](const Choice &c) -> std::optional<QString> {
+            if (!offersTheSetting(c))
+                return std::nullopt;
+            return OffPageQuestion::openButton();
+        };
+        // A setting window over the waybill: a value typed, then left.
+        QString openedOver, shownBefore, shownAfter;
+        bool closed = false;
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            openedOver = d->objectName();
+            auto &settings = static_cast<FormWindow &>(*d);
+            shownBefore = settings.text(QStringLiteral("Text4"));
+            QVERIFY(!settings.box(QStringLiteral("Text4"))->isReadOnly());
+            type(settings, QStringLiteral("Text4"), QStringLiteral("-77"));
+            if (escape) {
+                QTest::keyClick(settings.box(QStringLiteral("Text4")), Qt::Key_Escape);
+                shownAfter = settings.text(QStringLiteral("Text4"));
+            } else {
+                settings.close();
+            }
+            closed = !d->isVisible();
+        });
+        click(*w, printButtonOf(*w));
+        QVERIFY(p->recorder().texts().isEmpty());
+        if (!openedOver.isEmpty()) {
+            QCOMPARE(openedOver, QStringLiteral("dyjsz"));
+            QVERIFY(closed);
+            if (escape)
+                QCOMPARE(shownAfter, shownBefore);
+            settle();
+            QCOMPARE(frontPage(*w), waybill);
+            const std::unique_ptr<FormWindow> again = openWindow(*p, QStringLiteral("dyjsz"));
+            QCOMPARE(again->text(QStringLiteral("Text4")), shownBefore);
+            return;
+        }
+        // The window's own settings tab in front, its boxes open: one typed into.
+        p->modalScript().actions.clear();
+        QVERIFY(frontPage(*w) != waybill);
+        QLineEdit *setting = settingToType(*w);
+        QVERIFY(setting);
+        QVERIFY(!setting->isReadOnly());
+        const QString name = setting->objectName();
+        const QString stored = setting->text();
+        setting->selectAll();
+        setting->del();
+        QTest::keyClicks(setting, QStringLiteral("77"));
+        if (escape) {
+            QTest::keyClick(setting, Qt::Key_Escape);
+            QCOMPARE(frontPage(*w), waybill);
+            QCOMPARE(w->text(name), stored);
+            QVERIFY(w->box(name)->isReadOnly());
+            QVERIFY(w->isVisible());
+        } else {
+            w->close();
+            QVERIFY(!w->isVisible());
+        }
+        w.reset();
+        settle();
+        const std::unique_ptr<FormWindow> again = openWindow(*p, form);
+        QCOMPARE(again->text(name), stored);
     }
 
     // After a picker closed without a choice, the window lists the customers and

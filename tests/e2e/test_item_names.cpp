@@ -253,29 +253,36 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("margin"); // twips on the right the printer cannot print on
         QTest::addColumn<QString>("place");
+        QTest::addColumn<QStringList>("typed"); // "box=text" typed first: a short mobile or phone
+        // Each margin has a field start in the border: a text that starts inside and
+        // runs into it is too long for its room, which no move cures.
         const QString wide = QStringLiteral("请在主窗口的“普通打印设置”中按“修改”，把“打印内容左右移动”改为 -");
-        QTest::newRow("stkd") << "stkd" << 1000 << wide;
-        QTest::newRow("zjsdsyd") << "zjsdsyd" << 4000 << wide;
-        QTest::newRow("gznd") << "gznd" << 4000 << wide;
-        // The envelope: every row of its settings tab.
+        QTest::newRow("stkd") << "stkd" << 2000 << wide << QStringList{"Text24=139"};
+        QTest::newRow("zjsdsyd") << "zjsdsyd" << 4000 << wide << QStringList();
+        QTest::newRow("gznd") << "gznd" << 5200 << wide << QStringList();
+        // The general envelope: every row of its settings tab.
         QTest::newRow("fivetolm") << "fivetolm" << 3000
-                                  << "请在“标准信封打印设置”中按“修改”，把收件人和发件人各行的“左右”都减少 ";
+                                  << "请在“标准信封打印设置”中按“修改”，把收件人和发件人各行的“左右”都减少 " << QStringList();
         // The window's own overall offset: the row of its editor.
-        QTest::newRow("ttkd") << "ttkd" << 4000 << "请在“天天快递打印设置”中按“修改”，把“整体 左右”改为 -";
-        QTest::newRow("htky2") << "htky2" << 2500 << "中按“修改”，把“整体 左右”改为 -";
+        QTest::newRow("ttkd") << "ttkd" << 4000 << "请在“天天快递打印设置”中按“修改”，把“整体 左右”改为 -" << QStringList();
+        QTest::newRow("htky2") << "htky2" << 3200 << "中按“修改”，把“整体 左右”改为 -" << QStringList();
         QTest::newRow("tytolmgn")
-            << "tytolmgn" << 4000 << "请在“通用快递打印（国内）打印机设置”中按“修改”，把“整体调整 左右”改为 -";
-        QTest::newRow("tytolmgj") << "tytolmgj" << 5000 << "中按“修改”，把“整体调整 左右”改为 -";
+            << "tytolmgn" << 5200 << "请在“通用快递打印（国内）打印机设置”中按“修改”，把“整体调整 左右”改为 -"
+            << QStringList{"Text29=1", "Text31=1"};
+        QTest::newRow("tytolmgj") << "tytolmgj" << 5000 << "中按“修改”，把“整体调整 左右”改为 -" << QStringList();
     }
     void questionSaysWhereToMoveThePage()
     {
         QFETCH(QString, form);
         QFETCH(int, margin);
         QFETCH(QString, place);
+        QFETCH(QStringList, typed);
         open(form);
+        for (const QString &t : typed)
+            enter(*w, t.section(QLatin1Char('='), 0, 0), t.section(QLatin1Char('='), 1));
         p->recorder().margins = QMarginsF(0, 0, margin, 0);
         // Not printed: the default of the question.
-        click(*w, form == QLatin1String("fivetolm") ? QStringLiteral("Command1") : printButtonOf(*w)); // C5
+        click(*w, form == QLatin1String("fivetolm") ? QStringLiteral("Command19") : printButtonOf(*w)); // 通用信封
         const QString told = p->scripted().lastTold(QStringLiteral("仍要打印吗？"));
         QVERIFY2(told.contains(QStringLiteral("在打印机打印不到的纸边上")), qPrintable(told));
         QVERIFY2(told.contains(place), qPrintable(told));

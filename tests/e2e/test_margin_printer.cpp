@@ -9,8 +9,8 @@ using namespace mq::test;
 // 11-digit mobile and an ordinary address), printed once on a printer without a
 // border and on one that cannot print on 4.2 mm around the paper, as most office
 // laser printers. A line that only runs into the border is narrowed to fit: what
-// still asks is what cannot be fit so, and the question names the border as the
-// cause wherever it is.
+// still asks is what cannot be fit so, and the question names the cause: the
+// border where an item starts in it, else a text too long for its room.
 class TestMarginPrinter : public WindowTest {
     Q_OBJECT
 
@@ -19,11 +19,11 @@ private slots:
     {
         QTest::addColumn<double>("border"); // twips on every edge
         QTest::addColumn<QStringList>("asking");
-        // The envelope's sample sender ("示例公司（请在【本司设置】中填写）") is longer
-        // than its line on the envelope.
-        QTest::newRow("no border") << 0.0 << QStringList{"fivetolm"};
-        // 国通快递's origin and destination start 7 mm inside the right border of A4
-        // (its form is wider, on continuous paper); 中铁快运's last line lies within 6 mm
+        // Every sample value fits its box.
+        QTest::newRow("no border") << 0.0 << QStringList{};
+        // 国通快递's origin and destination start 7 mm before the printable area's right
+        // edge on A4, too little room for them (its form is wider, on continuous
+        // paper); 中铁快运's last line lies within 6 mm
         // of its paper's lower edge; the envelope's sender post code stands in the border.
         QTest::newRow("4.2 mm border") << 240.0 << QStringList{"cces", "fivetolm", "ztky"};
     }
@@ -53,7 +53,8 @@ private slots:
             }
             asked << form;
             if (border > 0)
-                QVERIFY2(question.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。")),
+                QVERIFY2(question.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。")) ||
+                             question.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 ")),
                          qPrintable(question));
             QVERIFY2(!question.contains(QStringLiteral("位置在纸张以外")), qPrintable(question));
             win->close();

@@ -1,4 +1,5 @@
 #include "app/dyjsz.h"
+#include "printing/textrules.h"
 #include "support/windows/carrierwindows.h"
 #include "support/windows/windowfixture.h"
 #include "waybill/core/printrunready.h"
@@ -52,11 +53,12 @@ private slots:
     void theProgramWideSettingOpensOverTheWaybill()
     {
         open("stkd");
-        enter(*w, "Text24", "13912345678");
+        enter(*w, "Text24", "139");
         const QHash<QString, PrintRecord> before = printByBox();
         QVERIFY(p->scripted().lastTold(kAsked).isEmpty());
 
-        p->recorder().margins = QMarginsF(0, 0, 1000, 0);
+        // The mobile starts in the border: a move of the page prints it whole.
+        p->recorder().margins = QMarginsF(0, 0, 2000, 0);
         p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
         bool editable = false;
         QString typed;
@@ -78,14 +80,14 @@ private slots:
         QCOMPARE(p->modalScript().opened, QStringList{QStringLiteral("dyjsz")});
         QVERIFY(editable);
         QVERIFY(typed.toInt() < 0);
-        QCOMPARE(w->text(QStringLiteral("Text24")), QStringLiteral("13912345678"));
+        QCOMPARE(w->text(QStringLiteral("Text24")), QStringLiteral("139"));
 
         settle();
         p->scripted().told.clear();
         const QHash<QString, PrintRecord> after = printByBox();
         QVERIFY2(p->scripted().lastTold(kAsked).isEmpty(), qPrintable(p->scripted().told.join('\n')));
         QVERIFY(after.contains(QStringLiteral("Text24")));
-        QCOMPARE(after[QStringLiteral("Text24")].text, QStringLiteral("13912345678"));
+        QCOMPARE(after[QStringLiteral("Text24")].text, QStringLiteral("139"));
         QVERIFY(qAbs(after[QStringLiteral("Text24")].x - (before[QStringLiteral("Text24")].x + typed.toInt() * 57)) <= 1);
         QCOMPARE(after[QStringLiteral("Text24")].y, before[QStringLiteral("Text24")].y);
     }
@@ -125,14 +127,19 @@ private slots:
 
     // The general-purpose waybill and the envelope open their own settings tab the
     // same way, and saving there, unchanged, brings the page that was in front back.
+    // The envelope's rows are those of every kind and both orientations: the move
+    // says so.
     void everyOwnTabComesBack_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("save");
         QTest::addColumn<double>("border"); // twips on the right the printer cannot print on
-        QTest::newRow("通用快递（国内）") << "tytolmgn" << "Command3" << "Command9" << 5000.0;
-        QTest::newRow("信封 C5") << "fivetolm" << "Command1" << "Command11" << 3000.0;
+        QTest::addColumn<QString>("alsoMoved"); // what the question says the move moves besides
+        QTest::newRow("通用快递（国内）") << "tytolmgn" << "Command3" << "Command9" << 5000.0 << QString();
+        // The general envelope's post-code digits move with the rows.
+        QTest::newRow("通用信封") << "fivetolm" << "Command19" << "Command11" << 3000.0
+                              << QStringLiteral("另外几种信封（B6、DL、ZL、C5）和纵向打印的信封也用这些设置：它们打印的内容也会向左移 ");
     }
     void everyOwnTabComesBack()
     {
@@ -140,13 +147,16 @@ private slots:
         QFETCH(QString, print);
         QFETCH(QString, save);
         QFETCH(double, border);
+        QFETCH(QString, alsoMoved);
         open(form);
         QWidget *front = currentPage(*w);
         QVERIFY(front);
         p->recorder().margins = QMarginsF(0, 0, border, 0);
         p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
         click(*w, print);
-        QVERIFY(!p->scripted().lastTold(kAsked).isEmpty());
+        const QString asked = p->scripted().lastTold(kAsked);
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked.contains(alsoMoved), qPrintable(asked));
         QVERIFY(p->recorder().texts().isEmpty());
         QVERIFY(currentPage(*w) != front);
         QVERIFY(currentPage(*w)->isAncestorOf(w->control(save)));
@@ -166,6 +176,73 @@ private slots:
         QVERIFY2(asked.contains(QStringLiteral("的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")),
                  qPrintable(asked));
         QVERIFY(p->recorder().texts().isEmpty());
+    }
+
+    // The envelope in portrait on a printer with a 4.2 mm border, with the sample
+    // sender: nothing a move could cure is off the page. The sample company is
+    // too long for its line from where it starts, and the cure is 【本司设置】;
+    // no row is to move, and the question offers no setting, only to print anyway
+    // or not.
+    void thePortraitEnvelopeIsAdvisedNoMove_data()
+    {
+        QTest::addColumn<QString>("orientation"); // the option clicked on the settings tab
+        QTest::newRow("纵向打印") << "Option4";
+        QTest::newRow("横向打印") << "Option3";
+    }
+    void thePortraitEnvelopeIsAdvisedNoMove()
+    {
+        QFETCH(QString, orientation);
+        open("fivetolm");
+        click(*w, QStringLiteral("Command10")); // 修改
+        press(orientation);
+        click(*w, QStringLiteral("Command11")); // 保存
+        // The sample company as an older sample sender read, longer than its line.
+        enter(*w, QStringLiteral("Text25"), QStringLiteral("示例公司（请在本司设置修改）一二三四五六七八九十"));
+        p->recorder().margins = QMarginsF(240, 240, 240, 240);
+        p->scripted().choices.clear();
+        click(*w, QStringLiteral("Command1")); // C5
+        QVERIFY(p->recorder().texts().isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &asked = p->scripted().choices.last().choice;
+        QVERIFY2(asked.text.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 ")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。")),
+                 qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("办法")) && !asked.text.contains(QStringLiteral("“左右”")),
+                 qPrintable(asked.text));
+        QCOMPARE(asked.buttons, OffPageQuestion::buttonsWithoutSetting());
+        QCOMPARE(asked.escapeButton, 1); // 不打印
+    }
+
+    // 申通快递 on a printer with a 4.2 mm border: a mobile that starts well inside the
+    // printable area and runs past it is too long for its room, whatever the
+    // border, told with how many digits fit; no move is advised, and the question
+    // offers only to print anyway or not.
+    void aNumberTooLongIsToldSo_data()
+    {
+        QTest::addColumn<QString>("mobile");
+        QTest::newRow("13 digits") << "1391234567890";
+        QTest::newRow("14 digits") << "13912345678901";
+    }
+    void aNumberTooLongIsToldSo()
+    {
+        QFETCH(QString, mobile);
+        open("stkd");
+        enter(*w, "Text24", mobile);
+        p->recorder().margins = QMarginsF(240, 240, 240, 240);
+        p->scripted().choices.clear();
+        QVERIFY(printOnce().isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &asked = p->scripted().choices.last().choice;
+        const QRegularExpression cause(QStringLiteral("收件人 手机“%1”：距左 [0-9.]+ 毫米，距上 [0-9.]+ 毫米，"
+                                                      "文字太长，从这里到可打印范围的边上只放得下 ([0-9]+) 个字\n")
+                                           .arg(QRegularExpression::escape(cutShort(mobile, 12))));
+        const QRegularExpressionMatch m = cause.match(asked.text);
+        QVERIFY2(m.hasMatch(), qPrintable(asked.text));
+        QVERIFY(m.captured(1).toInt() > 0 && m.captured(1).toInt() < mobile.size());
+        QVERIFY2(!asked.text.contains(QStringLiteral("整页随之错开")), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("办法")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("请把收件人 手机缩短到放得下的字数。")), qPrintable(asked.text));
+        QCOMPARE(asked.buttons, OffPageQuestion::buttonsWithoutSetting());
     }
 };
 

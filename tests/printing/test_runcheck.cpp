@@ -94,12 +94,18 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<int>("cause");
         using C = OffPageCause;
-        QTest::newRow("ink in the right border") << "AB" << 3300.0 << 0.0 << int(C::Margin);
+        QTest::newRow("starts in the right border") << "A" << 3530.0 << 0.0 << int(C::Margin);
         QTest::newRow("ink in the bottom border") << "AB" << 0.0 << 2400.0 << int(C::Margin);
         QTest::newRow("ink in the top border") << "AB" << 0.0 << -100.0 << int(C::Margin);
         // Positions start 240 twips in: on a printer without a border these would lie on the paper.
         QTest::newRow("pushed off the bottom by the border") << "AB" << 0.0 << 2600.0 << int(C::Shifted);
-        QTest::newRow("pushed off the right by the border") << "AB" << 3500.0 << 0.0 << int(C::Shifted);
+        QTest::newRow("pushed off the right by the border") << "AB" << 3540.0 << 0.0 << int(C::Shifted);
+        // A text that starts inside and runs past the area's edge is longer than
+        // its room there, whether it ends in the border or off the paper.
+        QTest::newRow("starts inside, runs into the border") << "AB" << 3300.0 << 0.0 << int(C::TooLong);
+        QTest::newRow("starts inside, runs off the paper past the border") << "ABC" << 3300.0 << 0.0 << int(C::TooLong);
+        // Not even its first character has room: where it starts is what is wrong.
+        QTest::newRow("no room for a character") << "AB" << 3500.0 << 0.0 << int(C::Shifted);
         QTest::newRow("starts inside, runs off the paper") << "ABCDEFGH" << 3000.0 << 0.0 << int(C::TooLong);
         QTest::newRow("starts off the paper") << "AB" << 5000.0 << 0.0 << int(C::Position);
         QTest::newRow("starts left of the paper") << "AB" << -300.0 << 0.0 << int(C::Position);
@@ -115,6 +121,53 @@ private slots:
         const PlacedText t = item(text, x, y);
         QCOMPARE(mq::offPage(page.printer, std::span(&t, 1)).size(), 1u);
         QCOMPARE(int(offPageCause(page.printer, t)), cause);
+    }
+
+    // How many characters of a text too long for its room print, on the page
+    // above (each character 200 twips wide at 10 points).
+    void charactersThatFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("fits");
+        QTest::newRow("520 twips of room") << "ABCDEFGH" << 3000.0 << 2;
+        QTest::newRow("220 twips of room") << "AB" << 3300.0 << 1;
+        QTest::newRow("less than one character") << "AB" << 3400.0 << 0;
+    }
+    void charactersThatFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(int, fits);
+        MarginPage page;
+        QCOMPARE(mq::charactersThatFit(page.printer, item(text, x, 0)), fits);
+    }
+
+    // A move of the page is no cure for a text too long for its room: the move is
+    // worked out for the other items off the page, keeping where the long text
+    // starts inside; with only long texts off, no item is served by a move.
+    void aMoveIsNotForATextTooLong_data()
+    {
+        QTest::addColumn<bool>("otherOff");
+        QTest::newRow("only the long text off") << false;
+        QTest::newRow("an item in the border too") << true;
+    }
+    void aMoveIsNotForATextTooLong()
+    {
+        QFETCH(bool, otherOff);
+        MarginPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"), 300, 500),
+                                                item(QStringLiteral("A"), otherOff ? 3530 : 1000, 1000)};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), otherOff ? 2u : 1u);
+        const OffPageFindings found = findOffPage(page.printer, off, placed);
+        QVERIFY(found.tooLong);
+        QCOMPARE(int(found.items.front().cause), int(OffPageCause::TooLong));
+        QCOMPARE(found.items.front().fits, 16); // 3220 twips of room
+        QCOMPARE(found.served.size(), otherOff ? 1u : 0u);
+        // The long text alone is wider than the area: the move is the other's.
+        QVERIFY(found.move.has_value());
+        QCOMPARE(found.move->dx, otherOff ? -228.0 : 0.0);
     }
 
     // The least move of the whole page in whole millimetres of 57 twips that brings

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(fileRowCount(folder(), file, "njmc"), 1);
 
         View senders(folder(), file, "bssz");
-        QCOMPARE(senders.field("gsmc"), QString("示例公司（请在【本司设置】中修改）"));
+        QCOMPARE(senders.field("gsmc"), QString("示例公司（请在本司设置修改）"));
         QCOMPARE(senders.field("lxr"), QString("张三"));
         QCOMPARE(senders.field("dhqh"), QString("010"));
         QStringList postCode;

@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(v.field("gsmc"), QString("Sample Company"));
         QVERIFY(v.refresh());
         QCOMPARE(v.position(), 0);
-        QCOMPARE(v.field("gsmc"), QString("示例公司（请在【本司设置】中修改）"));
+        QCOMPARE(v.field("gsmc"), QString("示例公司（请在本司设置修改）"));
         v.moveNext();
         QVERIFY(v.query("gsmc <> ?", {"nothing"}));
         QCOMPARE(v.position(), 0);

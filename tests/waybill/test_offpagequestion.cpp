@@ -1,6 +1,7 @@
 #include "printing/runcheck.h"
 #include "printing/runcheckpages.h"
 #include "waybill/core/offpagequestion.h"
+#include "printing/textrules.h"
 #include <QTest>
 
 using namespace mq;
@@ -19,9 +20,10 @@ private slots:
         };
         QCOMPARE(offPageMessage(page.printer, off),
                  QStringLiteral("下列内容超出纸张的可打印范围（宽 35.3 毫米、高 17.6 毫米），打印不出来或打印不全：\n"
-                                "寄件人“张三”：距左 28.1 毫米，距上 0 毫米，文字太长，超出了纸张\n"
+                                "寄件人“张三”：距左 28.1 毫米，距上 0 毫米，文字太长，从这里到可打印范围的边上只放得下 1 个字\n"
                                 "Text5“一二三四五六七八九十甲乙…”：距左 999999 以上 毫米，距上 -1 毫米，位置在纸张以外\n"
-                                "整页怎样移动都不能让这些内容都打印出来。请缩短太长的文字，或检查各项位置的数值。\n"
+                                "移动整页不能让太长的文字打印全：请把寄件人缩短到放得下的字数。"
+                                "整页怎样移动都不能让这些内容都打印出来。请检查各项位置的数值。\n"
                                 "仍要打印吗？"));
     }
 
@@ -104,7 +106,8 @@ private slots:
         QFETCH(int, otherWindows);
         QFETCH(QString, cure);
         MarginPage page;
-        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), 3300, 500, 10, QStringLiteral("手机")),
+        // "A" starts in the right border, "CD" in the top one.
+        const std::vector<PlacedText> placed = {item(QStringLiteral("A"), 3530, 500, 10, QStringLiteral("手机")),
                                                 item(QStringLiteral("CD"), 1000, -10, 10, QStringLiteral("姓名"))};
         const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
         QCOMPARE(off.size(), 2u);
@@ -118,7 +121,7 @@ private slots:
                                   .eachOf = eachOf,
                                   .otherWindows = otherWindows};
         const QString m = offPageMessage(page.printer, off, placed, where);
-        QVERIFY2(m.contains(QStringLiteral("手机“AB”：距左 57.9 毫米，距上 8.8 毫米，在打印机打印不到的纸边上\n"
+        QVERIFY2(m.contains(QStringLiteral("手机“A”：距左 61.9 毫米，距上 8.8 毫米，在打印机打印不到的纸边上\n"
                                            "姓名“CD”：距左 17.5 毫米，距上 -0.2 毫米，在打印机打印不到的纸边上\n"
                                            "原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")),
                  qPrintable(m));
@@ -131,26 +134,28 @@ private slots:
     void aMoveOverTheBorderMovesThePaperToo_data()
     {
         QTest::addColumn<double>("border"); // twips on every edge of a 4000 x 3000 page
-        QTest::addColumn<double>("x");      // where "AB" starts
+        QTest::addColumn<QString>("text");  // 200 twips a character
+        QTest::addColumn<double>("x");      // where it starts
         QTest::addColumn<QString>("cure");
-        // 20 twips past the right of 3520: 1 mm, within the border.
-        QTest::newRow("within the border") << 240.0 << 3140.0 << QStringLiteral("按“保存”后再打印。\n");
+        // Starting in the border, 210 twips past the right of 3520: 4 mm, within the border.
+        QTest::newRow("within the border") << 240.0 << "A" << 3530.0 << QStringLiteral("按“保存”后再打印。\n");
         // 580 twips past the right: 11 mm (627 twips) to the left, over the 240 border.
         QTest::newRow("over the border")
-            << 240.0 << 3700.0
+            << 240.0 << "AB" << 3700.0
             << QStringLiteral("这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 11 毫米放。\n");
-        // 100 twips past the right of 4000: 2 mm.
-        QTest::newRow("no border") << 0.0 << 3700.0
-                                   << QStringLiteral("这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 2 毫米放。\n");
+        // Starting off the paper, 410 twips past the right of 4000: 8 mm.
+        QTest::newRow("no border") << 0.0 << "AB" << 4010.0
+                                   << QStringLiteral("这样移动后各项会离开单子上的格子：请同时把纸在打印机里也向左移 8 毫米放。\n");
     }
     void aMoveOverTheBorderMovesThePaperToo()
     {
         QFETCH(double, border);
+        QFETCH(QString, text);
         QFETCH(double, x);
         QFETCH(QString, cure);
         MarginPage page;
         page.printer.margins = QMarginsF(border, border, border, border);
-        const std::vector<PlacedText> placed = {item(QStringLiteral("AB"), x, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> placed = {item(text, x, 500, 10, QStringLiteral("地址"))};
         const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
         QCOMPARE(off.size(), 1u);
         const PageMovePlace where{.where = QStringLiteral("“设置”"),
@@ -173,7 +178,7 @@ private slots:
         QFETCH(bool, movableOffToo);
         MarginPage page;
         std::vector<PlacedText> placed = {{"Text9", QStringLiteral("邮编第 1 位"), QStringLiteral("1"), {3700, 500}, 10, std::nullopt},
-                                          item(QStringLiteral("AB"), movableOffToo ? 3300 : 1000, 500, 10, QStringLiteral("地址"))};
+                                          item(QStringLiteral("A"), movableOffToo ? 3530 : 1000, 500, 10, QStringLiteral("地址"))};
         const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
         QCOMPARE(off.size(), movableOffToo ? 2u : 1u);
         const PageMovePlace where{.where = QStringLiteral("“设置”"),
@@ -188,12 +193,112 @@ private slots:
         QVERIFY2(!m.contains(QStringLiteral("向左移 1")), qPrintable(m)); // never a move for the digit
     }
 
+    // A text too long for the room from its start is told as such, with how many
+    // characters fit, and no move is advised for it: it is to be shortened, and the
+    // program's sample sender filled in in 【本司设置】. Only where a move serves
+    // another item off the page is one advised, and only then does a setting help.
+    void aTextTooLongIsShortenedNotMoved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("otherOff"); // an item in the border, which a move serves
+        QTest::addColumn<QString>("cure");
+        QTest::addColumn<bool>("moveHelps");
+        const QString sample = QStringLiteral("示例公司（请在本司设置修改）");
+        QTest::newRow("a long company")
+            << QStringLiteral("一二三四五六七八九十甲乙丙丁") << false
+            << QStringLiteral("移动整页不能让太长的文字打印全：请把单位名称缩短到放得下的字数。\n") << false;
+        QTest::newRow("the sample sender")
+            << sample << false
+            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。\n") << false;
+        QTest::newRow("the sample sender of a database made earlier")
+            << QStringLiteral("示例公司（请在【本司设置】中修改）") << false
+            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。\n") << false;
+        QTest::newRow("the sample sender and an item in the border")
+            << sample << true
+            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。"
+                              "办法：把整页向左移 4 毫米就能让其余各项都打印出来。请在“设置”中按“修改”，"
+                              "把“整体 左右”改为 -1（毫米），按“保存”后再打印。\n")
+            << true;
+    }
+    void aTextTooLongIsShortenedNotMoved()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, otherOff);
+        QFETCH(QString, cure);
+        QFETCH(bool, moveHelps);
+        MarginPage page;
+        std::vector<PlacedText> placed = {item(text, 1000, 500, 10, QStringLiteral("单位名称"))};
+        if (otherOff)
+            placed.push_back(item(QStringLiteral("A"), 3530, 1000, 10, QStringLiteral("手机")));
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        QCOMPARE(off.size(), otherOff ? 2u : 1u);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"),
+                                  .across = QStringLiteral("“整体 左右”"),
+                                  .down = QStringLiteral("“整体 上下”"),
+                                  .acrossNow = 171};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        // 2520 twips of room from 1000: 12 characters of 200.
+        QVERIFY2(m.contains(QStringLiteral("单位名称“%1”：距左 17.5 毫米，距上 8.8 毫米，文字太长，从这里到可打印范围的边上只放得下 12 个字\n")
+                                .arg(cutShort(text, 12))),
+                 qPrintable(m));
+        QVERIFY2(m.endsWith(cure), qPrintable(m));
+        QCOMPARE(offPageSettingHelps(page.printer, off, placed, where), moveHelps);
+    }
+
+    // A move of rows that other kinds of a window print by as well says so.
+    void aMoveSaysWhatElseItMoves()
+    {
+        MarginPage page;
+        const std::vector<PlacedText> placed = {item(QStringLiteral("A"), 3530, 500, 10, QStringLiteral("地址"))};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        const PageMovePlace where{.where = QStringLiteral("“信封设置”"),
+                                  .across = QStringLiteral("各行的“左右”"),
+                                  .down = QStringLiteral("各行的“上下”"),
+                                  .eachOf = true,
+                                  .sharedWith = QStringLiteral("另外几种信封（B6、DL）和横向打印的信封")};
+        const QString m = offPageAccount(page.printer, off, placed, where);
+        QVERIFY2(m.contains(QStringLiteral("另外几种信封（B6、DL）和横向打印的信封也用这些设置：它们打印的内容也会向左移 4 毫米，"
+                                           "打印它们时纸也要同样挪动。")),
+                 qPrintable(m));
+    }
+
+    // A box in a fixed place off the page: no setting helps.
+    void noSettingHelpsAFixedBox()
+    {
+        MarginPage page;
+        const std::vector<PlacedText> placed = {{"Text9", QStringLiteral("邮编第 1 位"), QStringLiteral("1"), {3700, 500}, 10, std::nullopt}};
+        const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
+        const PageMovePlace where{.where = QStringLiteral("“设置”"), .fixedBoxes = {QStringLiteral("Text9")}};
+        QVERIFY(!offPageSettingHelps(page.printer, off, placed, where));
+    }
+
+    // A text too long for its room that ends in the border would print whole on a
+    // printer without one: the border is named as a cause too. One that runs off
+    // the paper is not the border's doing.
+    void aTextEndingInTheBorderNamesTheBorder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("border");
+        QTest::newRow("ends in the border") << "AB" << true;        // 3300 .. 3700 of 3760
+        QTest::newRow("runs off the paper") << "ABCDEF" << false; // 3300 .. 4500
+    }
+    void aTextEndingInTheBorderNamesTheBorder()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, border);
+        MarginPage page;
+        const std::vector<PlacedText> off = {item(text, 3300, 0, 10, QStringLiteral("手机"))};
+        const QString m = offPageMessage(page.printer, off);
+        QVERIFY2(m.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 1 个字\n")), qPrintable(m));
+        QCOMPARE(m.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")), border);
+    }
+
     // Margins that differ are named edge by edge.
     void marginsEdgeByEdge()
     {
         MarginPage page;
         page.printer.margins = QMarginsF(240, 240, 240, 340);
-        const std::vector<PlacedText> off = {item(QStringLiteral("AB"), 3300, 0)};
+        const std::vector<PlacedText> off = {item(QStringLiteral("A"), 3530, 0)};
         const QString m = offPageMessage(page.printer, off);
         QVERIFY2(m.contains(QStringLiteral("原因：打印机“Test Printer”的纸边（左 4.2、上 4.2、右 4.2、下 6 毫米）打印不到。\n")),
                  qPrintable(m));

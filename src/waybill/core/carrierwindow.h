@@ -15,6 +15,7 @@
 #include "waybill/core/tickengine.h"
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
+#include "ui/pagedetour.h"
 #include <array>
 #include <QByteArray>
 #include <QHash>
@@ -149,6 +150,10 @@ public:
     // "普通打印设置" opened over this window, its boxes open to change; what it
     // saved then moves this window's print, the typed boxes kept.
     void openPrintAdjustment();
+    // Escape: the offset editor open to change shows what is stored again, locked,
+    // and where the print's question opened it, the page the question was asked on
+    // comes back.
+    void leaveOpenSetting() override;
 
 protected:
     View &senders() { return senders_; }
@@ -212,6 +217,9 @@ private:
     // The adjustment's fields into the boxes fill() copied them into, as the
     // window holds them (see usablePrintAdjustment); what it cannot use is noted.
     void holdAdjustment();
+    // `place` opened from a print's question: the page in front then is the one
+    // Escape comes back to.
+    PageMovePlace leavingFrom(PageMovePlace place);
 
     View senders_;
     std::unique_ptr<View> adjustment_;
@@ -231,6 +239,7 @@ private:
     TickEngine ticks_{*this};
     std::unique_ptr<CarrierLayout> layout_; // useLayout; names items by the ticks
     CarrierPrint print_{*this};
+    PageDetour settingDetour_; // the page a print's question left for the offset editor
 };
 
 } // namespace mq

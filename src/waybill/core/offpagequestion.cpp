@@ -2,8 +2,10 @@
 #include "printing/printer.h"
 #include "printing/textrules.h"
 #include "printing/twips.h"
+#include "records/tableset.h"
 #include <QPageSize>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace mq {
@@ -89,7 +91,7 @@ QString paperWords(const Printer &printer)
     return QStringLiteral("%1 %2 × %3 毫米，可打印范围宽 %4 毫米、高 %5 毫米").arg(name, pw, ph, w, h);
 }
 
-QString causeWords(OffPageCause cause)
+QString causeWords(OffPageCause cause, int fits)
 {
     switch (cause) {
     case OffPageCause::Margin:
@@ -97,7 +99,7 @@ QString causeWords(OffPageCause cause)
     case OffPageCause::Shifted:
         return QStringLiteral("打印机从纸边以内才开始打印，整页随之错开，这一项被挤出了纸张");
     case OffPageCause::TooLong:
-        return QStringLiteral("文字太长，超出了纸张");
+        return QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 %1 个字").arg(fits);
     case OffPageCause::Position:
         return QStringLiteral("位置在纸张以外");
     }
@@ -159,6 +161,8 @@ QString settingWords(const PageMove &move, const PageMovePlace &place)
                             "除非把它们的纸在打印机里也同样挪动。")
                  .arg(place.otherWindows)
                  .arg(moveWords(move));
+    if (!place.sharedWith.isEmpty())
+        s += QStringLiteral("%1也用这些设置：它们打印的内容也会%2，打印它们时纸也要同样挪动。").arg(place.sharedWith, moveWords(move));
     return s;
 }
 
@@ -187,6 +191,43 @@ QString itemList(const std::vector<PlacedText> &items)
     return names.join(QStringLiteral("、"));
 }
 
+// Whether `text` shows the sender a new database starts with (the sample company
+// or address of `bssz`), which the user replaces with the own company's.
+bool showsTheSampleSender(const QString &text)
+{
+    static const QStringList samples = [] {
+        // Databases made by earlier versions started with a longer sample company.
+        QStringList values = {QStringLiteral("示例公司（请在【本司设置】中修改）")};
+        const TableDef *senders = TableSet::find(QStringLiteral("bssz"));
+        if (!senders)
+            return values;
+        for (const QString &field : {QStringLiteral("gsmc"), QStringLiteral("dzh")}) {
+            const qsizetype column = senders->columns.indexOf(field);
+            for (const QStringList &row : senders->firstRows)
+                if (column >= 0 && column < row.size())
+                    values << row[column];
+        }
+        return values;
+    }();
+    return std::any_of(samples.cbegin(), samples.cend(), [&](const QString &v) { return text.contains(v); });
+}
+
+// The cure of the texts too long for their room: no move prints them whole. The
+// program's sample sender is filled in in 【本司设置】; any other is shortened.
+QString tooLongWords(const OffPageFindings &found)
+{
+    std::vector<PlacedText> samples, others;
+    for (const OffPageFindings::Item &i : found.items)
+        if (i.cause == OffPageCause::TooLong)
+            (showsTheSampleSender(i.item.text) ? samples : others).push_back(i.item);
+    QString s;
+    if (!samples.empty())
+        s += QStringLiteral("%1是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。").arg(itemList(samples));
+    if (!others.empty())
+        s += QStringLiteral("移动整页不能让太长的文字打印全：请把%1缩短到放得下的字数。").arg(itemList(others));
+    return s;
+}
+
 } // namespace
 
 QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
@@ -199,7 +240,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         const PlacedText &t = found.items[i].item;
         items += QStringLiteral("%1“%2”：距左 %3 毫米，距上 %4 毫米，%5\n")
                      .arg(t.name, cutShort(t.text, 12), millimetres(t.at.x), millimetres(t.at.y),
-                          causeWords(found.items[i].cause));
+                          causeWords(found.items[i].cause, found.items[i].fits));
     }
     if (off.size() > kNamedAtMost)
         items += QStringLiteral("……共 %1 项\n").arg(off.size());
@@ -208,16 +249,18 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
     QString text = QStringLiteral("下列内容超出纸张的可打印范围（%1），打印不出来或打印不全：\n%2").arg(paperWords(printer), items);
     if (found.borderIsACause)
         text += QStringLiteral("原因：") + marginSentence(printer) + QLatin1Char('\n');
-    // Items the window's settings do not move are told apart; the move is the
-    // rest's.
-    if (!found.unmovable.empty()) {
+    // Items the window's settings do not move are told apart, and so are texts
+    // too long for their room; the move is the rest's.
+    if (!found.unmovable.empty())
         text += QStringLiteral("%1的位置是固定的，不随任何设置移动：没有哪个设置能让它打印在这台打印机的纸上。")
                     .arg(itemList(found.unmovable));
-        if (found.unmovable.size() == off.size())
-            return text + QLatin1Char('\n');
-    }
+    text += tooLongWords(found);
+    if (found.served.empty())
+        return text + QLatin1Char('\n');
     if (const std::optional<PageMove> &move = found.move) {
-        text += QStringLiteral("办法：把整页%1就能都打印出来。").arg(moveWords(*move));
+        text += (found.tooLong ? QStringLiteral("办法：把整页%1就能让其余各项都打印出来。")
+                               : QStringLiteral("办法：把整页%1就能都打印出来。"))
+                    .arg(moveWords(*move));
         text += place ? settingWords(*move, *place) : QStringLiteral("这个窗口没有移动整页的设置。");
         text += paperMoveWords(printer, *move);
     } else {
@@ -232,8 +275,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
         // The numbers to check are where this window keeps its places.
         const QString numbers = place && !place->where.isEmpty() ? QStringLiteral("%1中的数值").arg(place->where)
                                                                  : QStringLiteral("各项位置的数值");
-        text += found.tooLong ? QStringLiteral("。请缩短太长的文字，或检查%1。").arg(numbers)
-                        : QStringLiteral("。请检查%1。").arg(numbers);
+        text += QStringLiteral("。请检查%1。").arg(numbers);
     }
     return text + QLatin1Char('\n');
 }
@@ -242,6 +284,31 @@ QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &of
                        const std::optional<PageMovePlace> &place)
 {
     return offPageAccount(printer, off, placed, place) + QStringLiteral("仍要打印吗？");
+}
+
+bool offPageSettingHelps(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
+                      const PageMovePlace &place)
+{
+    const OffPageFindings found = findOffPage(printer, off, placed, place.fixedBoxes);
+    return !found.served.empty();
+}
+
+const QString &OffPageQuestion::openButton()
+{
+    static const QString caption = QStringLiteral("修改设置");
+    return caption;
+}
+
+const QStringList &OffPageQuestion::buttons()
+{
+    static const QStringList captions = {QStringLiteral("仍然打印"), openButton(), QStringLiteral("不打印")};
+    return captions;
+}
+
+const QStringList &OffPageQuestion::buttonsWithoutSetting()
+{
+    static const QStringList captions = {QStringLiteral("仍然打印"), QStringLiteral("不打印")};
+    return captions;
 }
 
 } // namespace mq

@@ -25,6 +25,9 @@ struct PageMovePlace {
     // A setting of the whole program: how many other windows it moves as well
     // (their forms then sit that far off their boxes too); 0: it moves this window only.
     int otherWindows = 0;
+    // What else prints by these settings though the window does not print it now
+    // ("横向打印的信封"): told with a move, which moves it too. Empty: nothing.
+    QString sharedWith = {};
     // Boxes whose items these settings do not move (the digits of a post code in
     // fixed places): a move is worked out without them, and one of them off the
     // page is told that no setting brings it on.
@@ -37,15 +40,32 @@ struct PageMovePlace {
 // The question of a run with items off the page (findOffPage, told): each item
 // named as the user knows it (PlacedText::name; nothing where it has none), with
 // its text, where it starts (in the offsets' millimetres of 57 twips) and why it
-// does not print whole; the printable area's size (in true millimetres, a usual
-// paper by its name); the printer's margins where they are the cause; then the
-// cure: the least move of the whole page that brings every item of `placed`
-// inside (placed empty: the items off the page) and where to set it (`place`;
-// none: in the offsets of each item), with what else it moves, or that no move can.
-// offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
+// does not print whole (a text too long for its room: how many characters fit);
+// the printable area's size (in true millimetres, a usual paper by its name); the
+// printer's margins where they are the cause; then the cure: a text too long is
+// to be shortened (the program's sample sender filled in in 【本司设置】), and for
+// the other items the least move of the whole page that brings every item of
+// `placed` inside (placed empty: the items off the page) and where to set it
+// (`place`; none: in the offsets of each item), with what else it moves, or that
+// no move can. offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
 QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off,
                        std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
 QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off,
                        std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
+
+// Whether the cure the question gives is a change of a setting at `place`: a move of
+// the page, or its numbers checked, for an item off the page that is not too long
+// for its room nor in a fixed place. Only then does the question offer to open it.
+bool offPageSettingHelps(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
+                      const PageMovePlace &place);
+
+// The buttons of a single print's question.
+struct OffPageQuestion {
+    static const QString &openButton(); // "修改设置"
+    // "仍然打印", "修改设置", "不打印": where the setting the advice names can be opened.
+    static const QStringList &buttons();
+    // "仍然打印", "不打印": where no setting helps (a text too long, a box in a fixed place).
+    static const QStringList &buttonsWithoutSetting();
+};
 
 } // namespace mq

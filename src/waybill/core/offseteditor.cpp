@@ -188,6 +188,7 @@ void OffsetEditor::showHeld(std::span<const std::optional<double>> twips)
 
 void OffsetEditor::setLocked(bool locked)
 {
+    locked_ = locked;
     for (const LayoutKey &k : spec_.keys) {
         if (!k.editor)
             continue;

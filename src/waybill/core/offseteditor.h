@@ -33,6 +33,7 @@ public:
     // and texts as they stand.
     void show();
     void setLocked(bool locked);
+    bool locked() const { return locked_; }
     // The longest text a text key may hold, in characters: the settings file gives
     // back no more.
     static constexpr int kLongestText = 255;
@@ -106,6 +107,7 @@ private:
     std::function<QString(const LayoutKey &)> ownName_;
     std::function<QString(const LayoutKey &)> movedItemName_;
     std::span<const FontBlock> blocks_;
+    bool locked_ = false; // as built, until setLocked()
 };
 
 } // namespace mq

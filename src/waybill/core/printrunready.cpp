@@ -33,6 +33,12 @@ bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedT
     if (!place || !place->open)
         return window.message({offPageMessage(printer, off, placed, place), QStringLiteral("打印"),
                                MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
+    if (!offPageSettingHelps(printer, off, placed, *place)) {
+        // No setting the window could open lets these items print: no way there.
+        enum { PrintAnyway, DontPrintHere };
+        return window.choose({offPageMessage(printer, off, placed, place), QStringLiteral("打印"), MsgIcon::Exclamation,
+                              OffPageQuestion::buttonsWithoutSetting(), DontPrintHere, DontPrintHere}) == PrintAnyway;
+    }
     // The setting the advice names opens over this window; what is typed stays.
     enum { Print, OpenSetting, DontPrint };
     const QString text = offPageAccount(printer, off, placed, place) +
@@ -43,18 +49,6 @@ bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedT
     if (chosen == OpenSetting)
         place->open();
     return chosen == Print;
-}
-
-const QString &OffPageQuestion::openButton()
-{
-    static const QString caption = QStringLiteral("修改设置");
-    return caption;
-}
-
-const QStringList &OffPageQuestion::buttons()
-{
-    static const QStringList captions = {QStringLiteral("仍然打印"), openButton(), QStringLiteral("不打印")};
-    return captions;
 }
 
 const QStringList &RunQuestions::buttons()

@@ -14,18 +14,13 @@ class FormWindow;
 //   are narrowed to end inside it (fitIntoPrintable), in `placed`;
 // - items still off the page: names them, says why and how to move the whole page
 //   at `place` (see offPageMessage), and asks "仍要打印吗？" (default: not to print);
-//   where the window can open that setting (PageMovePlace::open), the question
-//   offers it too, and choosing it opens the setting over the window. Answers
-//   whether the user chose to print anyway.
+//   where the cure is a change of a setting the window can open
+//   (PageMovePlace::open, offPageSettingHelps), the question offers it too, and
+//   choosing it opens the setting over the window; where no setting helps, it
+//   offers only to print anyway or not. Answers whether the user chose to print anyway.
 // Otherwise true, without a word.
 bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedText> placed,
                    const QString &nothing = kNothingToPrint, const std::optional<PageMovePlace> &place = {});
-
-// The buttons of a single print's question where the setting can be opened from it.
-struct OffPageQuestion {
-    static const QString &openButton(); // "修改设置"
-    static const QStringList &buttons(); // "仍然打印", "修改设置", "不打印"
-};
 
 // What a run does with one of its pages.
 enum class RunPage {

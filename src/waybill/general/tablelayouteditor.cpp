@@ -144,6 +144,7 @@ void TableLayoutEditor::show()
 
 void TableLayoutEditor::setLocked(bool locked)
 {
+    locked_ = locked;
     for (const LayoutField &f : spec_.fields)
         if (QLineEdit *b = window_.box(QString::fromLatin1(f.editor)))
             setBoxLocked(b, locked); // readable and copyable, drawn read-only

@@ -43,6 +43,7 @@ public:
     // this save's value, and the user is told which (otherCopySavedNote). On failure
     // a message says why; the boxes stay open and the hidden boxes as they were.
     bool save();
+    bool locked() const { return locked_; }
 
     // The name in messages of the value of the field held in `holder` (see
     // valueName); empty where no field is held there.
@@ -57,6 +58,7 @@ private:
     // before a print names it, and its axis ("寄件人 电话 左右"); else by its box.
     QString valueName(const LayoutField &f) const;
 
+    bool locked_ = false; // as built, until setLocked()
     FormWindow &window_;
     const TableLayoutSpec &spec_;
     View &layout_;

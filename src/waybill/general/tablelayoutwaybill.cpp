@@ -221,6 +221,14 @@ std::optional<PageMovePlace> TableLayoutWaybill::pageMovePlace(std::span<const P
                          }};
 }
 
+void TableLayoutWaybill::leaveOpenSetting()
+{
+    if (editor_.locked())
+        return;
+    editor_.cancel();
+    detour_.back();
+}
+
 void TableLayoutWaybill::printWaybill()
 {
     printItems(spec_.print);

@@ -33,6 +33,9 @@ public:
     // editor's tab with its boxes open, and saving there comes back to the waybill.
     std::optional<PageMovePlace> pageMovePlace(std::span<const PrintField> table, const char *overallX,
                                                const char *overallY) override;
+    // Escape: the editor open to change as its "取消(&C)" leaves it, and where the
+    // print's question opened it, the waybill page comes back.
+    void leaveOpenSetting() override;
 
 protected:
     void makeRecipient(CustomerLookup::Reason why) override;
