@@ -1,3 +1,4 @@
+#include "ui/pagedetour.h"
 #include "app/dyjsz.h"
 #include "e2e/printcases.h"
 #include "support/windows/carrierwindows.h"
@@ -392,6 +393,19 @@ private slots:
             QCOMPARE(w->text(name), stored);
             QVERIFY(w->box(name)->isReadOnly());
             QVERIFY(w->isVisible());
+            // The question's visit ended there: the tab opened from itself, changed
+            // and saved, stays in front.
+            const auto [tabs, page] = tabPageOf(w->box(name));
+            QVERIFY(tabs);
+            tabs->setCurrentWidget(page);
+            const QString unlock = layoutSpecOf(*w) ? unlockButtonOf(*w) : QString();
+            if (!unlock.isEmpty()) {
+                click(*w, unlock);
+                QVERIFY(!w->box(name)->isReadOnly());
+                click(*w, saveButtonInFront(*w));
+                QVERIFY(w->box(name)->isReadOnly());
+                QCOMPARE(frontPage(*w), page);
+            }
         } else {
             w->close();
             QVERIFY(!w->isVisible());

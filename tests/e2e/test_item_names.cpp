@@ -17,6 +17,24 @@ using namespace mq::test;
 class TestItemNames : public WindowTest {
     Q_OBJECT
 
+    // Opens `form` with every key of `layout` holding a value that is no number in
+    // its settings `file`: the window, and the stored-value message's detail it
+    // told first (empty where it told none).
+    std::pair<std::unique_ptr<FormWindow>, QString> reopenedWithNoNumbers(const QString &form, const LayoutSpec &layout,
+                                                                          const QString &file)
+    {
+        QStringList lines{QStringLiteral("[MyApp]")};
+        for (const LayoutKey &k : layout.keys)
+            lines << QString::fromLatin1(k.key) + QStringLiteral("=x");
+        if (!writeFile(programFile(*p, file), lines))
+            return {};
+        p->scripted().shown.clear();
+        std::unique_ptr<FormWindow> win = openWindow(*p, form);
+        settle();
+        const QString detail = p->scripted().shown.isEmpty() ? QString() : p->scripted().shown.first().message.detail;
+        return {std::move(win), detail};
+    }
+
 private slots:
     void namedAsTheFormReads_data()
     {
@@ -55,12 +73,13 @@ private slots:
         QTest::newRow("fedex recipient city") << "fedex" << "Text27" << "收件人 城市";
         // DHL, TNT and UPS: each box by the party its fill says, whatever box name
         // it shares with another window's phone or destination line; the digits
-        // counted within their party.
-        QTest::newRow("dhl sender post code 2") << "dhl" << "Text10" << "寄件人 Postcode第 2 位";
-        QTest::newRow("dhl recipient post code 1") << "dhl" << "Text15" << "收件人 Postcode第 1 位";
+        // counted within their party, the counter after a blank behind an
+        // English caption.
+        QTest::newRow("dhl sender post code 2") << "dhl" << "Text10" << "寄件人 Postcode 第 2 位";
+        QTest::newRow("dhl recipient post code 1") << "dhl" << "Text15" << "收件人 Postcode 第 1 位";
         QTest::newRow("dhl sender phone") << "dhl" << "Text28" << "寄件人 Phone";
         QTest::newRow("tnt sender contact") << "tnt" << "Text32" << "寄件人 Contact Name";
-        QTest::newRow("tnt recipient post code 6") << "tnt" << "Text20" << "收件人 Postal第 6 位";
+        QTest::newRow("tnt recipient post code 6") << "tnt" << "Text20" << "收件人 Postal 第 6 位";
         QTest::newRow("ups sender company") << "ups" << "Text3" << "寄件人 公司名称";
         // A label that names its party is not given one again.
         QTest::newRow("ups recipient company") << "ups" << "Text25" << "收件单位名称";
@@ -107,9 +126,19 @@ private slots:
         QTest::newRow("stkd recipient") << "stkd" << "Text23" << "收件人姓名";
         QTest::newRow("ytsd recipient") << "ytsd" << "Text23" << "收件人姓名";
         QTest::newRow("ztsd recipient") << "ztsd" << "Text23" << "收件人姓名";
-        // Two boxes beside one caption ("电话"): by the editor's rows they have.
-        QTest::newRow("stkd sender phone") << "stkd" << "Text9" << "寄件人 联系电话";
+        // Two boxes beside one caption ("电话"): the one whose editor row is another
+        // word for it ("联系电话") keeps the caption, the other takes its row; both
+        // parties alike, whatever each party's row says.
+        QTest::newRow("stkd sender phone") << "stkd" << "Text9" << "寄件人 电话";
         QTest::newRow("stkd sender mobile") << "stkd" << "Text53" << "寄件人 手机";
+        QTest::newRow("kjkd sender area code") << "kjkd" << "Text5" << "寄件人 区号";
+        QTest::newRow("kjkd sender phone") << "kjkd" << "Text22" << "寄件人 电话";
+        QTest::newRow("kjkd recipient area code") << "kjkd" << "Text6" << "收件人 区号";
+        QTest::newRow("kjkd recipient phone") << "kjkd" << "Text8" << "收件人 电话";
+        // Two marks beside one caption ("付款方式"): by the option that marks each,
+        // not by the settings tab's rows ("付款发式月结").
+        QTest::newRow("zjsdsyd cash") << "zjsdsyd" << "Text20" << "现结";
+        QTest::newRow("zjsdsyd account") << "zjsdsyd" << "Text14" << "月结";
         // A label the window hides where the phone now stands names nothing.
         QTest::newRow("htky2 recipient phone") << "htky2" << "Text10" << "收件人 联系电话";
     }
@@ -127,7 +156,9 @@ private slots:
     // A box has one name in the three messages that name it: the question before a
     // print, the message about a stored value the window cannot use and the note
     // after a save over another copy's; the two latter add the value's axis. A
-    // value that moves several items is named by its row of the editor.
+    // value that moves several items is named by the item its row of the editor
+    // stands for (the address row's 上下 by the sender's address it moves with the
+    // recipient's), the row's own caption aside.
     void oneNameInEveryMessage_data()
     {
         QTest::addColumn<QString>("form");
@@ -143,7 +174,14 @@ private slots:
             {"stkd", "text58", "Text4", "寄件人姓名", "寄件人姓名 左右"},
             {"stkd", "text76", "Text23", "收件人姓名", "收件人姓名 左右"},
             {"stkd", "text57", "Text53", "寄件人 手机", "寄件人 手机 左右"},
-            {"stkd", "text21", "", "", "发件人地址 上下"},
+            {"stkd", "text21", "Text30", "寄件地址", "寄件地址 上下"},
+            {"stkd", "text18", "Text4", "寄件人姓名", "寄件人姓名 上下"},
+            {"ems", "text37", "Text4", "寄件人", "寄件人 左右"},
+            {"ems", "text39", "Text28", "寄件人 电话", "寄件人 电话 左右"},
+            {"bsky", "text33", "Text3", "寄件人 单位名称", "寄件人 单位名称 左右"},
+            {"ttkd", "text80", "Text10", "收件人 电话", "收件人 电话 左右"},
+            {"zjsdsyd", "text80", "Text14", "月结", "月结 左右"},
+            {"zjsdsyd", "text64", "Text17", "寄件人 电话", "寄件人 电话 上下"},
             {"ytsd", "text20", "Text30", "寄件地址", "寄件地址 左右"},
             {"ytsd", "text87", "Text23", "收件人姓名", "收件人姓名 上下"},
             {"ytsd", "text80", "Text10", "收件人 电话", "收件人 电话 左右"},
@@ -192,6 +230,118 @@ private slots:
         b.reset();
     }
 
+    // Every window with an offset editor, every printed box beside the names of
+    // the three messages that name it: the question before a print, the message
+    // about the stored values of its keys (each key given a value that is no
+    // number, the window opened again) and the note after two copies saved them.
+    // A key that moves the box alone names it as the question does, with its
+    // axis; a key that moves several boxes names one of them, a row of digits
+    // without its counter or a row of unit boxes by its line ("时间" for
+    // "时间（年）"), never by a word of its own; the note names each key as the
+    // stored-value message does.
+    void threeMessagesNameEachBoxAlike()
+    {
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            const LayoutSpec *layout = win ? layoutSpecOf(*win) : nullptr;
+            if (!layout)
+                continue;
+            const QString file = layoutFileOf(*win);
+            const QList<PrintedNames> tables = printedNamesOf(*win);
+            QVERIFY2(!tables.isEmpty(), qPrintable(form));
+            const PrintedNames &printed = tables.first();
+            const std::span<const PrintField> table = printFieldsOf(*win);
+            QHash<QString, QString> question; // by box, as the question shows it
+            for (qsizetype i = 0; i < printed.boxes.size(); ++i) {
+                const QByteArray box = printed.boxes[i].toLatin1();
+                PlacedText item{};
+                item.box = box.constData();
+                item.name = printed.names[i];
+                question[printed.boxes[i]] = win->printedName(item);
+            }
+            win.reset();
+
+            // The stored-value message: every key's value no number.
+            QString detail;
+            std::tie(win, detail) = reopenedWithNoNumbers(form, *layout, file);
+            QVERIFY2(!detail.isEmpty(), qPrintable(form));
+            static const QRegularExpression valueLine(QStringLiteral("^(.+)（[a-z0-9]+\\.ini 中 (text\\d+)）的值"));
+            QHash<QString, QString> stored; // by key
+            for (const QString &line : detail.split(QLatin1Char('\n')))
+                if (const QRegularExpressionMatch m = valueLine.match(line); m.hasMatch())
+                    stored[m.captured(2)] = m.captured(1);
+            win.reset();
+            QVERIFY(QFile::remove(programFile(*p, file)));
+
+            // The two-copies note: every offset of the editor saved by one copy,
+            // then by another that read the file before.
+            QStringList typedKeys;
+            for (const LayoutKey &k : layout->keys)
+                if (k.editor && k.kind == KeyKind::Offset)
+                    typedKeys << QString::fromLatin1(k.key);
+            win = openWindow(*p, form);
+            TestPlatform second(folder());
+            std::unique_ptr<FormWindow> other = openWindow(second, form);
+            QVERIFY(other);
+            p->scripted().shown.clear();
+            second.scripted().shown.clear();
+            for (const auto &[copy, typed] : {std::pair{win.get(), "1"}, std::pair{other.get(), "2"}}) {
+                click(*copy, unlockButtonOf(*copy));
+                for (const QString &key : typedKeys)
+                    enter(*copy, editorOf(*copy, key), QString::fromLatin1(typed));
+                click(*copy, saveButtonOf(*copy));
+            }
+            QVERIFY2(p->scripted().shown.isEmpty(), qPrintable(form));
+            QCOMPARE(second.scripted().shown.size(), 1);
+            const QString note = second.scripted().last()->message.text;
+            const QString listed = note.mid(note.indexOf(QStringLiteral("：\n")) + 2);
+            const QStringList noted = listed.split(QStringLiteral("、"));
+            other.reset();
+            win.reset();
+            QVERIFY(QFile::remove(programFile(*p, file)));
+
+            // Side by side, box by box.
+            static const QRegularExpression counter(QStringLiteral(" ?第 \\d+ 位$"));
+            static const QRegularExpression unit(QStringLiteral("（[^（）]+）$"));
+            for (const PrintField &f : table) {
+                const QString box = QString::fromLatin1(f.box);
+                for (const auto &[key, axis] : {std::pair{f.xKey, "左右"}, std::pair{f.yKey, "上下"}}) {
+                    if (!key || !stored.contains(QString::fromLatin1(key)))
+                        continue;
+                    const QString k = QString::fromLatin1(key);
+                    const QString value = stored.value(k);
+                    QStringList moved; // the boxes the key moves, as the question names them
+                    for (const PrintField &g : table)
+                        if ((g.xKey && qstrcmp(g.xKey, key) == 0) || (g.yKey && qstrcmp(g.yKey, key) == 0))
+                            moved << question.value(QString::fromLatin1(g.box));
+                    const QString row = QStringLiteral("%1 %2: question “%3”, stored value “%4”, note %5")
+                                            .arg(form, box, question.value(box), value, listed);
+                    QVERIFY2(value.endsWith(QLatin1Char(' ') + QString::fromUtf8(axis)), qPrintable(row));
+                    const QString named = value.chopped(3);
+                    if (moved.size() == 1) {
+                        QVERIFY2(named == question.value(box), qPrintable(row));
+                    } else {
+                        bool one = false;
+                        for (const QString &q : moved)
+                            one = one || named == q || named == QString(q).remove(counter) ||
+                                  (q.contains(unit) && named == QString(q).remove(unit));
+                        QVERIFY2(one, qPrintable(row));
+                    }
+                    if (typedKeys.contains(k))
+                        QVERIFY2(noted.contains(value), qPrintable(row));
+                }
+            }
+            // The note names each saved key as the stored-value message does, and nothing else.
+            QSet<QString> named;
+            for (const QString &key : typedKeys)
+                named.insert(stored.value(key, key));
+            QCOMPARE(QSet<QString>(noted.begin(), noted.end()), named);
+            ++windows;
+        }
+        QVERIFY2(windows > 15, "the windows with an offset editor were not found");
+    }
+
     // Every value a carrier window could report as unusable is named by a box,
     // never by its key alone: a key without a row on the settings tab by the item
     // it moves, and one that moves nothing is written back as read, not reported.
@@ -213,15 +363,10 @@ private slots:
             if (!layout)
                 continue;
             win.reset();
-            QStringList lines{QStringLiteral("[MyApp]")};
-            for (const LayoutKey &k : layout->keys)
-                lines << QString::fromLatin1(k.key) + QStringLiteral("=x");
-            QVERIFY(writeFile(programFile(*p, file), lines));
-            p->scripted().shown.clear();
-            win = openWindow(*p, form);
-            settle();
-            QVERIFY2(!p->scripted().shown.isEmpty(), qPrintable(form));
-            const QStringList detail = p->scripted().shown.first().message.detail.split(QLatin1Char('\n')).mid(1);
+            QString told;
+            std::tie(win, told) = reopenedWithNoNumbers(form, *layout, file);
+            QVERIFY2(!told.isEmpty(), qPrintable(form));
+            const QStringList detail = told.split(QLatin1Char('\n')).mid(1);
             QVERIFY2(!detail.isEmpty(), qPrintable(form));
             for (const QString &line : detail)
                 QVERIFY2(line.contains(namedValue), qPrintable(form + QStringLiteral(": ") + line));

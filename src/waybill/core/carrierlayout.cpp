@@ -10,6 +10,7 @@
 #include "waybill/core/printednames.h"
 #include "waybill/core/tickengine.h"
 #include "waybill/core/itemnames.h"
+#include "waybill/core/rowitemname.h"
 #include "waybill/core/layoutfile.h"
 #include "waybill/core/loadproblems.h"
 #include <QPointer>
@@ -42,17 +43,27 @@ CarrierLayout::CarrierLayout(FormWindow &window, const LayoutSpec &spec, const c
       file_(std::make_unique<LayoutFile>(LayoutFile::pathFor(window.platform().programFolder(), file), spec.keys)),
       editor_(std::make_unique<OffsetEditor>(window, spec, fontBlocks))
 {
-    // A row whose name an earlier row has: by the label of the one box it moves.
+    // A row whose name an earlier row has: by the printed item it stands for, as
+    // the print's question names it, else by the label of the one box it moves.
     editor_->setOwnName([this](const LayoutKey &key) {
+        if (const QString item = itemnames::rowItemName(carrier_.print, printedNames(), spec_, key.side, key.row);
+            !item.isEmpty())
+            return item;
         const std::optional<itemnames::MovedItem> moved = itemnames::itemMovedBy(carrier_.print, key.key);
         return moved ? itemnames::captionAsName(window_.labelBeside(controlName(carrier_.print[moved->index].box)))
                      : QString();
     });
-    // A value that moves one printed item: by that item, as the print's question names it.
+    // A value by the printed item its row stands for or it moves alone, as the
+    // print's question names it.
     editor_->setMovedItemName([this](const LayoutKey &key) {
-        const QStringList names = PrintedNames(window_, carrier_, this, ticks_.handlers()).of(carrier_.print);
-        return itemnames::movedItemValueName(carrier_.print, names, key.key);
+        return itemnames::offsetValueName(carrier_.print, printedNames(), spec_, key);
     });
+}
+
+QStringList CarrierLayout::printedNames() const
+{
+    const auto rowOf = [this](const char *key) { return rowNameOf(key); };
+    return PrintedNames(window_, carrier_, rowOf, ticks_.handlers()).of(carrier_.print);
 }
 
 CarrierLayout::~CarrierLayout() = default;
@@ -217,6 +228,13 @@ std::optional<PageMovePlace> CarrierLayout::pageMovePlace(std::span<const PrintF
 PageMovePlace CarrierLayout::itemByItem()
 {
     return PageMovePlace{.where = QStringLiteral("“%1”").arg(editorTab()), .open = [this] { openForMove(); }};
+}
+
+void CarrierLayout::leaveOpened()
+{
+    editor().show();
+    lock();
+    detour_.back();
 }
 
 void CarrierLayout::openForMove()

@@ -77,8 +77,13 @@ public:
     // The editor's tab brought to the front with its boxes open to change; its
     // next successful "保存" brings back the page that was in front.
     void openForMove();
+    // Leaves the editor openForMove() opened as 取消 would: the stored values shown
+    // again, the boxes locked, back to the page the question left.
+    void leaveOpened();
 
 private:
+    // The names of the carrier's print table, as the print's question gives them.
+    QStringList printedNames() const;
     // A key written from another key's editor box as typed (the "整体" boxes, kept
     // in millimetres beside the twips): that box is its holder.
     bool holderIsAnEditor(const LayoutKey &key) const;

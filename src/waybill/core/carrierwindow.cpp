@@ -241,7 +241,8 @@ QStringList CarrierWindow::offsetBoxNames() const
 
 QStringList CarrierWindow::printedItemNames(std::span<const PrintField> table) const
 {
-    return PrintedNames(*this, parts_.carrier, layout_.get(), ticks_.handlers()).of(table);
+    const auto rowOf = [this](const char *key) { return layout_ ? layout_->rowNameOf(key) : QString(); };
+    return PrintedNames(*this, parts_.carrier, rowOf, ticks_.handlers()).of(table);
 }
 
 std::optional<PageMovePlace> CarrierWindow::pageMovePlace(std::span<const PrintField> table, const char *overallX,
@@ -279,8 +280,7 @@ void CarrierWindow::leaveOpenSetting()
 {
     if (!layout_ || layout_->editor().locked())
         return;
-    layout_->editor().show();
-    layout_->lock();
+    layout_->leaveOpened();
     settingDetour_.back();
 }
 

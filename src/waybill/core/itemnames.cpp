@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 
@@ -209,10 +210,17 @@ void makeDistinct(QStringList &names, const QStringList &specific)
     shared = counts(names);
     QHash<QString, int> seen;
     for (QString &name : names)
-        if (const int alike = shared.value(name); alike > 1)
-            name = (alike >= kDigitRow ? QStringLiteral("%1第 %2 位") : QStringLiteral("%1（第 %2 处）"))
-                       .arg(name)
-                       .arg(++seen[name]);
+        if (const int alike = shared.value(name); alike > 1) {
+            const bool latin = !name.isEmpty() && name.back().unicode() < 0x80 && name.back().isLetterOrNumber();
+            const QString digit = latin ? QStringLiteral("%1 第 %2 位") : QStringLiteral("%1第 %2 位");
+            name = (alike >= kDigitRow ? digit : QStringLiteral("%1（第 %2 处）")).arg(name).arg(++seen[name]);
+        }
+}
+
+QString withoutCounter(const QString &name)
+{
+    static const QRegularExpression counter(QStringLiteral(" ?(第 \\d+ 位|（第 \\d+ 处）)$"));
+    return QString(name).remove(counter);
 }
 
 std::optional<MovedItem> itemMovedBy(std::span<const PrintField> table, const char *key)

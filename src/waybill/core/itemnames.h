@@ -56,8 +56,13 @@ bool saysItsSide(const QString &name);
 // The names of one print table made distinct: where several items share a name,
 // each takes its more specific name (`specific[i]`, where that is given and not
 // shared); items still alike are told apart by their place: a row of digits by
-// "第 N 位", the same mark in a few places by "（第 N 处）".
+// "第 N 位" (after a blank where the name ends in a Latin letter or digit:
+// "Postcode 第 1 位"), the same mark in a few places by "（第 N 处）".
 void makeDistinct(QStringList &names, const QStringList &specific);
+
+// A name without the counter makeDistinct() gave it ("寄件人 邮编第 2 位" ->
+// "寄件人 邮编"); a name without one as it stands.
+QString withoutCounter(const QString &name);
 
 // The one item of `table` that the layout key `key` moves, as the key of its left
 // edge (`across`) or of its top; nullopt where the key moves none or several (a

@@ -1,6 +1,5 @@
 #include "waybill/core/printednames.h"
 #include "ui/formwindow.h"
-#include "waybill/core/carrierlayout.h"
 #include "waybill/core/carrierspec.h"
 #include "waybill/core/itemnames.h"
 #include "printing/textrules.h"
@@ -34,7 +33,7 @@ QString recordFieldName(const char *field)
 
 QString PrintedNames::editorRow(const char *key) const
 {
-    return layout_ ? layout_->rowNameOf(key) : QString();
+    return key && rowOf_ ? rowOf_(key) : QString();
 }
 
 QString PrintedNames::itemName(const PrintField &field, std::span<const PrintField> table, QString *specific) const
@@ -71,16 +70,25 @@ QString PrintedNames::itemName(const PrintField &field, std::span<const PrintFie
     // phone and beside the mobile: "联系电话", "手机").
     if (name.isEmpty() && !itemnames::isUnitCaption(label))
         name = label;
-    if (name.isEmpty())
-        name = row;
-    else if (specific && !row.isEmpty() && row != name)
-        *specific = row;
-    // A tick mark's box: by the check box or option that marks it ("到付"), not by
-    // one that blanks it.
+    // A tick mark's box is marked by a check box or option ("月结"), not by one
+    // that blanks it.
+    QString mark;
     for (const TickHandler &h : ticks_)
         for (const TickStep &s : h.onTicked)
-            if (name.isEmpty() && s.op == TickOp::Mark && is(s.target) && !trimBlanks(s.text).isEmpty())
-                return window_.text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+            if (mark.isEmpty() && s.op == TickOp::Mark && is(s.target) && !trimBlanks(s.text).isEmpty())
+                mark = window_.text(QString::fromLatin1(h.control)).remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+    // Two boxes beside one caption: a mark by what marks it ("月结" beside
+    // "付款方式"), another box by its row, where that row is no other word for the
+    // caption ("联系电话" beside "电话" names the box the caption names).
+    if (name.isEmpty())
+        name = row;
+    else if (specific && !mark.isEmpty())
+        *specific = mark;
+    else if (specific && !row.isEmpty() && !row.contains(name))
+        *specific = row;
+    // A mark without a caption or row: by what marks it.
+    if (name.isEmpty() && !mark.isEmpty())
+        return mark;
     // A work box the window fills itself: by what it holds; else by a heading over it.
     if (name.isEmpty() && is(r.origin))
         name = QStringLiteral("始发地");

@@ -150,27 +150,55 @@ QString itemBoxOf(const FormWindow &w)
     return QString::fromLatin1(carrierSpecOf(w).roles.itemName);
 }
 
+const LayoutSpec *layoutSpecOf(const FormWindow &w)
+{
+    if (const WaybillForm *form = waybillOf(w))
+        return &form->spec().layout;
+    if (const FixedLayoutWaybillForm *form = fixedOf(w))
+        return form->spec().layout;
+    return nullptr;
+}
+
+QString layoutFileOf(const FormWindow &w)
+{
+    const WaybillForm *form = waybillOf(w);
+    const char *own = form ? form->spec().layoutName : nullptr;
+    return (own ? QString::fromLatin1(own) : w.objectName()) + QStringLiteral(".ini");
+}
+
+namespace {
+
+const LayoutSpec &layoutOf(const FormWindow &w)
+{
+    const LayoutSpec *layout = layoutSpecOf(w);
+    if (!layout)
+        qFatal("%s has no offset editor", qPrintable(w.objectName()));
+    return *layout;
+}
+
+} // namespace
+
 QString unlockButtonOf(const FormWindow &w)
 {
-    return QString::fromLatin1(waybillSpec(w).layout.unlock);
+    return QString::fromLatin1(layoutOf(w).unlock);
 }
 
 QString saveButtonOf(const FormWindow &w)
 {
-    return QString::fromLatin1(waybillSpec(w).layout.save);
+    return QString::fromLatin1(layoutOf(w).save);
 }
 
 QStringList layoutKeys(const FormWindow &w)
 {
     QStringList keys;
-    for (const LayoutKey &k : waybillSpec(w).layout.keys)
+    for (const LayoutKey &k : layoutOf(w).keys)
         keys << QString::fromLatin1(k.key);
     return keys;
 }
 
 QString editorOf(const FormWindow &w, const QString &key)
 {
-    for (const LayoutKey &k : waybillSpec(w).layout.keys)
+    for (const LayoutKey &k : layoutOf(w).keys)
         if (key == QLatin1String(k.key))
             return k.editor ? QString::fromLatin1(k.editor) : QString();
     return {};

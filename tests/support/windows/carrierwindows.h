@@ -47,6 +47,11 @@ QList<PrintedNames> printedNamesOf(const FormWindow &w);
 // with its table; empty for every other window.
 QStringList missingTableNames(const FormWindow &w);
 
+// The offset editor's layout of a carrier window with a layout file (nullptr for
+// another window), and that file's name in the program folder ("stkd.ini").
+const LayoutSpec *layoutSpecOf(const FormWindow &w);
+QString layoutFileOf(const FormWindow &w);
+
 // The buttons of a carrier window: print, the item-name picker ("…") with the box
 // it fills, and the settings tab's unlock and save.
 QString printButtonOf(const FormWindow &w);
