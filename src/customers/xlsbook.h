@@ -1,6 +1,8 @@
 #pragma once
+#include "customers/xlsnumberformats.h"
+#include "customers/xlssheet.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,23 +14,14 @@ namespace mq {
 // customer import needs is read: texts (shared, inline, formula results),
 // numbers, dates and times, booleans and blanks. Everything is checked against
 // the records that hold it, so a damaged file is refused with its reason
-// instead of yielding a shifted or missing value.
+// instead of yielding a shifted or missing value. A worksheet is read by a
+// WorksheetReader, its numbers shown by the workbook's XlsNumberFormats.
 class XlsBook {
 public:
     enum class Result { Ok, NotWorkbook, Encrypted, Damaged };
 
-    struct Cell {
-        QString text;
-        bool present = false;  // the sheet holds a record for it
-        bool readable = true;  // false for an error value (#N/A, #DIV/0!)
-    };
-
-    struct Sheet {
-        // Rows as the sheet records them (one past its last row with a cell).
-        quint32 rows = 0;
-        // [row][column] for the columns kept; a row without cells is empty.
-        std::vector<std::vector<Cell>> cells;
-    };
+    using Cell = XlsCell;
+    using Sheet = XlsSheet;
 
     // Reads the workbook's shared records (sheets, shared strings, formats).
     Result open(const QByteArray &file);
@@ -43,10 +36,10 @@ public:
 
     // A cell's number as the sheet shows its kind: a date as 2024-01-31, a time
     // as 08:30:00, both as 2024-01-31 08:30:00, else its written digits.
-    QString numberText(double value, quint16 xf) const;
+    QString numberText(double value, quint16 xf) const { return numbers_.text(value, xf); }
 
     // The letters of a column as a spreadsheet shows them (0: A, 26: AA).
-    static QString columnLetter(int column);
+    static QString columnLetter(int column) { return xlsColumnLetter(column); }
 
 private:
     Result damaged(const QString &why);
@@ -57,9 +50,7 @@ private:
     std::vector<quint32> sheetOffsets_;
     std::vector<bool> isWorksheet_;
     std::vector<QString> strings_;
-    std::vector<quint16> xfFormats_;
-    QHash<quint16, QString> formats_;
-    bool date1904_ = false;
+    XlsNumberFormats numbers_;
     QString why_;
 };
 

@@ -41,7 +41,7 @@ constexpr double kPreviewSize = 12; // the preview's size while the size combo h
 const LookupSpec &envelopeLookup()
 {
     static const LookupSpec spec = [] {
-        LookupSpec l;
+        LookupSpec l = kUsualLookup;
         l.database = DbFile::Second;
         l.searchBox = "Text29";
         l.findButton = "Command5";
@@ -116,8 +116,8 @@ QString orientationCaption(bool across)
 } // namespace
 
 fivetolm::fivetolm(Platform &platform, QWidget *parent)
-    : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(),
-                    {.database = DbFile::Second, .adjustment = true, .readAgainOnActivation = false}, parent)
+    : CarrierWindow(platform, "fivetolm", kCaption, kFivetolmWidth, kFivetolmHeight, envelopeLookup(), kRecords,
+                    parent)
 {
     useParts({.senderBlock = kSenderBlock}); // the own-company switch
     // "mqnsoft.ini", read and written in the settings' own orders by readSettings()

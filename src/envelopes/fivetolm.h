@@ -22,6 +22,14 @@ class fivetolm : public CarrierWindow {
 public:
     explicit fivetolm(Platform &platform, QWidget *parent = nullptr);
 
+    // The records it reads: the sender rows and the print adjustment of the second database, read once.
+    static constexpr CarrierRecords kRecords{.database = DbFile::Second, .adjustment = true, .readAgainOnActivation = false};
+    template <class>
+    static CarrierRecords recordsOf()
+    {
+        return kRecords;
+    }
+
     // Every name the envelope's tables use: the sender switch, the settings tab's
     // editors and the boxes holding its keys, the fill, the digits, the five
     // layouts with their font boxes, the print and run buttons.

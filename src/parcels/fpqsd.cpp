@@ -169,7 +169,7 @@ const struct {
 const LookupSpec &lookupSpec()
 {
     static const LookupSpec spec = [] {
-        LookupSpec l;
+        LookupSpec l = kUsualLookup;
         l.database = DbFile::Second;
         l.searchBox = "Text21";
         l.findButton = "Command5";
@@ -217,8 +217,7 @@ void fpqsd::checkNames(NameCheck &check)
 }
 
 fpqsd::fpqsd(Platform &platform, QWidget *parent)
-    : CarrierWindow(platform, "fpqsd", QStringLiteral("发票签收单"), kWidth, kHeight, lookupSpec(),
-                    {.database = DbFile::Second, .adjustment = true}, parent)
+    : CarrierWindow(platform, "fpqsd", QStringLiteral("发票签收单"), kWidth, kHeight, lookupSpec(), kRecords, parent)
 {
     static const std::vector<ControlSpec> kControls = controls();
     useParts({.carrier = letter()});

@@ -17,6 +17,14 @@ public:
     explicit fpqsd(Platform &platform, QWidget *parent = nullptr);
     ~fpqsd() override;
 
+    // The records it reads: the sender rows and the print adjustment of the second database.
+    static constexpr CarrierRecords kRecords{.database = DbFile::Second, .adjustment = true};
+    template <class>
+    static CarrierRecords recordsOf()
+    {
+        return kRecords;
+    }
+
     // Its tables as a carrier's: the roles, the fill, the print table (its fixed
     // words and the boxes, in print order, moved by the adjustment in Text1 and
     // Text31) and the names it states.

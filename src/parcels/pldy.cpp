@@ -89,7 +89,7 @@ const EnterStep kEnter[] = {{"Text26", "Command10"}};
 
 LookupSpec batchLookup()
 {
-    LookupSpec l;
+    LookupSpec l = kUsualLookup;
     l.searchBox = "Text26";
     l.findButton = "Command5";
     l.initialsButton = "Command10";

@@ -60,9 +60,21 @@ struct LayoutSpec {
     // Editor boxes that an empty text turns into "0" on save (the others stay empty
     // and store 0).
     std::span<const char *const> zeroWhenEmpty{};
-    const char *unlock = "Command12"; // "修改(&M)"
-    const char *save = "Command13";   // "保存(&S)"
+    // The editor's buttons; none named by default (most windows take kUsualLayout's).
+    const char *unlock = nullptr; // "修改(&M)"
+    const char *save = nullptr;   // "保存(&S)"
 };
+
+// The editor's buttons most windows have: "修改(&M)" Command12 and "保存(&S)"
+// Command13. A window's layout starts from it (or from withUsualButtons) and
+// sets its keys, rows and sides.
+inline LayoutSpec withUsualButtons(LayoutSpec layout)
+{
+    layout.unlock = "Command12";
+    layout.save = "Command13";
+    return layout;
+}
+inline const LayoutSpec kUsualLayout = withUsualButtons({});
 
 // The holder box of a layout key: "text58" -> "Text58".
 QString holderBox(const char *key);

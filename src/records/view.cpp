@@ -1,9 +1,9 @@
 #include "records/view.h"
 
 #include "records/rowreader.h"
+#include "records/rowwrite.h"
 #include "records/sqlerrortext.h"
 #include "records/tableset.h"
-#include "records/writetransaction.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -16,21 +16,9 @@ namespace mq {
 
 namespace {
 
-// Rows read together when one of them is asked for, and the most kept.
-constexpr int kBlockRows = 64;
-constexpr int kCacheRows = 256;
-
 QString noCurrentRow()
 {
     return QStringLiteral("没有当前记录");
-}
-
-// A read that failed on part of the file only (a damaged page, a sector the disk
-// cannot read): the rows elsewhere can still be read one by one.
-bool readsRowByRow(const QSqlError &e)
-{
-    const SqlErrorText::Cause cause = SqlErrorText::cause(e);
-    return cause == SqlErrorText::Cause::Damaged || cause == SqlErrorText::Cause::InputOutput;
 }
 
 } // namespace
@@ -45,7 +33,7 @@ View::View(QString programFolder, DbFile file, QString table)
         for (int i = 0; i < rec.count(); ++i)
             columns_ << rec.fieldName(i);
     }
-    blank_ = QStringList(columns_.size(), QString());
+    fields_.emplace(table_, columns_);
     queryAll();
 }
 
@@ -86,8 +74,7 @@ bool View::runQuery(const QString &where, const QVariantList &params)
 {
     leaveRow();
     error_.clear();
-    cache_.clear();
-    unreadable_.clear();
+    fields_->clear();
     rows_.clear();
     pos_ = -1;
     rowsFailed_ = false;
@@ -289,68 +276,30 @@ bool View::update(QStringList *storedBefore)
         return false;
     }
     // The row is read (storedBefore) and written under the one write lock.
-    WriteTransaction transaction(d);
-    if (!transaction.begin()) {
-        error_ = failure(transaction.error());
+    RowWrite write(d, table_, Database::path(folder_, file_));
+    if (!write.begin()) {
+        error_ = write.errorString();
         cancelUpdate();
         return false;
     }
-
-    QList<int> assigned = pending_.keys();
-    std::sort(assigned.begin(), assigned.end());
     qint64 rowid = adding_ ? 0 : rows_[pos_];
     bool ok = true;
     // The row as it is in the file now, in the transaction that writes it.
     if (storedBefore && !adding_)
         ok = readStored(d, rowid, storedBefore);
     if (ok) {
-        QStringList names, values;
-        for (int c : assigned) {
-            names << sqlName(columns_[c]);
-            // An assigned field always holds text, an empty one too.
-            values << QStringLiteral("COALESCE(?, '')");
-        }
-        QString sql;
-        if (adding_) {
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(sqlName(table_), names.join(u", "), values.join(u", "));
-        } else {
-            QStringList sets;
-            for (int i = 0; i < names.size(); ++i)
-                sets << names[i] + QStringLiteral(" = ") + values[i];
-            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlName(table_), sets.join(u", "));
-        }
-        QSqlQuery q(d);
-        ok = q.prepare(sql);
-        if (ok) {
-            int i = 0;
-            for (int c : assigned)
-                q.bindValue(i++, pending_.value(c));
-            if (!adding_)
-                q.bindValue(i, rowid);
-            ok = q.exec();
-        }
+        ok = adding_ ? write.insert(columns_, pending_, &rowid) : write.update(columns_, pending_, rowid);
+        ok = ok && write.commit();
         if (!ok)
-            error_ = failure(q.lastError());
-        else if (adding_)
-            rowid = q.lastInsertId().toLongLong();
-        else if (q.numRowsAffected() != 1) {
-            ok = false;
-            error_ = QStringLiteral("记录已不存在");
-        }
-    }
-    if (ok && !transaction.commit()) {
-        ok = false;
-        error_ = failure(transaction.error());
+            error_ = write.errorString();
     }
     if (!ok) {
-        transaction.rollback();
+        write.rollback();
         cancelUpdate();
         return false;
     }
 
-    cache_.remove(rowid);
-    unreadable_.remove(rowid);
+    fields_->forget(rowid);
     if (adding_) {
         rows_.push_back(rowid);
         pos_ = recordCount() - 1;
@@ -359,32 +308,10 @@ bool View::update(QStringList *storedBefore)
     return true;
 }
 
-QSqlError View::readFields(const QSqlDatabase &d, const QVariantList &rowids,
-                           const std::function<void(qint64, QStringList &&)> &row) const
-{
-    QStringList names, marks;
-    for (const QString &c : columns_)
-        names << sqlName(c);
-    for (qsizetype i = 0; i < rowids.size(); ++i)
-        marks << QStringLiteral("?");
-    const int n = static_cast<int>(columns_.size());
-    RowReader reader(d);
-    reader.read(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                    .arg(names.join(u", "), sqlName(table_), marks.join(u", ")),
-                rowids, [&row, n](const QSqlQuery &q) {
-                    QStringList fields;
-                    fields.reserve(n);
-                    for (int c = 1; c <= n; ++c)
-                        fields << q.value(c).toString();
-                    row(q.value(0).toLongLong(), std::move(fields));
-                });
-    return reader.error();
-}
-
 bool View::readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const
 {
     fields->clear();
-    const QSqlError e = readFields(d, {rowid}, [fields](qint64, QStringList &&read) { *fields = std::move(read); });
+    const QSqlError e = fields_->read(d, {rowid}, [fields](qint64, QStringList &&read) { *fields = std::move(read); });
     if (e.type() != QSqlError::NoError) {
         fields->clear();
         error_ = failure(e);
@@ -409,35 +336,16 @@ bool View::remove()
     QSqlDatabase d = db();
     if (!d.isOpen() || refuseReplaced(d))
         return false;
-    WriteTransaction transaction(d);
-    if (!transaction.begin()) {
-        error_ = failure(transaction.error());
-        return false;
-    }
+    RowWrite write(d, table_, Database::path(folder_, file_));
     const qint64 rowid = rows_[pos_];
-    bool ok;
-    {
-        QSqlQuery q(d);
-        ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(table_)));
-        if (ok) {
-            q.bindValue(0, rowid);
-            ok = q.exec();
-        }
-        if (!ok)
-            error_ = failure(q.lastError());
-    }
-    if (ok && !transaction.commit()) {
-        ok = false;
-        error_ = failure(transaction.error());
-    }
-    if (!ok) {
-        transaction.rollback();
+    if (!write.begin() || !write.remove(rowid) || !write.commit()) {
+        error_ = write.errorString();
+        write.rollback();
         return false;
     }
 
     const int removed = pos_;
-    cache_.remove(rowid);
-    unreadable_.remove(rowid);
+    fields_->forget(rowid);
     rows_.erase(rows_.begin() + removed);
     leaveRow();
     pos_ = -1;
@@ -457,7 +365,7 @@ QString View::rowFailure(int row) const
     if (row < 0 || row >= recordCount())
         return {};
     loadRow(row);
-    return unreadable_.value(rows_[row]);
+    return fields_->unreadable(rows_[row]);
 }
 
 QString View::currentRowFailure() const
@@ -467,80 +375,30 @@ QString View::currentRowFailure() const
 
 const QStringList &View::loadRow(int row) const
 {
-    const qint64 wanted = rows_[row];
-    const auto hit = cache_.constFind(wanted);
-    if (hit != cache_.constEnd())
-        return *hit;
-    if (unreadable_.contains(wanted))
-        return blank_;
-
-    const int first = row - row % kBlockRows;
-    const int last = std::min(first + kBlockRows, recordCount());
-    if (cache_.size() + (last - first) > kCacheRows)
-        cache_.clear();
-    // Rows known to be unreadable are not asked for again: each would fail the
-    // read of its whole block anew.
-    QVariantList block;
-    for (int i = first; i < last; ++i)
-        if (!unreadable_.contains(rows_[i]))
-            block << rows_[i];
-    const auto keep = [this](qint64 rowid, QStringList &&fields) { cache_.insert(rowid, std::move(fields)); };
-
-    QSqlDatabase d = db();
-    QString why; // the first failure: told once for the rows of the query
-    if (!d.isOpen()) {
-        why = error_;
-        for (const QVariant &rowid : std::as_const(block))
-            unreadable_.insert(rowid.toLongLong(), why);
-    } else if (const QSqlError e = readFields(d, block, keep); e.type() != QSqlError::NoError) {
-        why = failure(e);
-        // A damaged page (or a sector the disk cannot read) costs only the rows
-        // on it: the rows handed out before the failure are kept, the rest of the
-        // block is read row by row. Any other failure (the file held by another
-        // program, a table changed under the view) fails every row alike.
-        bool rowByRow = readsRowByRow(e);
-        for (const QVariant &rowid : std::as_const(block)) {
-            if (cache_.contains(rowid.toLongLong()))
-                continue;
-            QString rowWhy = why;
-            if (rowByRow) {
-                const QSqlError one = readFields(d, {rowid}, keep);
-                if (one.type() == QSqlError::NoError)
-                    continue;
-                rowWhy = failure(one);
-                rowByRow = readsRowByRow(one);
-            }
-            unreadable_.insert(rowid.toLongLong(), rowWhy);
-        }
-    }
-    if (!why.isEmpty()) {
-        error_ = why;
+    const auto open = [this](QString *why) {
+        QSqlDatabase d = db();
+        if (!d.isOpen())
+            *why = error_;
+        return d;
+    };
+    RowFields::Failure failed;
+    const QStringList &fields =
+        fields_->load(rows_, row, open, [this](const QSqlError &e) { return failure(e); }, &failed);
+    if (!failed.why.isEmpty()) {
+        error_ = failed.why;
         // Told once for the rows of one query: a grid asks for many rows of a
         // file that cannot be read.
         if (!rowsFailed_) {
             rowsFailed_ = true;
-            failRead(d.isOpen());
+            failRead(failed.opened);
         }
     }
-    // A row gone from the file reads as empty fields; one that could not be read
-    // is remembered as such (rowFailure), never kept as an empty row.
-    for (int i = first; i < last; ++i)
-        if (!cache_.contains(rows_[i]) && !unreadable_.contains(rows_[i]))
-            cache_.insert(rows_[i], blank_);
-    const auto found = cache_.constFind(wanted);
-    return found != cache_.constEnd() ? *found : blank_;
+    return fields;
 }
 
 std::size_t View::memoryUse() const
 {
-    std::size_t bytes = sizeof(View) + rows_.capacity() * sizeof(qint64);
-    bytes += std::size_t(unreadable_.size()) * (sizeof(qint64) + sizeof(QString) + 16);
-    for (auto it = cache_.cbegin(); it != cache_.cend(); ++it) {
-        bytes += sizeof(qint64) + sizeof(QStringList) + 16; // hash node
-        for (const QString &s : *it)
-            bytes += sizeof(QString) + (s.isEmpty() ? 0 : 16 + 2 * std::size_t(s.capacity()));
-    }
-    return bytes;
+    return sizeof(View) + rows_.capacity() * sizeof(qint64) + fields_->memoryUse();
 }
 
 } // namespace mq

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "records/database.h"
+#include "records/rowfields.h"
 
 namespace mq {
 
@@ -113,11 +113,6 @@ private:
     // Keeps error_ to be told (see takeReadFailure); `opened`: the file was opened.
     // Returns false.
     bool failRead(bool opened) const;
-    // Reads the rows `rowids` and hands each (rowid, fields in column order) to
-    // `row`; the read's error (rows handed before it included), none when it ran
-    // to its end. A row not in the file is not handed.
-    QSqlError readFields(const QSqlDatabase &d, const QVariantList &rowids,
-                         const std::function<void(qint64, QStringList &&)> &row) const;
     // The fields of the row `rowid` as the file holds them now, in column order.
     bool readStored(const QSqlDatabase &d, qint64 rowid, QStringList *fields) const;
     // Fields of rows_[row], read with its neighbours (empty fields for a row that
@@ -141,9 +136,7 @@ private:
     int afterRemove_ = -1; // index of the row that followed a deleted one
     bool adding_ = false;
     QHash<int, QString> pending_;
-    QStringList blank_; // an empty field for every column
-    mutable QHash<qint64, QStringList> cache_;
-    mutable QHash<qint64, QString> unreadable_; // rows of this query the file could not give, and why
+    mutable std::optional<RowFields> fields_; // of the rows read for a grid or a box
     mutable QString error_;
     mutable QString untold_;          // a failed read not yet told
     mutable bool rowsFailed_ = false; // fields of rows of this query could not be read

@@ -14,7 +14,7 @@ const char *const kZeroWhenEmpty[] = {"Text9",  "Text11", "Text12", "Text13", "T
 
 LookupSpec lookup(const QString &callerTag)
 {
-    LookupSpec l{};
+    LookupSpec l = kUsualLookup;
     l.searchBox = "Text21";
     l.findButton = "Command5";
     l.initialsButton = "Command8";

@@ -1,32 +1,15 @@
 #include "waybill/core/carriernames.h"
+#include "ui/membertable.h"
 #include "ui/namecheck.h"
 #include "waybill/core/fixedlayoutspec.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/waybillspec.h"
 
+#include <iterator>
+
 namespace mq {
 
 namespace {
-
-// Each member of a struct of control names with the name a check reports it by.
-template <class S>
-struct Member {
-    const char *S::*member;
-    const char *what;
-};
-
-// True when `members` names every member of S, each once: S holds nothing but
-// control names, as many as listed, and no two entries are the same member. A
-// member added to S without its entry, or an entry left off, fails to build.
-template <class S, std::size_t N>
-consteval bool everyMemberOnce(const Member<S> (&members)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (members[i].member == members[j].member)
-                return false;
-    return N * sizeof(const char *) == sizeof(S);
-}
 
 constexpr Member<CarrierRoles> kRoles[] = {
     {&CarrierRoles::senderAreaCode, "roles.senderAreaCode"},
@@ -104,6 +87,27 @@ constexpr Member<CopiesSpec> kCopiesSpec[] = {
 };
 static_assert(everyMemberOnce(kCopiesSpec), "every box of CopiesSpec is checked, once");
 
+// The boxes of the declared value in capitals; the five capital cells besides.
+constexpr Member<CapitalBoxes> kCapitalBoxes[] = {
+    {&CapitalBoxes::button, "capitals"},
+    {&CapitalBoxes::amount, "capitals"},
+    {&CapitalBoxes::work, "capitals"},
+    {&CapitalBoxes::focusAfter, "capitals"},
+};
+static_assert(everyMemberOnce(kCapitalBoxes, std::size(CapitalBoxes{}.digits)),
+              "every box of CapitalBoxes is checked, once");
+
+// The layout's control names; its keys name the editor boxes and holders.
+constexpr Member<LayoutSpec> kLayoutSpec[] = {
+    {&LayoutSpec::unlock, "layout.unlock"},
+    {&LayoutSpec::save, "layout.save"},
+};
+static_assert(everyMemberListed(kLayoutSpec, &LayoutSpec::keys, &LayoutSpec::senderRows, &LayoutSpec::recipientRows,
+                                &LayoutSpec::recipientUpDown, &LayoutSpec::senderSide, &LayoutSpec::recipientSide,
+                                &LayoutSpec::contentHead, &LayoutSpec::editorRowStep, &LayoutSpec::editorFootTop,
+                                &LayoutSpec::zeroWhenEmpty),
+              "every control name of LayoutSpec is checked, once");
+
 // Every box of `spec` that `members` lists.
 template <class S, std::size_t N>
 void checkMembers(NameCheck &check, const S &spec, const Member<S> (&members)[N])
@@ -176,7 +180,7 @@ void checkLayoutNames(NameCheck &check, const LayoutSpec &layout)
         check.control(k.editor, "layout editor").control(holder.constData(), "layout holder");
     }
     if (!layout.keys.empty())
-        check.control(layout.unlock, "layout.unlock").control(layout.save, "layout.save");
+        checkMembers(check, layout, kLayoutSpec);
 }
 
 void checkSenderBlockNames(NameCheck &check, const SenderBlockSpec &block)
@@ -208,9 +212,8 @@ void checkFixedNames(NameCheck &check, const FixedLayoutSpec &spec)
 {
     checkCarrierNames(check, spec.carrier, spec.senderBlock.flag != nullptr);
     checkSenderBlockNames(check, spec.senderBlock);
-    const CapitalBoxes &c = spec.capitals;
-    check.control(c.button, "capitals").control(c.amount, "capitals").control(c.work, "capitals");
-    check.control(c.focusAfter, "capitals").controls(c.digits, "capitals");
+    checkMembers(check, spec.capitals, kCapitalBoxes);
+    check.controls(spec.capitals.digits, "capitals");
     for (const OptionGroup &g : spec.optionGroups)
         check.controls(g.options, "optionGroups").control(g.defaultOption, "optionGroups");
     for (const TickStep &t : spec.activationTicks)

@@ -42,7 +42,7 @@ CarrierWindow::CarrierWindow(Platform &platform, const char *formName, const QSt
       lookup_(*this, lookupSpec_, [this](CustomerLookup::Reason why) { makeRecipient(why); }),
       pickerTag_(lookupSpec_.callerTag),
       adjustmentFile_(records.database),
-      adjustmentIsTheProgramWide_(records.adjustment && records.database == DbFile::Main)
+      adjustmentIsTheProgramWide_(records.readsProgramAdjustment())
 {
     problems_.watchReads(senders_);
     if (adjustment_)

@@ -41,6 +41,9 @@ struct CarrierRecords {
     // list and puts the focus into the search box; false: the window keeps what it
     // loaded and where the focus is (the envelope window).
     bool readAgainOnActivation = true;
+
+    // The adjustment read is the program-wide one ("普通打印设置"): that of the main database.
+    constexpr bool readsProgramAdjustment() const { return adjustment && database == DbFile::Main; }
 };
 
 // What a kind of carrier window tells the base about one carrier: what every
@@ -145,6 +148,15 @@ public:
                                                        const char *overallY);
     // Whether this window reads the program-wide print adjustment.
     bool readsPrintAdjustment() const { return adjustmentIsTheProgramWide_; }
+    // The same for the window class W, from the records its kind gives W's own
+    // table (W::recordsOf<W>(), the records the kind builds the window with): the
+    // window registry counts by it the windows a change there moves (see
+    // windowsMovedByPrintAdjustment).
+    template <class W>
+    static bool readsProgramPrintAdjustment()
+    {
+        return W::template recordsOf<W>().readsProgramAdjustment();
+    }
     // Whether each activation reads the records and re-runs the list (CarrierRecords).
     bool readsAgainOnActivation() const { return readAgainOnActivation_; }
     // "普通打印设置" opened over this window, its boxes open to change; what it

@@ -5,6 +5,7 @@
 #include "printing/textrules.h"
 #include "ui/datagrid.h"
 #include "ui/formwindow.h"
+#include "ui/membertable.h"
 #include "ui/namecheck.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
@@ -12,6 +13,32 @@
 #include <QPushButton>
 
 namespace mq {
+
+namespace {
+
+// The lookup's control names, all of them the window's but the picker's label.
+constexpr Member<LookupSpec> kLookupControls[] = {
+    {&LookupSpec::searchBox, "lookup.searchBox"},
+    {&LookupSpec::grid, "lookup.grid"},
+    {&LookupSpec::pickedBox, "lookup.pickedBox"},
+    {&LookupSpec::findButton, "lookup.findButton"},
+    {&LookupSpec::initialsButton, "lookup.initialsButton"},
+    {&LookupSpec::refreshButton, "lookup.refreshButton"},
+    {&LookupSpec::pickButton, "lookup.pickButton"},
+    {&LookupSpec::exitButton, "lookup.exitButton"},
+    {&LookupSpec::enterTarget, "lookup.enterTarget"},
+    {&LookupSpec::foundFocus, "lookup.foundFocus"},
+    {&LookupSpec::refreshFocus, "lookup.refreshFocus"},
+};
+// The picker's label is a control of the picker, checked there.
+static_assert(everyMemberListed(kLookupControls, &LookupSpec::pickerTagLabel, &LookupSpec::database,
+                                &LookupSpec::nameEmptyMessage, &LookupSpec::initialsEmptyMessage, &LookupSpec::refresh,
+                                &LookupSpec::activationRefills, &LookupSpec::senderRow, &LookupSpec::picker,
+                                &LookupSpec::callerTag, &LookupSpec::senderPhone, &LookupSpec::recipientPhone,
+                                &LookupSpec::phoneSeparator, &LookupSpec::refillAfterNoHitYes),
+              "every control name of LookupSpec is checked, once");
+
+} // namespace
 
 CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeRecipient makeRecipient)
     : window_(window), spec_(spec), makeRecipient_(std::move(makeRecipient)),
@@ -22,8 +49,8 @@ CustomerLookup::CustomerLookup(FormWindow &window, const LookupSpec &spec, MakeR
 void CustomerLookup::attach()
 {
     NameCheck names(window_); // every control the lookup's table names is one of the window's
-    names.control(spec_.searchBox, "lookup").control(spec_.grid, "lookup").control(spec_.pickedBox, "lookup");
-    names.control(spec_.exitButton, "lookup").control(spec_.foundFocus, "lookup").control(spec_.refreshFocus, "lookup");
+    for (const auto &m : kLookupControls)
+        names.control(spec_.*m.member, m.what);
     for (const PhoneLine &l : {spec_.senderPhone, spec_.recipientPhone})
         names.control(l.line, "lookup phone").control(l.areaCode, "lookup phone").control(l.number, "lookup phone");
     names.require();

@@ -33,19 +33,20 @@ enum class RefreshMode {
 
 // Everything in which the customer lookup of one window differs from another's.
 // Control names are the window's own; a button name left nullptr is not wired.
+// Nothing is named by default: a window takes kUsualLookup and sets what differs.
 struct LookupSpec {
     // The database whose `khb` the window lists (the pickers always list the main one).
     DbFile database = DbFile::Main;
 
     // Controls.
-    const char *searchBox = "Text21";      // the search text typed by the user
-    const char *grid = "DataGrid1";        // the customer grid
-    const char *pickedBox = "Text7";       // hidden box the customer picker writes the company into
+    const char *searchBox = nullptr;       // the search text typed by the user
+    const char *grid = nullptr;            // the customer grid
+    const char *pickedBox = nullptr;       // hidden box the customer picker writes the company into
     const char *findButton = nullptr;      // "查找(&F)": search by name
     const char *initialsButton = nullptr;  // "简码查找(&J)" (UPS: "简称查找(&J)"): search by initials
     const char *refreshButton = nullptr;   // "刷新(&R)"
     const char *pickButton = nullptr;      // "选择(&S)": opens the customer picker
-    const char *exitButton = "Command7";   // "退出(&X)": the focus after a failed search answered No
+    const char *exitButton = nullptr;      // "退出(&X)": the focus after a failed search answered No
 
     // Messages for an empty search box (title "信息提示", information icon, OK).
     QString nameEmptyMessage = QStringLiteral("请输入公司名称");
@@ -71,7 +72,7 @@ struct LookupSpec {
     // The customer picker: its form name ("xzgsmc", or "xzgsmcyw" for the English
     // picker on the second database), the label that takes the tag, and the tag.
     QString picker = QStringLiteral("xzgsmc");
-    const char *pickerTagLabel = "Label2";
+    const char *pickerTagLabel = nullptr; // the picker's own label
     QString callerTag;
 
     // Phone lines the window composes (see composePhoneLines), and their separator.
@@ -83,6 +84,20 @@ struct LookupSpec {
     // the boxes show the customer the list stands at).
     bool refillAfterNoHitYes = false;
 };
+
+// The lookup controls every window has, most of them by these names: the search
+// box Text21, the grid DataGrid1, the box the picker writes the company into
+// Text7, "退出(&X)" Command7, and the picker's label Label2 that takes the tag.
+// A window copies it and sets its own buttons, focus steps and differences.
+inline const LookupSpec kUsualLookup = [] {
+    LookupSpec l;
+    l.searchBox = "Text21";
+    l.grid = "DataGrid1";
+    l.pickedBox = "Text7";
+    l.exitButton = "Command7";
+    l.pickerTagLabel = "Label2";
+    return l;
+}();
 
 // The customer lookup of a carrier window: the customer list of the main
 // database shown in the grid, the searches by company name and by initials, the

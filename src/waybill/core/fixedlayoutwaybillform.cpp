@@ -29,7 +29,7 @@ const QString kCustomerAdd = QStringLiteral("khsz1");
 } // namespace
 
 FixedLayoutWaybillForm::FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent)
-    : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, spec.width, spec.height, spec.lookup, {}, parent),
+    : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, spec.width, spec.height, spec.lookup, kRecords, parent),
       spec_(spec)
 {
     useParts({.carrier = spec.carrier,

@@ -16,6 +16,14 @@ class FixedLayoutWaybillForm : public CarrierWindow {
 public:
     FixedLayoutWaybillForm(Platform &platform, const FixedLayoutSpec &spec, QWidget *parent = nullptr);
 
+    // The records every window of this kind reads: the sender rows and the print adjustment of the main database.
+    static constexpr CarrierRecords kRecords{.database = DbFile::Main, .adjustment = true};
+    template <class>
+    static CarrierRecords recordsOf()
+    {
+        return kRecords;
+    }
+
     const FixedLayoutSpec &spec() const { return spec_; }
 
     // "确定": the declared value into the five capital cells, or a refusal.

@@ -7,8 +7,11 @@ namespace mq {
 inline constexpr const char *kPrintAdjustmentForm = "dyjsz";
 
 // The windows that print moved by the program-wide print adjustment, by form
-// name: what a change there moves. A test opens every window of the program and
-// holds this list to what they read.
-const QStringList &windowsMovedByPrintAdjustment();
+// name: what a change there moves. Not a list kept here: each carrier window
+// class tells at its registration whether it reads the adjustment, from the
+// records it is built with (CarrierWindow::readsProgramPrintAdjustment), and the
+// window registry counts it. A test opens every window of the program and holds
+// this to what they read.
+QStringList windowsMovedByPrintAdjustment();
 
 } // namespace mq

@@ -51,7 +51,8 @@ const WaybillSpec &stkd::waybill()
         .title = QStringLiteral("申通快递详情单"),
         .refreshPhoneSeparator = QStringLiteral("--"),
         .senderBlock = kSenderBlock,
-        .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
+        .layout = withUsualButtons(
+            {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()}),
         .extraHidden = kHidden};
     return spec;
 }

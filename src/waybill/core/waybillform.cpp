@@ -39,18 +39,18 @@ LookupSpec resolvedLookup(const WaybillSpec &spec)
 {
     if (spec.lookup)
         return *spec.lookup;
-    return {.searchBox = "Text26",
-            .findButton = "Command5",
-            .initialsButton = "Command10",
-            .refreshButton = "Command1",
-            .pickButton = "Command4",
-            .enterTarget = "Command10",
-            .foundFocus = "Text15",
-            .refreshFocus = "Text26",
-            .refresh = RefreshMode::Refill,
-            .callerTag = spec.callerTag,
-            .senderPhone = {},
-            .recipientPhone = {}};
+    LookupSpec l = kUsualLookup;
+    l.searchBox = "Text26";
+    l.findButton = "Command5";
+    l.initialsButton = "Command10";
+    l.refreshButton = "Command1";
+    l.pickButton = "Command4";
+    l.enterTarget = "Command10";
+    l.foundFocus = "Text15";
+    l.refreshFocus = "Text26";
+    l.refresh = RefreshMode::Refill;
+    l.callerTag = spec.callerTag;
+    return l;
 }
 
 
@@ -58,7 +58,7 @@ LookupSpec resolvedLookup(const WaybillSpec &spec)
 
 WaybillForm::WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent)
     : CarrierWindow(platform, spec.carrier.formName, spec.carrier.caption, 12000, 9000, resolvedLookup(spec),
-                    {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment}, parent),
+                    records(spec), parent),
       spec_(spec)
 {
     useParts({.carrier = spec.carrier,

@@ -17,6 +17,18 @@ class WaybillForm : public CarrierWindow {
 public:
     WaybillForm(Platform &platform, const WaybillSpec &spec, QWidget *parent = nullptr);
 
+    // The records a window of this kind reads: the main database's, its print
+    // adjustment where the table uses it (WaybillSpec::usesPrintAdjustment).
+    static constexpr CarrierRecords records(const WaybillSpec &spec)
+    {
+        return {.database = DbFile::Main, .adjustment = spec.usesPrintAdjustment};
+    }
+    template <class W>
+    static CarrierRecords recordsOf()
+    {
+        return records(W::waybill());
+    }
+
     // The waybill tab page and the settings tab page, for the controls of a tab table.
     static constexpr const char *waybillPage = kWaybillTabPage;
     static constexpr const char *settingsPage = kWaybillSettingsPage;

@@ -74,7 +74,7 @@ struct WaybillSpec {
     bool showsMobiles = true;       // sender and recipient mobile on the form, SMS tick
     QString refreshPhoneSeparator = QStringLiteral("-"); // recipient phone line after "刷新(&R)"
     std::span<const BoxCopy> senderBlock{};
-    LayoutSpec layout{}; // the per-field offsets: keys, editor rows and sides
+    LayoutSpec layout = kUsualLayout; // the per-field offsets: keys, editor rows and sides
     std::span<const char *const> extraHidden{}; // hidden boxes beyond the common ones
 
     // ---- how a window differs from the STO family (the defaults are theirs) ----

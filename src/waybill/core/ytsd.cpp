@@ -68,10 +68,11 @@ const WaybillSpec &ytsd::waybill()
         .usesPrintAdjustment = false,
         .showsMobiles = false,
         .senderBlock = kSenderBlock,
-        .layout = {.keys = kKeys,
-                   .senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "整体", "内件名", "寄件人", "时间"},
-                   .recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"},
-                   .recipientUpDown = true},
+        .layout = withUsualButtons(
+            {.keys = kKeys,
+             .senderRows = {"寄件人", "始发地", "地址", "单位名称", "联系电话", "整体", "内件名", "寄件人", "时间"},
+             .recipientRows = {"收件人", "目的地", "地址", "单位名称", "联系电话"},
+             .recipientUpDown = true}),
         .extraHidden = kHidden};
     return spec;
 }

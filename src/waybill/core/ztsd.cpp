@@ -54,7 +54,8 @@ const WaybillSpec &ztsd::waybill()
         .callerTag = QStringLiteral("中通速递"),
         .title = QStringLiteral("中通速递详情单"),
         .senderBlock = kSenderBlock,
-        .layout = {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()},
+        .layout = withUsualButtons(
+            {.keys = stoZtoKeys(), .senderRows = stoZtoSenderRows(), .recipientRows = stoZtoRecipientRows()}),
         .extraHidden = kHidden};
     return spec;
 }

@@ -4,22 +4,22 @@ namespace mq {
 
 LookupSpec generalLookup(SenderRow senderRow, const QString &picker, const QString &callerTag)
 {
-    return {.searchBox = "Text21",
-            .findButton = "Command5",
-            .initialsButton = "Command6",
-            .refreshButton = "Command1",
-            .pickButton = "Command2",
-            .exitButton = "Command7",
-            .enterTarget = "Command6",
-            .foundFocus = "Command3",
-            .refreshFocus = "Text21",
-            .refresh = RefreshMode::EmptySearchBox,
-            .activationRefills = false,
-            .senderRow = senderRow,
-            .picker = picker,
-            .callerTag = callerTag,
-            .senderPhone = {"Text28", "Text5", "Text22"},
-            .recipientPhone = {"Text29", "Text6", "Text8"}};
+    LookupSpec l = kUsualLookup;
+    l.findButton = "Command5";
+    l.initialsButton = "Command6";
+    l.refreshButton = "Command1";
+    l.pickButton = "Command2";
+    l.enterTarget = "Command6";
+    l.foundFocus = "Command3";
+    l.refreshFocus = "Text21";
+    l.refresh = RefreshMode::EmptySearchBox;
+    l.activationRefills = false;
+    l.senderRow = senderRow;
+    l.picker = picker;
+    l.callerTag = callerTag;
+    l.senderPhone = {"Text28", "Text5", "Text22"};
+    l.recipientPhone = {"Text29", "Text6", "Text8"};
+    return l;
 }
 
 } // namespace mq

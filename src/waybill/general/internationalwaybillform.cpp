@@ -42,7 +42,7 @@ constexpr CarrierRoles kRoles = withCommonBoxes({.senderPhone = "Text28",
 
 LookupSpec InternationalWaybillForm::carrierLookup(const char *searchBox, const QString &callerTag)
 {
-    LookupSpec l;
+    LookupSpec l = kUsualLookup;
     l.searchBox = searchBox;
     l.findButton = "Command5";
     l.initialsButton = "Command4";
@@ -71,7 +71,7 @@ void checkInternationalNames(NameCheck &check, const InternationalSpec &spec)
 }
 
 InternationalWaybillForm::InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent)
-    : CarrierWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, spec.lookup, {}, parent),
+    : CarrierWindow(platform, spec.formName, spec.caption, kClientWidth, kClientHeight, spec.lookup, kRecords, parent),
       spec_(spec), fill_(joinFill({kCommonFill, spec.fill}))
 {
     // The fill also tells the print question whose each box is.

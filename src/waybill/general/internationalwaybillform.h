@@ -17,6 +17,14 @@ class InternationalWaybillForm : public CarrierWindow {
 public:
     InternationalWaybillForm(Platform &platform, const InternationalSpec &spec, QWidget *parent = nullptr);
 
+    // The records every window of this kind reads: the sender rows and the print adjustment of the main database.
+    static constexpr CarrierRecords kRecords{.database = DbFile::Main, .adjustment = true};
+    template <class>
+    static CarrierRecords recordsOf()
+    {
+        return kRecords;
+    }
+
     const InternationalSpec &spec() const { return spec_; }
 
     void printWaybill() override;

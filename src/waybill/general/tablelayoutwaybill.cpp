@@ -71,8 +71,7 @@ void checkTableLayoutNames(NameCheck &check, const TableLayoutSpec &t)
 }
 
 TableLayoutWaybill::TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent)
-    : CarrierWindow(platform, spec.formName, spec.caption, 12000, 7800, spec.lookup,
-                    {.database = DbFile::Main, .adjustment = false}, parent),
+    : CarrierWindow(platform, spec.formName, spec.caption, 12000, 7800, spec.lookup, kRecords, parent),
       spec_(spec), layoutRow_(platform.programFolder(), DbFile::Main, QString::fromLatin1(spec.table)),
       editor_(*this, spec, layoutRow_)
 {

@@ -18,6 +18,14 @@ class TableLayoutWaybill : public CarrierWindow {
 public:
     TableLayoutWaybill(Platform &platform, const TableLayoutSpec &spec, QWidget *parent = nullptr);
 
+    // The records every window of this kind reads: the sender rows of the main database; no print adjustment (its layout row moves the print).
+    static constexpr CarrierRecords kRecords{.database = DbFile::Main, .adjustment = false};
+    template <class>
+    static CarrierRecords recordsOf()
+    {
+        return kRecords;
+    }
+
     const TableLayoutSpec &spec() const { return spec_; }
     TableLayoutEditor &editor() { return editor_; }
 

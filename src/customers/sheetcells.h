@@ -1,0 +1,43 @@
+#pragma once
+#include "customers/xlssheet.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <utility>
+
+namespace mq {
+
+// A worksheet being read: its cells kept by row and column, each checked
+// against the sheet's recorded size and against being given twice, and at the
+// end every row its row records declare checked to have come back whole.
+class SheetCells {
+public:
+    // Keeps the cells of the first `columns` columns in `sheet`.
+    SheetCells(XlsSheet &sheet, int columns) : sheet_(sheet), columns_(columns) {}
+
+    bool sized = false; // the sheet recorded its size
+    quint32 rowLimit = 65536;
+    quint16 columnLimit = 256;
+    QString problem; // why put() or complete() failed
+
+    bool put(quint32 row, quint16 column, XlsCell cell);
+
+    // A row record: the row holds cells from `first` to `last` (columns).
+    void declareRow(quint32 row, quint16 first, quint16 last) { declared_.insert(row, {first, last}); }
+
+    // Every row the sheet records must have come back, from its first cell to its last.
+    bool complete();
+
+private:
+    bool fail(const QString &text);
+
+    XlsSheet &sheet_;
+    int columns_;
+    QSet<quint64> seen_;
+    using Span = std::pair<quint16, quint16>; // first and last column
+    QHash<quint32, Span> spans_;             // of the cells read, by row
+    QHash<quint32, Span> declared_;          // by the row records
+};
+
+} // namespace mq
