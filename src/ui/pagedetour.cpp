@@ -21,11 +21,6 @@ void PageDetour::go(QWidget *onPage)
     tabs->setCurrentWidget(page);
 }
 
-void PageDetour::leaveFrom(QWidget *onPage)
-{
-    left_ = tabPageOf(onPage).second;
-}
-
 void PageDetour::back()
 {
     if (!left_)

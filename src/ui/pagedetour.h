@@ -18,9 +18,6 @@ std::pair<QTabWidget *, QWidget *> tabPageOf(QWidget *w);
 class PageDetour {
 public:
     void go(QWidget *onPage);
-    // Remembers the page showing `onPage` for back(), where something else brings
-    // another page forward.
-    void leaveFrom(QWidget *onPage);
     void back();
 
 private:

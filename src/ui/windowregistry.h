@@ -1,9 +1,7 @@
 #pragma once
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <concepts>
 #include <functional>
 
 class QDialog;
@@ -13,12 +11,11 @@ namespace mq {
 
 class Platform;
 
-// A window class that tells whether its windows read the program-wide print
-// adjustment ("普通打印设置"), from its own records (the carrier windows).
+// A window class that notes what it says of its windows when it is registered
+// under a form name (the carrier windows: whether they read the program-wide
+// print adjustment).
 template <class W>
-concept TellsPrintAdjustment = requires {
-    { W::template readsProgramPrintAdjustment<W>() } -> std::convertible_to<bool>;
-};
+concept NotesItsRegistration = requires(const QString &formName) { W::template registered<W>(formName); };
 
 // Which windows exist in this build, by form name ("stkd", "bssz", ...). The main
 // window opens what is registered and disables entries whose window is not.
@@ -35,25 +32,13 @@ public:
     using Factory = std::function<QDialog *(Platform &, QWidget *parent)>;
 
     void add(const QString &formName, Factory f) { factories_.insert(formName, std::move(f)); }
-    // A window class constructed as W(Platform &, QWidget *parent). A class that
-    // reads the program-wide print adjustment is counted among formsReadingPrintAdjustment().
+    // A window class constructed as W(Platform &, QWidget *parent).
     template <class W>
     void add(const QString &formName)
     {
         add(formName, [](Platform &p, QWidget *parent) -> QDialog * { return new W(p, parent); });
-        if constexpr (TellsPrintAdjustment<W>)
-            if (W::template readsProgramPrintAdjustment<W>())
-                readingPrintAdjustment().insert(formName);
-    }
-
-    // The forms registered in this process (in any registry: the program registers
-    // every window at its start) whose window reads the program-wide print
-    // adjustment, as each window class tells at its registration; sorted.
-    static QStringList formsReadingPrintAdjustment()
-    {
-        QStringList forms = readingPrintAdjustment().values();
-        forms.sort();
-        return forms;
+        if constexpr (NotesItsRegistration<W>)
+            W::template registered<W>(formName);
     }
 
     bool has(const QString &formName) const { return factories_.contains(formName); }
@@ -71,12 +56,6 @@ public:
     }
 
 private:
-    static QSet<QString> &readingPrintAdjustment()
-    {
-        static QSet<QString> forms;
-        return forms;
-    }
-
     QHash<QString, Factory> factories_;
 };
 

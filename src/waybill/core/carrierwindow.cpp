@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
 #include <utility>
 
 namespace mq {
@@ -252,7 +251,7 @@ std::optional<PageMovePlace> CarrierWindow::pageMovePlace(std::span<const PrintF
     // window that reads it too.
     if (layout_)
         if (std::optional<PageMovePlace> own = layout_->pageMovePlace(table, overallX, overallY))
-            return leavingFrom(std::move(*own));
+            return own;
     const QString x = QString::fromLatin1(overallX), y = QString::fromLatin1(overallY);
     if (overallX && overallY && adjustmentIsTheProgramWide_ && adjustmentBoxes_.value("djpzup") == overallX &&
         adjustmentBoxes_.value("djpzleft") == overallY)
@@ -263,17 +262,7 @@ std::optional<PageMovePlace> CarrierWindow::pageMovePlace(std::span<const PrintF
                              .downNow = number(y),
                              .otherWindows = int(windowsMovedByPrintAdjustment().size()) - 1,
                              .open = [this] { openPrintAdjustment(); }};
-    return layout_ ? std::optional<PageMovePlace>(leavingFrom(layout_->itemByItem())) : std::nullopt;
-}
-
-PageMovePlace CarrierWindow::leavingFrom(PageMovePlace place)
-{
-    place.open = [this, open = std::move(place.open)] {
-        if (auto *tabs = findChild<QTabWidget *>())
-            settingDetour_.leaveFrom(tabs->currentWidget());
-        open();
-    };
-    return place;
+    return layout_ ? std::optional<PageMovePlace>(layout_->itemByItem()) : std::nullopt;
 }
 
 void CarrierWindow::leaveOpenSetting()
@@ -281,7 +270,6 @@ void CarrierWindow::leaveOpenSetting()
     if (!layout_ || layout_->editor().locked())
         return;
     layout_->leaveOpened();
-    settingDetour_.back();
 }
 
 void CarrierWindow::openPrintAdjustment()

@@ -9,13 +9,13 @@
 #include "waybill/core/carrierroles.h"
 #include "printing/pagepolicy.h"
 #include "waybill/core/offpagequestion.h"
+#include "waybill/core/printadjustmentwindows.h"
 #include "waybill/core/senderswitch.h"
 #include "waybill/core/signatureswitch.h"
 #include "waybill/core/splitaddress.h"
 #include "waybill/core/tickengine.h"
 #include "waybill/core/ticks.h"
 #include "waybill/core/waybillspec.h"
-#include "ui/pagedetour.h"
 #include <array>
 #include <QByteArray>
 #include <QHash>
@@ -148,14 +148,15 @@ public:
                                                        const char *overallY);
     // Whether this window reads the program-wide print adjustment.
     bool readsPrintAdjustment() const { return adjustmentIsTheProgramWide_; }
-    // The same for the window class W, from the records its kind gives W's own
-    // table (W::recordsOf<W>(), the records the kind builds the window with): the
-    // window registry counts by it the windows a change there moves (see
-    // windowsMovedByPrintAdjustment).
+    // At the registration of the window class W under `formName`: W is counted
+    // among the windows a change of the program-wide adjustment moves (see
+    // windowsMovedByPrintAdjustment) where the records its kind gives W's own table
+    // (W::recordsOf<W>(), the records the kind builds the window with) read it.
     template <class W>
-    static bool readsProgramPrintAdjustment()
+    static void registered(const QString &formName)
     {
-        return W::template recordsOf<W>().readsProgramAdjustment();
+        if (W::template recordsOf<W>().readsProgramAdjustment())
+            noteMovedByPrintAdjustment(formName);
     }
     // Whether each activation reads the records and re-runs the list (CarrierRecords).
     bool readsAgainOnActivation() const { return readAgainOnActivation_; }
@@ -229,9 +230,6 @@ private:
     // The adjustment's fields into the boxes fill() copied them into, as the
     // window holds them (see usablePrintAdjustment); what it cannot use is noted.
     void holdAdjustment();
-    // `place` opened from a print's question: the page in front then is the one
-    // Escape comes back to.
-    PageMovePlace leavingFrom(PageMovePlace place);
 
     View senders_;
     std::unique_ptr<View> adjustment_;
@@ -251,7 +249,6 @@ private:
     TickEngine ticks_{*this};
     std::unique_ptr<CarrierLayout> layout_; // useLayout; names items by the ticks
     CarrierPrint print_{*this};
-    PageDetour settingDetour_; // the page a print's question left for the offset editor
 };
 
 } // namespace mq
