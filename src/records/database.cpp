@@ -10,6 +10,7 @@
 
 #include "records/databasecheck.h"
 #include "records/fileidentity.h"
+#include "records/fileupgrade.h"
 #include "records/schemanames.h"
 #include "records/secondfile.h"
 #include "records/sqlerrortext.h"
@@ -239,10 +240,18 @@ QSqlDatabase Database::connection(const QString &programFolder, DbFile f, QStrin
     }
 
     QSqlDatabase db = openNamed(name, filePath, readOnly, error);
-    if (!db.isOpen())
+    if (!db.isOpen() || readOnly)
         return db;
-    if (!readOnly && !createSchemaFor(db, f, error))
+    if (!createSchemaFor(db, f, error)) {
         db.close();
+        return db;
+    }
+    // A file of an earlier version is brought up to date. One that cannot be now
+    // (read-only, held by another program) is used as it stands and tried again
+    // at its next opening.
+    QString notUpgraded;
+    if (!FileUpgrade::run(db, &notUpgraded))
+        qWarning("%s", qPrintable(notUpgraded));
     return db;
 }
 
