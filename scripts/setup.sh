@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk poppler-utils xvfb xauth python3-xlwt
   cups cups-daemon cups-client cups-filters ghostscript
   libqt6svg6 librsvg2-bin dpkg-dev desktop-file-utils
-  fonts-arphic-ukai fonts-arphic-uming lintian appstream devscripts
+  fonts-arphic-ukai fonts-arphic-uming lintian appstream devscripts unicode-data
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "customers/pinyin.h"
 
+#include "customers/mandarininitials.h"
+
 #include <QtGlobal>
 #include <array>
 #include <iconv.h>
@@ -63,9 +65,18 @@ int gbkBytes(iconv_t cd, char16_t unit, unsigned char out[4])
     return int(4 - outLeft);
 }
 
-// The initial of every UTF-16 code unit, worked out once from its GBK code.
-// A surrogate has no GBK code, so a character outside the Basic Multilingual
-// Plane keeps both its halves and stays itself.
+// True for a GBK code of the first level of GB2312: the 3,755 most common
+// characters, in pinyin order, where the band rule gives the right initial.
+bool isFirstLevel(unsigned code)
+{
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    return lead >= 0xB0 && lead <= 0xD7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+// The initial of every UTF-16 code unit, worked out once from its GBK code and
+// its Mandarin reading. A surrogate has no GBK code: a character outside the
+// Basic Multilingual Plane is looked up by its code point (companyInitials).
 class InitialTable {
 public:
     InitialTable()
@@ -85,18 +96,23 @@ private:
             if (cd != iconv_t(-1))
                 return cd;
         }
-        qWarning("No GBK conversion available: pinyin initials keep every character but Latin letters");
+        qWarning("No GBK conversion available: pinyin initials come from the Mandarin readings alone");
         return nullptr;
     }
 
     static char16_t initialOf(void *cd, char16_t unit)
     {
-        if (!cd || QChar::isSurrogate(unit))
-            return singleByteInitial(unit);
+        if (QChar::isSurrogate(unit))
+            return unit;
         unsigned char bytes[4];
-        const int n = gbkBytes(static_cast<iconv_t>(cd), unit, bytes);
+        const int n = cd ? gbkBytes(static_cast<iconv_t>(cd), unit, bytes) : 0;
+        const unsigned code = n == 2 ? unsigned(bytes[0]) << 8 | bytes[1] : 0;
+        if (n == 2 && isFirstLevel(code))
+            return doubleByteInitial(code);
+        if (const char reading = MandarinInitials::of(unit))
+            return char16_t(reading);
         if (n == 2)
-            return doubleByteInitial(unsigned(bytes[0]) << 8 | bytes[1]);
+            return doubleByteInitial(code);
         // One byte, or no GBK code at all (taken as "?").
         return singleByteInitial(unit);
     }
@@ -125,11 +141,25 @@ QString py(const QString &oneCharacter)
 QString companyInitials(const QString &companyName)
 {
     const InitialTable &table = initials();
-    QString out(companyName.size(), Qt::Uninitialized);
+    QString out;
+    out.reserve(companyName.size());
     const char16_t *in = reinterpret_cast<const char16_t *>(companyName.constData());
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < companyName.size(); ++i)
-        dst[i] = table[in[i]];
+    const qsizetype size = companyName.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // A character outside the Basic Multilingual Plane: its letter when it
+        // has a reading, else both its halves as they are.
+        if (QChar::isHighSurrogate(in[i]) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) {
+            if (const char reading = MandarinInitials::of(QChar::surrogateToUcs4(in[i], in[i + 1]))) {
+                out.append(QLatin1Char(reading));
+            } else {
+                out.append(QChar(in[i]));
+                out.append(QChar(in[i + 1]));
+            }
+            ++i;
+            continue;
+        }
+        out.append(QChar(table[in[i]]));
+    }
     return out;
 }
 
