@@ -2,6 +2,7 @@
 #include "app/dyjsz.h"
 #include "app/startupcheck.h"
 #include "app/zbd.h"
+#include "customers/initialsupgrade.h"
 #include "printing/fontalias.h"
 #include "platform/pendingfile.h"
 #include "platform/platform.h"
@@ -117,6 +118,9 @@ int main(int argc, char **argv)
     QFont font(mq::resolveFontFamily(QStringLiteral("宋体")));
     font.setPointSizeF(9);
     QApplication::setFont(font);
+
+    // What opening a main file of an earlier version brings up to date.
+    mq::InitialsUpgrade::add();
 
     const mq::ProgramFolder where = mq::ProgramFolder::locate();
     std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path(), onTerminal);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -212,6 +213,32 @@ private slots:
             QVERIFY2(r.err.contains(QStringLiteral("数据库文件 %1").arg(native(db))), qPrintable(r.err));
             QVERIFY2(r.err.contains("程序没有改动这个文件"), qPrintable(r.err));
         }
+    }
+
+    // A main file of an earlier version: the program stores the real initials of
+    // its customers when it opens it, with nothing to answer.
+    void olderFileGetsRealInitialsAtStart()
+    {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        {
+            QString error;
+            QSqlDatabase db = Database::connection(dataFolder(), DbFile::Main, &error);
+            QVERIFY2(db.isOpen(), qPrintable(error));
+            QSqlQuery q(db);
+            QVERIFY(q.exec("INSERT INTO khb (gsmc, gsmczmjc) VALUES ('北京鑫源科技', 'BJZYKJ')"));
+            QVERIFY(q.exec("PRAGMA user_version") && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        Database::closeAll();
+        const QString pdf = home().filePath("测试页.pdf");
+        const Run r = run(program(), {"--print-test-page", pdf}, noDisplay(home().path(), home().filePath("data")), 60000);
+        QVERIFY2(r.finished && r.code == 0, qPrintable(QString::number(r.code) + ": " + r.err));
+        {
+            QSqlQuery q(Database::connection(dataFolder(), DbFile::Main));
+            QVERIFY(q.exec("SELECT gsmczmjc FROM khb WHERE gsmc = '北京鑫源科技'") && q.next());
+            QCOMPARE(q.value(0).toString(), QString("BJXYKJ"));
+        }
+        Database::closeAll();
     }
 
     // SIGTERM while a start-up message waits for its answer ends the program as
