@@ -151,6 +151,9 @@ def test_workbooks(out):
     write(os.path.join(out, "mixed.xls"), mixed)
 
     write(os.path.join(out, "one.xls"), [full_row("新客户甲")])
+    # Companies with characters beyond the most common ones, found by their initials.
+    write(os.path.join(out, "initials.xls"),
+          [full_row("北京鑫源科技"), full_row("上海睿智物流"), full_row("深圳昊天电子"), full_row("南京堃喆实业")])
     # Numbers in formats: dates and times as the sheet shows their kind, others as digits.
     write(os.path.join(out, "formats.xls"), [full_row(
         "格式客户", c1=(10, "[Red]0"), c2=(62751234, "0.00"), c7=(datetime.time(8, 30), "hh:mm"),
