@@ -195,9 +195,10 @@ QList<PrintQueue::Left> PrintQueue::leave(const QList<quint64> &ids)
         // Copied while the lock is held: the call's end waits for it before the
         // spool file goes.
         if (handing_ != 0 && ids.contains(handing_)) {
+            QString why;
             if (handingCopy_.isEmpty())
-                handingCopy_ = copyAsPdf(handingFile_);
-            left << Left{handing_, handingCopy_, true, {}, {}};
+                handingCopy_ = copyAsPdf(handingFile_, &why);
+            left << Left{handing_, handingCopy_, true, handingFile_, why};
         }
         changed_.notify_all();
     }
@@ -220,12 +221,11 @@ QString PrintQueue::saveAsPdf(const QString &file, QString *why) const
     return saved;
 }
 
-QString PrintQueue::copyAsPdf(const QString &file) const
+QString PrintQueue::copyAsPdf(const QString &file, QString *why) const
 {
-    QString why;
-    const QString copy = SpoolPage::copyInto(file, fallback_, &why);
+    const QString copy = SpoolPage::copyInto(file, fallback_, why);
     if (copy.isEmpty())
-        qWarning().noquote() << "cannot copy the page to" << fallback_ << ":" << why;
+        qWarning().noquote() << "cannot copy the page to" << fallback_ << ":" << *why;
     return copy;
 }
 

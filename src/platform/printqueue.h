@@ -68,13 +68,16 @@ public:
     struct Left {
         quint64 id = 0;
         // Where the page lies now as a PDF file in the fallback folder; empty when
-        // it could not be copied there (its outcome then saves it as any other).
+        // it could not be copied there (its outcome then saves it as any other, or
+        // says why it could not).
         QString savedPdf;
         // Its call to the print system goes on and cannot be taken back: the
         // print system may still take (and print) it.
         bool inFlight = false;
-        // A page taken out of the queue: its spool file, and why it could not be
-        // saved (empty when it was): it is then still that spool file.
+        // Its spool file, and why it could not be saved or copied (empty when it
+        // was, or when a copy was made before): a page taken out of the queue is
+        // then still that spool file; the page under way is saved when its outcome
+        // comes, if the disk takes it then.
         QString spoolFile;
         QString unsavedWhy;
     };
@@ -99,7 +102,7 @@ private:
     void run();
     Outcome hand(const Task &task);
     QString saveAsPdf(const QString &file, QString *why) const;
-    QString copyAsPdf(const QString &file) const;
+    QString copyAsPdf(const QString &file, QString *why) const;
     void post(const Outcome &o);
 
     std::unique_ptr<PrintSystem> system_;

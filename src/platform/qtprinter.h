@@ -159,6 +159,7 @@ private:
     QDeadlineTimer pageAnswerBy_, endedAnswerBy_;
     QSet<quint64> unanswered_; // handed to the queue, no outcome yet
     QSet<quint64> toldAhead_;  // no outcome yet when awaitHandOver() gave up on them and told why
+    QSet<quint64> toldUnsaved_; // of those, the ones it told as not saved (the disk refused the copy)
     // While awaitHandOver() waits: its loop, and the failures of the pages it
     // waits for, which it tells instead of the notice handler.
     QEventLoop *handOverWait_ = nullptr;

@@ -24,8 +24,11 @@ void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
 {
     unanswered_.remove(o.id);
     refreshStatus();
-    // awaitHandOver() has said what becomes of it: whatever comes now adds nothing.
-    const bool toldAlready = toldAhead_.remove(o.id);
+    // awaitHandOver() has said what becomes of it: whatever comes now adds nothing,
+    // but for a page it told as not saved (the disk refused its copy), whose end
+    // is told as any other's.
+    const bool toldUnsaved = toldUnsaved_.remove(o.id);
+    const bool toldAlready = toldAhead_.remove(o.id) && !toldUnsaved;
     if (o.result.ok) {
         // A stopped printer is told once, until it prints again.
         if (!o.result.notice.isEmpty() && !toldStopped_ && !toldAlready)
@@ -109,10 +112,14 @@ Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
             for (const PrintQueue::Left &l : std::as_const(left)) {
                 if (!l.inFlight && l.savedPdf.isEmpty() && !l.unsavedWhy.isEmpty())
                     noteUnsaved(l.spoolFile);
-                if (!l.inFlight)
+                if (!l.inFlight) {
                     unanswered_.remove(l.id); // taken out of the queue: no outcome comes
-                else if (!l.savedPdf.isEmpty())
+                } else if (!l.savedPdf.isEmpty()) {
                     toldAhead_.insert(l.id); // kept already: its outcome adds nothing
+                } else if (!l.unsavedWhy.isEmpty()) {
+                    toldAhead_.insert(l.id); // told as not saved now
+                    toldUnsaved_.insert(l.id);
+                }
             }
             // Outcomes on their way are the wait's; none comes later as a message.
             QCoreApplication::sendPostedEvents(queue_.get(), QEvent::MetaCall);
@@ -171,9 +178,10 @@ QString QtPrinter::leftText(const QList<PrintQueue::Left> &left) const
     int unsaved = 0;
     QString why;
     for (const PrintQueue::Left &l : left) {
-        if (!l.inFlight && l.savedPdf.isEmpty() && !l.unsavedWhy.isEmpty()) {
+        if (l.savedPdf.isEmpty() && !l.unsavedWhy.isEmpty()) {
             ++unsaved; // still in the spool
             why = l.unsavedWhy;
+            mayPrint = mayPrint || l.inFlight;
             continue;
         }
         if (l.savedPdf.isEmpty())

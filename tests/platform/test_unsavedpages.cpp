@@ -89,15 +89,19 @@ private slots:
     void notSavedIsToldAndNothingIsLost_data()
     {
         QTest::addColumn<bool>("leave"); // the user leaves the wait; else the server refuses
+        QTest::addColumn<bool>("before"); // the run's job waits behind a page; else it is under way
         QTest::addColumn<bool>("roomAtEnd");
-        QTest::newRow("refused, room again before the end") << false << true;
-        QTest::newRow("refused, the disk still full at the end") << false << false;
-        QTest::newRow("wait left, room again before the end") << true << true;
-        QTest::newRow("wait left, the disk still full at the end") << true << false;
+        QTest::newRow("refused, room again before the end") << false << false << true;
+        QTest::newRow("refused, the disk still full at the end") << false << false << false;
+        QTest::newRow("wait left behind a page, room again before the end") << true << true << true;
+        QTest::newRow("wait left behind a page, the disk still full at the end") << true << true << false;
+        QTest::newRow("wait left, the page under way, room again before the end") << true << false << true;
+        QTest::newRow("wait left, the page under way, the disk still full at the end") << true << false << false;
     }
     void notSavedIsToldAndNothingIsLost()
     {
         QFETCH(bool, leave);
+        QFETCH(bool, before);
         QFETCH(bool, roomAtEnd);
         SmallDisk disk(4 << 20);
         QVERIFY(disk.isValid());
@@ -110,10 +114,12 @@ private slots:
             QVERIFY(QDir().mkpath(outputFolder));
             const auto released = qScopeGuard([&] { p.system().release(); });
             if (leave) {
-                // A page before the run hangs at the server; the run's job waits behind it.
+                // A page before the run, or the run's job itself, hangs at the server.
                 p.system().script({{Answer::HangPastPatience, "停止接收", 0}});
-                p.printer().print(QStringLiteral("甲"));
-                p.printer().endDoc();
+                if (before) {
+                    p.printer().print(QStringLiteral("甲"));
+                    p.printer().endDoc();
+                }
             } else {
                 p.system().script({{Answer::Refuse, "停止接收", 0}});
             }
@@ -130,7 +136,7 @@ private slots:
             QVERIFY2(!h.failure.contains("已保存为PDF文件") && !h.failure.contains("mq-print-"), qPrintable(h.failure));
             QCOMPARE(everythingIn(outputFolder), QStringList()); // no empty or short file
             // The run's pages held in the spool (and the page before it, still under way).
-            QCOMPARE(spoolPagesIn(tmp_->path()).size(), leave ? 2 : 1);
+            QCOMPARE(spoolPagesIn(tmp_->path()).size(), before ? 2 : 1);
             p.system().release();
             if (roomAtEnd)
                 QVERIFY(QFile::remove(disk.filePath(".filler")));
@@ -138,12 +144,12 @@ private slots:
         // The end saved them where there was room, or kept them for the next start.
         const QStringList saved = QDir(outputFolder).entryList({"*.pdf"}, QDir::Files);
         if (roomAtEnd) {
-            QCOMPARE(saved.size(), leave ? 2 : 1); // with the page before the run
+            QCOMPARE(saved.size(), before ? 2 : 1); // with the page before the run
             QVERIFY(spoolPagesIn(tmp_->path()).isEmpty());
         } else {
             QVERIFY(saved.isEmpty());
             const QStringList kept = spoolPagesIn(tmp_->path());
-            QCOMPARE(kept.size(), leave ? 2 : 1);
+            QCOMPARE(kept.size(), before ? 2 : 1);
             for (const QString &page : kept)
                 QVERIFY2(page.contains("/未保存-"), qPrintable(page));
             endedSpools(tmp_->path());
@@ -164,7 +170,7 @@ private slots:
             QTRY_COMPARE(next.scripted().shown.size(), 1);
             const QString text = next.scripted().shown.first().message.text;
             const QStringList now = next.savedPdfs();
-            QCOMPARE(now.size(), leave ? 2 : 1);
+            QCOMPARE(now.size(), before ? 2 : 1);
             QVERIFY2(text.startsWith("上次退出时"), qPrintable(text));
             for (const QString &pdf : now) {
                 QVERIFY2(text.contains(QDir(outputFolder).filePath(pdf)), qPrintable(text));
