@@ -67,7 +67,7 @@ Fate clean(const QByteArray &entry)
     Fate fate = Fate::Dropped;
     struct stat seen {}, now {};
     if (::fstatat(dir, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!PendingFile::isLeftover(QString::fromUtf8(entry), seen))
+        if (!PendingFile::isLeftover(QString::fromUtf8(entry)))
             fate = Fate::Kept; // its program is still writing it
         else if (S_ISREG(seen.st_mode) && seen.st_uid == ::getuid())
             // unlinkat() removes whatever bears the name when it runs. The second

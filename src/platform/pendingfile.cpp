@@ -20,7 +20,8 @@ namespace mq {
 
 namespace {
 
-// ".<name>.<pid>-<n>.写入中": hidden, and telling whose it is.
+// ".<name>.<pid>-<start>-<n>.写入中": hidden, and telling whose it is
+// (ProcessGone::ownMark()); older versions wrote ".<name>.<pid>-<n>.写入中".
 const QString kTempMark = QStringLiteral(".写入中");
 
 QString tempPathFor(const QString &target)
@@ -28,7 +29,7 @@ QString tempPathFor(const QString &target)
     static std::atomic<int> counter = 0; // files are written from more than one thread
     const QFileInfo t(target);
     return t.absoluteDir().filePath(
-        QStringLiteral(".%1.%2-%3%4").arg(t.fileName()).arg(::getpid()).arg(++counter).arg(kTempMark));
+        QStringLiteral(".%1.%2-%3%4").arg(t.fileName(), ProcessGone::ownMark()).arg(++counter).arg(kTempMark));
 }
 
 // The file a link at `path` finally points to (the path itself when it is none).
@@ -324,17 +325,25 @@ PendingFile::SyncCall PendingFile::setSyncCall(SyncCall call)
     return syncCall.exchange(call);
 }
 
-qint64 PendingFile::writerOf(const QString &path)
+ProcessGone::Mark PendingFile::markOf(const QString &path)
 {
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.(\\d+)-\\d+") +
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.(\\d+)(?:-(\\d+))?-\\d+") +
                                          QRegularExpression::escape(kTempMark) + QLatin1Char('$'));
     const QRegularExpressionMatch m = name.match(QFileInfo(path).fileName());
-    return m.hasMatch() ? ProcessGone::pidOf(m.capturedView(1)) : 0;
+    if (!m.hasMatch())
+        return {};
+    return ProcessGone::markOf(m.capturedView(1),
+                               m.hasCaptured(2) ? std::optional(m.capturedView(2)) : std::nullopt);
 }
 
-bool PendingFile::isLeftover(const QString &path, const struct stat &seen)
+qint64 PendingFile::writerOf(const QString &path)
 {
-    return ProcessGone::goneSince(writerOf(path), seen.st_ctim);
+    return markOf(path).pid;
+}
+
+bool PendingFile::isLeftover(const QString &path)
+{
+    return ProcessGone::gone(markOf(path));
 }
 
 int PendingFile::removeLeftovers(const QString &folder)
@@ -344,7 +353,7 @@ int PendingFile::removeLeftovers(const QString &folder)
     while (it.hasNext()) {
         it.next();
         struct stat st {};
-        if (::lstat(QFile::encodeName(it.filePath()).constData(), &st) == 0 && isLeftover(it.filePath(), st) &&
+        if (::lstat(QFile::encodeName(it.filePath()).constData(), &st) == 0 && isLeftover(it.filePath()) &&
             QFile::remove(it.filePath()))
             ++removed;
     }

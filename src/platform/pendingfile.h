@@ -1,4 +1,5 @@
 #pragma once
+#include "processgone.h"
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -82,13 +83,15 @@ public:
     // Removes, in `folder`, the temporary files that a program no longer running
     // left behind. Returns how many.
     static int removeLeftovers(const QString &folder);
-    // The process id in the name of a temporary file of this class at `path`; 0
-    // when the name is no such name (ProcessGone::pidOf()).
+    // The process in the name of a temporary file of this class at `path` (its id
+    // and start; the id alone in a name of an older version); no id when the name
+    // is no such name (ProcessGone::pidOf()).
+    static ProcessGone::Mark markOf(const QString &path);
+    // markOf(path).pid.
     static qint64 writerOf(const QString &path);
     // True when `path` bears the name of a temporary file of this class and the
-    // program that wrote it is no longer running (ProcessGone::goneSince()).
-    // `seen`: the file at `path` as just looked at (lstat), for its ctime.
-    static bool isLeftover(const QString &path, const struct stat &seen);
+    // program that wrote it is no longer running (ProcessGone::gone()).
+    static bool isLeftover(const QString &path);
 
 private:
     class Device;

@@ -1,6 +1,5 @@
 #include "printqueue.h"
-#include "pendingfile.h"
-#include "pdfnames.h"
+#include "spoolpage.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +43,8 @@ quint64 PrintQueue::submit(Submission job)
     const quint64 id = ++submitted_;
     if (closing_) {
         lock.unlock();
-        Outcome o{job, {false, 0, QStringLiteral("程序正在结束"), job.shownName, {}}, saveAsPdf(job.file), id};
+        Outcome o{job, {false, 0, QStringLiteral("程序正在结束"), job.shownName, {}}, {}, id, {}};
+        o.savedPdf = saveAsPdf(job.file, &o.unsavedWhy);
         post(o);
         return id;
     }
@@ -153,7 +153,7 @@ void PrintQueue::run()
 PrintQueue::Outcome PrintQueue::hand(const Task &task)
 {
     const Submission &job = task.job;
-    Outcome o{job, {}, {}, task.id};
+    Outcome o{job, {}, {}, task.id, {}};
     const Patience patience(stop_, task.deadline, &cancel_);
     if (patience.exhausted())
         o.result.reason = patience.reason(); // it waited its time behind another call
@@ -173,7 +173,7 @@ PrintQueue::Outcome PrintQueue::hand(const Task &task)
         QFile::remove(job.file); // kept once, where the caller was told
         o.savedPdf = copied;
     } else {
-        o.savedPdf = saveAsPdf(job.file);
+        o.savedPdf = saveAsPdf(job.file, &o.unsavedWhy);
     }
     return o;
 }
@@ -195,56 +195,45 @@ QList<PrintQueue::Left> PrintQueue::leave(const QList<quint64> &ids)
         // Copied while the lock is held: the call's end waits for it before the
         // spool file goes.
         if (handing_ != 0 && ids.contains(handing_)) {
+            QString why;
             if (handingCopy_.isEmpty())
-                handingCopy_ = copyAsPdf(handingFile_);
-            left << Left{handing_, handingCopy_, true};
+                handingCopy_ = copyAsPdf(handingFile_, &why);
+            left << Left{handing_, handingCopy_, true, handingFile_, why};
         }
         changed_.notify_all();
     }
-    for (const Task &t : withdrawn)
-        left << Left{t.id, saveAsPdf(t.job.file), false};
+    for (const Task &t : withdrawn) {
+        Left l{t.id, {}, false, t.job.file, {}};
+        l.savedPdf = saveAsPdf(t.job.file, &l.unsavedWhy);
+        left << l;
+    }
     return left;
 }
 
-QString PrintQueue::saveAsPdf(const QString &file) const
+QString PrintQueue::saveAsPdf(const QString &file, QString *why) const
 {
-    QDir().mkpath(fallback_);
-    const QString target = uniquePdfPath(fallback_);
-    if (QFile::rename(file, target)) {
-        // A spool file is written without waiting for the disk; here it becomes a
-        // file the user keeps.
-        QString why;
-        if (!PendingFile::makeDurable(target, &why))
-            qWarning().noquote() << "cannot put" << target << "on the disk:" << why;
-        return target;
-    }
-    // Another disk: copied whole, so no short copy stays under the name.
-    QFile in(file);
-    PendingFile out(target);
-    if (in.open(QIODevice::ReadOnly) && out.open() && out.write(in.readAll()) && out.commit()) {
-        QFile::remove(file);
-        return target;
-    }
-    qWarning() << "cannot save the page in" << target << "; it stays in" << file;
-    return file;
+    QString reason;
+    const QString saved = SpoolPage::saveInto(file, fallback_, &reason);
+    if (saved.isEmpty())
+        qWarning().noquote() << "cannot save the page in" << fallback_ << ":" << reason << "; it stays in" << file;
+    if (why)
+        *why = reason;
+    return saved;
 }
 
-QString PrintQueue::copyAsPdf(const QString &file) const
+QString PrintQueue::copyAsPdf(const QString &file, QString *why) const
 {
-    QDir().mkpath(fallback_);
-    const QString target = uniquePdfPath(fallback_);
-    QFile in(file);
-    PendingFile out(target);
-    if (in.open(QIODevice::ReadOnly) && out.open() && out.write(in.readAll()) && out.commit())
-        return target;
-    qWarning() << "cannot copy the page to" << target << ":" << out.errorString();
-    return {};
+    const QString copy = SpoolPage::copyInto(file, fallback_, why);
+    if (copy.isEmpty())
+        qWarning().noquote() << "cannot copy the page to" << fallback_ << ":" << *why;
+    return copy;
 }
 
 void PrintQueue::post(const Outcome &o)
 {
     if (!o.result.ok)
-        qWarning().noquote() << "print to" << o.result.printer << "failed:" << o.result.reason << "- saved as" << o.savedPdf;
+        qWarning().noquote() << "print to" << o.result.printer << "failed:" << o.result.reason << "- saved as"
+                             << (o.savedPdf.isEmpty() ? QStringLiteral("nothing (%1)").arg(o.unsavedWhy) : o.savedPdf);
     QMetaObject::invokeMethod(
         this, [this, o] {
             if (onOutcome)

@@ -16,7 +16,8 @@ namespace mq {
 // print service. Every task's patience runs from the moment it was queued, so a
 // page queued behind a question about the printer waits no longer than the
 // question: one bound for both. A page the service refuses, cannot take or does
-// not take in time is moved into the fallback folder as a PDF file. Outcomes and
+// not take in time is moved into the fallback folder as a PDF file (one that
+// folder's disk refuses stays in the spool, and its outcome says why). Outcomes and
 // the printer's status come back on the thread that made the queue.
 class PrintQueue : public QObject {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
         SubmitResult result;
         QString savedPdf; // where a page that did not reach the printer now lies
         quint64 id = 0;   // what submit() returned for the page
+        // Why a page that did not reach the printer could not be saved either (the
+        // fallback folder's disk refused it): it is still job.file, in the spool.
+        QString unsavedWhy;
     };
 
     PrintQueue(std::unique_ptr<PrintSystem> system, QString fallbackFolder);
@@ -64,11 +68,18 @@ public:
     struct Left {
         quint64 id = 0;
         // Where the page lies now as a PDF file in the fallback folder; empty when
-        // it could not be copied there (its outcome then saves it as any other).
+        // it could not be copied there (its outcome then saves it as any other, or
+        // says why it could not).
         QString savedPdf;
         // Its call to the print system goes on and cannot be taken back: the
         // print system may still take (and print) it.
         bool inFlight = false;
+        // Its spool file, and why it could not be saved or copied (empty when it
+        // was, or when a copy was made before): a page taken out of the queue is
+        // then still that spool file; the page under way is saved when its outcome
+        // comes, if the disk takes it then.
+        QString spoolFile;
+        QString unsavedWhy;
     };
     // The caller no longer waits for pages `ids`. A page not begun yet is taken
     // out of the queue and saved as a PDF file now; it has no outcome. The page
@@ -90,8 +101,8 @@ private:
     };
     void run();
     Outcome hand(const Task &task);
-    QString saveAsPdf(const QString &file) const;
-    QString copyAsPdf(const QString &file) const;
+    QString saveAsPdf(const QString &file, QString *why) const;
+    QString copyAsPdf(const QString &file, QString *why) const;
     void post(const Outcome &o);
 
     std::unique_ptr<PrintSystem> system_;

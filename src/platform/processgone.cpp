@@ -1,5 +1,6 @@
 #include "processgone.h"
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <csignal>
@@ -12,13 +13,6 @@ namespace mq {
 namespace {
 
 constexpr qint64 kLargestPid = std::numeric_limits<pid_t>::max();
-
-qint64 nowMs(clockid_t clock)
-{
-    struct timespec t {};
-    ::clock_gettime(clock, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 } // namespace
 
@@ -37,6 +31,33 @@ qint64 ProcessGone::pidOf(QStringView digits)
     return pid;
 }
 
+std::optional<quint64> ProcessGone::ticksOf(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 20 || (digits.size() > 1 && digits.front() == QLatin1Char('0')))
+        return std::nullopt;
+    quint64 ticks = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const quint64 digit = c.unicode() - '0';
+        if (ticks > (std::numeric_limits<quint64>::max() - digit) / 10)
+            return std::nullopt;
+        ticks = ticks * 10 + digit;
+    }
+    return ticks;
+}
+
+ProcessGone::Mark ProcessGone::markOf(QStringView pid, std::optional<QStringView> ticks)
+{
+    Mark mark{pidOf(pid), std::nullopt};
+    if (ticks) {
+        mark.startTicks = ticksOf(*ticks);
+        if (!mark.startTicks)
+            return {}; // a start that is no number: no name of ours
+    }
+    return mark.pid != 0 ? mark : Mark{};
+}
+
 bool ProcessGone::gone(qint64 pid)
 {
     if (pid <= 0 || pid > kLargestPid)
@@ -44,7 +65,17 @@ bool ProcessGone::gone(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-std::optional<qint64> ProcessGone::startedMs(qint64 pid)
+bool ProcessGone::gone(const Mark &mark)
+{
+    if (gone(mark.pid))
+        return true;
+    if (!mark.startTicks)
+        return false; // an older name: the process under its id may be its own
+    const std::optional<quint64> now = startTicks(mark.pid);
+    return now && *now != *mark.startTicks;
+}
+
+std::optional<quint64> ProcessGone::startTicks(qint64 pid)
 {
     if (pid <= 0 || pid > kLargestPid)
         return std::nullopt;
@@ -60,23 +91,14 @@ std::optional<qint64> ProcessGone::startedMs(qint64 pid)
     constexpr int kStartTime = 19; // field 22 of the line, the 20th after the name
     if (fields.size() <= kStartTime)
         return std::nullopt;
-    bool ok = false;
-    const qulonglong ticks = fields.at(kStartTime).toULongLong(&ok);
-    const long perSecond = ::sysconf(_SC_CLK_TCK);
-    if (!ok || perSecond <= 0)
-        return std::nullopt;
-    const qint64 sinceBootMs = qint64(ticks / qulonglong(perSecond)) * 1000 +
-                               qint64(ticks % qulonglong(perSecond)) * 1000 / perSecond;
-    return nowMs(CLOCK_REALTIME) - (nowMs(CLOCK_BOOTTIME) - sinceBootMs);
+    return ticksOf(QString::fromLatin1(fields.at(kStartTime)));
 }
 
-bool ProcessGone::goneSince(qint64 pid, const struct timespec &changed)
+QString ProcessGone::ownMark()
 {
-    if (gone(pid))
-        return true;
-    const std::optional<qint64> started = startedMs(pid);
-    const qint64 changedMs = qint64(changed.tv_sec) * 1000 + changed.tv_nsec / 1000000;
-    return started && *started > changedMs + kMarginMs;
+    const qint64 pid = QCoreApplication::applicationPid();
+    const std::optional<quint64> started = startTicks(pid);
+    return started ? QStringLiteral("%1-%2").arg(pid).arg(*started) : QString::number(pid);
 }
 
 } // namespace mq

@@ -4,6 +4,7 @@
 #include "pdfpagewriter.h"
 #include "pendingfile.h"
 #include "spoolfolder.h"
+#include "spoolpage.h"
 #include "unsentnote.h"
 #include "printing/twips.h"
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace mq {
@@ -42,8 +44,13 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
     // What a run that was killed left: its PDFs, its spool folders and what is in
     // them (its pages, its copies of the queues' descriptions).
     PendingFile::removeLeftovers(folder_);
+    const SpoolFolder::Rescue rescue = SpoolFolder::rescueKept(QDir::tempPath(), folder_);
     SpoolFolder::removeGone(QDir::tempPath());
-    tellWhatTheLastEndSaved();
+    QString stillKept;
+    if (!rescue.left.isEmpty())
+        stillKept = QStringLiteral("上次退出时没有送到打印机的") + unsavedText(rescue.left.size(), rescue.why) +
+                    QStringLiteral("\n请在这个文件夹所在的磁盘上腾出空间，然后重新启动程序：启动时程序再保存它们。");
+    tellWhatTheLastEndSaved(rescue.saved, stillKept);
 }
 
 QtPrinter::~QtPrinter()
@@ -60,22 +67,80 @@ void QtPrinter::shutdown()
     queue_->shutdown(queue_->exitWaitMs());
     // What the queue gave up on now can no longer be shown: it is named at the next start.
     QCoreApplication::sendPostedEvents(queue_.get(), QEvent::MetaCall);
-    if (failures_.isEmpty())
-        return;
     QStringList files;
     for (const PrintQueue::Outcome &o : std::as_const(failures_))
-        files << o.savedPdf;
+        if (!o.savedPdf.isEmpty()) // one the disk refused is in unsaved_
+            files << o.savedPdf;
     failures_.clear();
-    UnsentNote(folder_).add(files);
+    files << saveOrKeepUnsaved();
+    if (!files.isEmpty())
+        UnsentNote(folder_).add(files);
 }
 
-void QtPrinter::tellWhatTheLastEndSaved()
+QStringList QtPrinter::saveOrKeepUnsaved()
 {
-    const QStringList files = UnsentNote(folder_).take();
-    if (files.isEmpty())
+    QStringList saved, kept;
+    QString why;
+    for (const QString &page : std::exchange(unsaved_, {})) {
+        if (!QFileInfo::exists(page))
+            continue; // a page under way whose print server took it after all
+        QString reason;
+        const QString pdf = SpoolPage::saveInto(page, folder_, &reason);
+        if (!pdf.isEmpty()) {
+            saved << pdf;
+            continue;
+        }
+        why = reason;
+        const QString keptAs = SpoolFolder::keep(page);
+        kept << (keptAs.isEmpty() ? page : keptAs);
+    }
+    if (!kept.isEmpty() && spool_) {
+        // The folder outlives the program with them; the next start saves them.
+        spool_->setAutoRemove(false);
+        const QString text =
+            QStringLiteral("穆桥快递打印：打印内容没有送到打印机，也没有能保存到“%1”：%2。\n"
+                           "它们暂时留在：\n%3\n下次启动程序时再保存到那里（在那之前关机，它们可能丢失）。\n")
+                .arg(QDir::toNativeSeparators(folder_), why, kept.join(QLatin1Char('\n')));
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+    return saved;
+}
+
+void QtPrinter::noteUnsaved(const QString &spoolFile)
+{
+    if (!unsaved_.contains(spoolFile))
+        unsaved_ << spoolFile;
+}
+
+QString QtPrinter::unsavedText(int pages, const QString &why) const
+{
+    const QString what = pages == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(pages);
+    return QStringLiteral("%1没有保存为PDF文件：不能写入文件夹“%2”，%3。")
+        .arg(what, QDir::toNativeSeparators(folder_), why);
+}
+
+QString QtPrinter::unsavedNow(int pages, const QString &why) const
+{
+    return unsavedText(pages, why) +
+           QStringLiteral("\n程序暂时保留着它们：请在这个文件夹所在的磁盘上腾出空间，退出程序时它们会保存到那里；"
+                          "那时仍保存不了，下次启动程序时再保存。");
+}
+
+void QtPrinter::tellWhatTheLastEndSaved(const QStringList &rescued, const QString &stillKept)
+{
+    UnsentNote note(folder_);
+    const QStringList files = note.take() + rescued;
+    QStringList told;
+    if (!files.isEmpty())
+        told << QStringLiteral("上次退出时，打印内容没有送到打印机，已保存为 PDF：\n%1").arg(files.join(QLatin1Char('\n')));
+    if (!stillKept.isEmpty())
+        told << stillKept;
+    if (!note.trouble().isEmpty())
+        told << note.trouble();
+    if (told.isEmpty())
         return;
-    const QString text =
-        QStringLiteral("上次退出时，打印内容没有送到打印机，已保存为 PDF：\n%1").arg(files.join(QLatin1Char('\n')));
+    const QString text = told.join(QLatin1Char('\n'));
     QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
 }
 

@@ -27,7 +27,9 @@ class PdfPageWriter;
 //   printer can print on; the job asks for the paper as drawn, never turned. A
 //   page the print system refuses or cannot take goes to a PDF file in
 //   outputFolder, and the user is told; pages program end had to save are named
-//   at the next start.
+//   at the next start. A page that folder's disk refuses is told as not saved,
+//   with why, and stays in the spool: the end saves it, or keeps it there for the
+//   next start, which saves it and names it (SpoolFolder::rescueKept()).
 // - Without one (none installed, the print service unreachable, or MQ_FORCE_PDF=1),
 //   each logical job is one PDF file in outputFolder with zero margins; the first
 //   such job printed outside a run tells the user where the files go (not when
@@ -100,7 +102,13 @@ private:
     QMarginsF printerMarginsPt() const;
     QSizeF paperAsSetPt() const;
     QString defaultMediaAsDrawn() const;
-    void tellWhatTheLastEndSaved();
+    void tellWhatTheLastEndSaved(const QStringList &rescued, const QString &stillKept);
+    // "…没有保存为PDF文件：不能写入文件夹…，<why>。"; with what the user can do
+    // while the program still holds the pages.
+    QString unsavedText(int pages, const QString &why) const;
+    QString unsavedNow(int pages, const QString &why) const;
+    void noteUnsaved(const QString &spoolFile);
+    QStringList saveOrKeepUnsaved();
     void openPage();
     void submitPage();
     void finishPdf();
@@ -141,6 +149,9 @@ private:
     mutable bool waitedForStatus_ = false;
     bool shutDown_ = false;
     QList<PrintQueue::Outcome> failures_; // not yet told
+    // Pages that reached no printer and that the output folder's disk refused: still
+    // in the spool, saved at the end (or kept for the next start).
+    QStringList unsaved_;
     // The pages handed to the queue for the open job and for the job last ended,
     // whether one of them failed, and by when the queue has an outcome for each.
     QList<quint64> jobPages_, endedPages_;
@@ -148,6 +159,7 @@ private:
     QDeadlineTimer pageAnswerBy_, endedAnswerBy_;
     QSet<quint64> unanswered_; // handed to the queue, no outcome yet
     QSet<quint64> toldAhead_;  // no outcome yet when awaitHandOver() gave up on them and told why
+    QSet<quint64> toldUnsaved_; // of those, the ones it told as not saved (the disk refused the copy)
     // While awaitHandOver() waits: its loop, and the failures of the pages it
     // waits for, which it tells instead of the notice handler.
     QEventLoop *handOverWait_ = nullptr;

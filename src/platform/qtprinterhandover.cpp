@@ -1,4 +1,5 @@
 #include "qtprinter.h"
+#include "terminationsignals.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -23,19 +24,24 @@ void QtPrinter::onOutcome(const PrintQueue::Outcome &o)
 {
     unanswered_.remove(o.id);
     refreshStatus();
-    // awaitHandOver() has said what becomes of it: whatever comes now adds nothing.
-    const bool toldAlready = toldAhead_.remove(o.id);
+    // awaitHandOver() has said what becomes of it: whatever comes now adds nothing,
+    // but for a page it told as not saved (the disk refused its copy), whose end
+    // is told as any other's.
+    const bool toldUnsaved = toldUnsaved_.remove(o.id);
+    const bool toldAlready = toldAhead_.remove(o.id) && !toldUnsaved;
     if (o.result.ok) {
         // A stopped printer is told once, until it prints again.
         if (!o.result.notice.isEmpty() && !toldStopped_ && !toldAlready)
             notify(o.result.notice);
         toldStopped_ = !o.result.notice.isEmpty();
     } else {
+        if (o.savedPdf.isEmpty() && !o.unsavedWhy.isEmpty())
+            noteUnsaved(o.job.file);
         jobFailed_ = jobFailed_ || jobPages_.contains(o.id);
         const bool ofEndedJob = endedPages_.contains(o.id);
         endedFailed_ = endedFailed_ || ofEndedJob;
-        if (toldAlready) {
-            // saved where awaitHandOver() said
+        if (toldAlready && !o.savedPdf.isEmpty()) {
+            // saved where awaitHandOver() said (a page the disk refused is told)
         } else if (handOverWait_ && ofEndedJob) {
             handOverFailures_ << o; // awaitHandOver() tells it
         } else {
@@ -66,7 +72,11 @@ Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
     }
     enum class Ended { Answered, Bound, Left, ProgramEnd } ended = Ended::Answered;
     QList<PrintQueue::Left> left;
-    if (unanswered(endedPages_) && !endedAnswerBy_.hasExpired()) {
+    if (terminationSignalled()) {
+        // The program is ending: a wait begun now would outlast it (the end has
+        // left every event loop already), and nothing is asked or told any more.
+        ended = Ended::ProgramEnd;
+    } else if (unanswered(endedPages_) && !endedAnswerBy_.hasExpired()) {
         // The windows are painted meanwhile; a press waits until the answer came,
         // so nothing prints in between.
         QEventLoop loop;
@@ -82,7 +92,10 @@ Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
         QTimer ask;
         if (wait.leave)
             QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
-                if (ended == Ended::Answered && wait.leave()) {
+                // What the wait shows runs the event loop, where the program's end
+                // may come: a wait ended so is not left by the user.
+                if (ended == Ended::Answered && !terminationSignalled() && wait.leave() &&
+                    !terminationSignalled()) {
                     ended = Ended::Left;
                     loop.quit();
                 }
@@ -92,15 +105,21 @@ Printer::HandOver QtPrinter::awaitHandOver(const HandOverWait &wait)
             wait.begins(jobPrinter_);
         QEventLoop *const outer = std::exchange(handOverWait_, &loop);
         loop.exec(wait.leave ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        if (ended == Ended::Answered && unanswered(endedPages_))
+        if ((ended == Ended::Answered && unanswered(endedPages_)) || terminationSignalled())
             ended = Ended::ProgramEnd; // the program's end left every event loop
         if (ended == Ended::Left) {
             left = queue_->leave(unansweredOf(endedPages_));
             for (const PrintQueue::Left &l : std::as_const(left)) {
-                if (!l.inFlight)
+                if (!l.inFlight && l.savedPdf.isEmpty() && !l.unsavedWhy.isEmpty())
+                    noteUnsaved(l.spoolFile);
+                if (!l.inFlight) {
                     unanswered_.remove(l.id); // taken out of the queue: no outcome comes
-                else if (!l.savedPdf.isEmpty())
+                } else if (!l.savedPdf.isEmpty()) {
                     toldAhead_.insert(l.id); // kept already: its outcome adds nothing
+                } else if (!l.unsavedWhy.isEmpty()) {
+                    toldAhead_.insert(l.id); // told as not saved now
+                    toldUnsaved_.insert(l.id);
+                }
             }
             // Outcomes on their way are the wait's; none comes later as a message.
             QCoreApplication::sendPostedEvents(queue_.get(), QEvent::MetaCall);
@@ -156,16 +175,27 @@ QString QtPrinter::leftText(const QList<PrintQueue::Left> &left) const
 {
     QStringList files;
     bool mayPrint = false;
+    int unsaved = 0;
+    QString why;
     for (const PrintQueue::Left &l : left) {
+        if (l.savedPdf.isEmpty() && !l.unsavedWhy.isEmpty()) {
+            ++unsaved; // still in the spool
+            why = l.unsavedWhy;
+            mayPrint = mayPrint || l.inFlight;
+            continue;
+        }
         if (l.savedPdf.isEmpty())
             continue; // told as not answered in time
         files << QDir::toNativeSeparators(l.savedPdf);
         mayPrint = mayPrint || l.inFlight;
     }
-    if (files.isEmpty())
+    if (files.isEmpty() && unsaved == 0)
         return {};
-    QString text = QStringLiteral("已不再等待%1接收，打印内容没有送到打印机。\n已保存为PDF文件：\n%2")
-                       .arg(printerNamed(jobPrinter_), files.join(QLatin1Char('\n')));
+    QString text = QStringLiteral("已不再等待%1接收，打印内容没有送到打印机。").arg(printerNamed(jobPrinter_));
+    if (!files.isEmpty())
+        text += QStringLiteral("\n已保存为PDF文件：\n%1").arg(files.join(QLatin1Char('\n')));
+    if (unsaved > 0)
+        text += QLatin1Char('\n') + unsavedNow(unsaved, why);
     if (mayPrint)
         text += QStringLiteral("\n如果打印服务随后接收了正在送出的打印内容，它仍会打印。");
     return text;
@@ -188,11 +218,23 @@ QString QtPrinter::failureText(const QList<PrintQueue::Outcome> &failed) const
 {
     const PrintQueue::Outcome &first = failed.first();
     QStringList files;
-    for (const PrintQueue::Outcome &o : failed)
-        files << QDir::toNativeSeparators(o.savedPdf);
+    int unsaved = 0;
+    QString why;
+    for (const PrintQueue::Outcome &o : failed) {
+        if (o.savedPdf.isEmpty()) { // still in the spool
+            ++unsaved;
+            why = o.unsavedWhy;
+        } else {
+            files << QDir::toNativeSeparators(o.savedPdf);
+        }
+    }
     const QString pages = failed.size() == 1 ? QStringLiteral("打印内容") : QStringLiteral("%1页打印内容").arg(failed.size());
-    return QStringLiteral("%1没有送到%2：%3。\n已保存为PDF文件：\n%4")
-        .arg(pages, printerNamed(first.result.printer), first.result.reason, files.join(QLatin1Char('\n')));
+    QString text = QStringLiteral("%1没有送到%2：%3。").arg(pages, printerNamed(first.result.printer), first.result.reason);
+    if (!files.isEmpty())
+        text += QStringLiteral("\n已保存为PDF文件：\n%1").arg(files.join(QLatin1Char('\n')));
+    if (unsaved > 0)
+        text += QLatin1Char('\n') + unsavedNow(unsaved, why);
+    return text;
 }
 
 } // namespace mq

@@ -257,18 +257,33 @@ private slots:
 
     // The program ends (SIGTERM) while the run's job waits for a server that
     // hangs: nothing is asked or told then, the run's pages are saved at the end
-    // and named at the next start, once.
+    // and named at the next start, once. Also when the signal reaches a program
+    // the system has just stopped and goes on (a loaded machine); and where the
+    // note cannot be written (a folder in its place), standard error names the
+    // file and why.
+    void theProgramsEndDuringTheWaitLosesNothingAndAsksNothing_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("folderForNote");
+        QTest::newRow("SIGTERM") << false << false;
+        QTest::newRow("SIGSTOP, SIGTERM, SIGCONT") << true << false;
+        QTest::newRow("SIGTERM, a folder in the note's place") << false << true;
+    }
     void theProgramsEndDuringTheWaitLosesNothingAndAsksNothing()
     {
+        QFETCH(bool, stopped);
+        QFETCH(bool, folderForNote);
         PrivateCupsd cupsd;
         QVERIFY2(cupsd.error().isEmpty(), qPrintable(cupsd.error()));
         QTemporaryDir dir;
         QVERIFY(seedSecondDatabase(dir.path()));
+        const QString noteFolder = QDir(dir.path()).filePath(QStringLiteral("打印输出/上次退出时未打印.txt"));
+        if (folderForNote)
+            QVERIFY(QDir().mkpath(noteFolder));
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("MQ_WAIT_CHILD", dir.path());
         child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted(10000));
         QVERIFY(lineFromChild(child));
@@ -278,20 +293,43 @@ private slots:
         child.write("go\n");
         QVERIFY(lineFromChild(child));
         QCOMPARE(child.readLine().trimmed(), QByteArray("waiting"));
-        ::kill(pid_t(child.processId()), SIGTERM);
+        const pid_t pid = pid_t(child.processId());
+        if (stopped) {
+            ::kill(pid, SIGSTOP);
+            QTest::qWait(100);
+            ::kill(pid, SIGTERM);
+            QTest::qWait(300);
+            ::kill(pid, SIGCONT);
+        } else {
+            ::kill(pid, SIGTERM);
+        }
         QVERIFY(child.waitForFinished(15000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.readAll().trimmed(), QByteArray("told 0"));
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("told 0"));
+        const QString err = QString::fromUtf8(child.readAllStandardError());
 
         // The next start names the run's file, and it holds every envelope.
         SpoolPlatform next(dir.path(), SpoolPlatform::System::Cups);
         QCOMPARE(next.savedPdfs().size(), 1);
-        QTRY_COMPARE(next.scripted().shown.size(), 1);
-        const QString text = next.scripted().shown.first().message.text;
-        QVERIFY2(text.startsWith("上次退出时") && text.contains(next.savedPdfs().first()), qPrintable(text));
-        const PdfText pages = readPdfWords(QDir(next.outputFolder()).filePath(next.savedPdfs().first()));
+        const QString saved = QDir(next.outputFolder()).filePath(next.savedPdfs().first());
+        if (folderForNote) {
+            QVERIFY2(err.contains(saved) && err.contains("已有同名的文件夹") && err.contains("上次退出时未打印.txt"),
+                     qPrintable(err));
+            QTest::qWait(100);
+            QVERIFY(next.scripted().shown.isEmpty());
+            QVERIFY(QFileInfo(noteFolder).isDir());
+        } else {
+            QTRY_COMPARE(next.scripted().shown.size(), 1);
+            const QString text = next.scripted().shown.first().message.text;
+            QVERIFY2(text.startsWith("上次退出时") && text.contains(next.savedPdfs().first()), qPrintable(text));
+        }
+        const PdfText pages = readPdfWords(saved);
         QVERIFY2(pages.error.isEmpty(), qPrintable(pages.error));
         QCOMPARE(pages.pages.size(), kCustomers.size());
+        // Told once.
+        SpoolPlatform again(dir.path(), SpoolPlatform::System::Cups);
+        QTest::qWait(100);
+        QVERIFY(again.scripted().shown.isEmpty());
     }
 };
 

@@ -405,17 +405,19 @@ private slots:
         QVERIFY(!QFile::exists(list->path()));
     }
 
-    // The number of a gone program, given to another process since its file last
-    // changed: the process under it now started after that, so the file's program
-    // is gone and the file goes.
+    // The number of a gone program, given to another process since: the process
+    // under it now started at another moment than the one the file's name
+    // records, so the file's program is gone and the file goes.
     void aNumberGivenAgainCountsAsGone()
     {
         const qint64 number = test::endedProcessNumber();
         QVERIFY(number > 0);
-        const QString file = QDir(elsewhere).filePath(tempName("vesksjk.mdb", number));
+        // Named as this version names it: the number and the start of its program.
+        const QString file = QDir(elsewhere).filePath(
+            QStringLiteral(".vesksjk.mdb.%1-%2-1.写入中").arg(number).arg(*ProcessGone::startTicks(::getpid())));
         put(file);
         put(list->path(), QFile::encodeName(file) + '\n');
-        QThread::msleep(ProcessGone::kMarginMs + 500);
+        QThread::msleep(50); // the next process starts on a later tick
         QProcess child;
         if (!test::startNumbered(child, number, QStringLiteral("sleep"), {QStringLiteral("30")}))
             QSKIP("the number of the next process cannot be chosen here (root only)");

@@ -1,12 +1,17 @@
+#include "platform/pendingfile.h"
 #include "platform/processgone.h"
 #include "platform/samefile.h"
+#include "platform/spoolfolder.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "support/numberedprocess.h"
@@ -23,12 +28,25 @@ qint64 beyondPidMax()
     return max > 0 ? max + 1 : (qint64(1) << 30);
 }
 
-struct timespec secondsAgo(qint64 seconds)
+// The child of the clock test: cleans the folder it is given as a start does, and
+// says how many spool folders and temporary files it removed, and its clock.
+const char *const kCleanIn = "MQ_TEST_CLEAN_IN";
+
+int cleanAsAStartDoes(const QString &folder)
 {
-    struct timespec t {};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    t.tv_sec -= seconds;
-    return t;
+    const int spools = SpoolFolder::removeGone(folder);
+    const int temps = PendingFile::removeLeftovers(folder);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("%d %d %lld\n", spools, temps, static_cast<long long>(now.tv_sec));
+    return 0;
+}
+
+void put(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.write("%PDF-1.4\n") > 0);
 }
 
 struct stat lookAt(const QString &path)
@@ -98,43 +116,137 @@ private slots:
         QCOMPARE(ProcessGone::gone(pid), gone);
     }
 
-    // A process that started after the file last changed is not the one that made
-    // it: its id was given again. Within the margin it still counts as the maker.
-    void goneSince_data()
+    // A start written in a name is read whole or not at all.
+    void ticksOf_data()
     {
-        QTest::addColumn<qint64>("pid");
-        QTest::addColumn<qint64>("changedSecondsAgo");
-        QTest::addColumn<bool>("gone");
-        const qint64 running = (QDateTime::currentMSecsSinceEpoch() - *ProcessGone::startedMs(::getpid())) / 1000;
-        QTest::newRow("file changed now") << qint64(::getpid()) << qint64(0) << false;
-        QTest::newRow("file changed as the process started") << qint64(::getpid()) << running << false;
-        QTest::newRow("file changed before the process started") << qint64(::getpid()) << running + 3600 << true;
-        QTest::newRow("file of the day before") << qint64(::getppid()) << qint64(86400 * 400) << true;
-        QTest::newRow("ended") << mq::test::endedProcessNumber() << qint64(0) << true;
-        QTest::newRow("no id") << qint64(0) << qint64(86400) << false;
-        QTest::newRow("wrapped id") << (qint64(1) << 32) + ::getpid() << qint64(86400) << false;
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<quint64>("ticks");
+        QTest::newRow("zero") << "0" << true << quint64(0);
+        QTest::newRow("ordinary") << "123456" << true << quint64(123456);
+        QTest::newRow("largest") << "18446744073709551615" << true << quint64(18446744073709551615ULL);
+        QTest::newRow("beyond 64 bits") << "18446744073709551616" << false << quint64(0);
+        QTest::newRow("twenty-one digits") << "100000000000000000000" << false << quint64(0);
+        QTest::newRow("leading zero") << "0815" << false << quint64(0);
+        QTest::newRow("empty") << "" << false << quint64(0);
+        QTest::newRow("negative") << "-5" << false << quint64(0);
+        QTest::newRow("not digits") << "12a" << false << quint64(0);
+        QTest::newRow("full-width digits") << "１２" << false << quint64(0);
     }
-    void goneSince()
+    void ticksOf()
     {
-        QFETCH(qint64, pid);
-        QFETCH(qint64, changedSecondsAgo);
-        QFETCH(bool, gone);
-        QCOMPARE(ProcessGone::goneSince(pid, secondsAgo(changedSecondsAgo)), gone);
+        QFETCH(QString, digits);
+        QFETCH(bool, valid);
+        QFETCH(quint64, ticks);
+        const std::optional<quint64> read = ProcessGone::ticksOf(digits);
+        QCOMPARE(bool(read), valid);
+        if (valid)
+            QCOMPARE(*read, ticks);
     }
 
-    // The start of a process is read from the system as the wall clock of now has it.
+    // A process under the recorded id that started at another tick is another
+    // process: the id was given again. A name of an older version (the id alone)
+    // counts as gone only when no process has the id.
+    void goneByMark_data()
+    {
+        QTest::addColumn<qint64>("pid");
+        QTest::addColumn<int>("startFrom"); // 0: none recorded, 1: its own start, 2: another start
+        QTest::addColumn<bool>("gone");
+        const qint64 self = ::getpid();
+        QTest::newRow("this process, its start") << self << 1 << false;
+        QTest::newRow("this process, another start") << self << 2 << true;
+        QTest::newRow("this process, older name") << self << 0 << false;
+        QTest::newRow("the parent, its start") << qint64(::getppid()) << 1 << false;
+        QTest::newRow("the parent, another start") << qint64(::getppid()) << 2 << true;
+        QTest::newRow("ended, a start") << mq::test::endedProcessNumber() << 2 << true;
+        QTest::newRow("ended, older name") << mq::test::endedProcessNumber() << 0 << true;
+        QTest::newRow("no id") << qint64(0) << 2 << false;
+        QTest::newRow("wrapped id") << (qint64(1) << 32) + self << 2 << false;
+    }
+    void goneByMark()
+    {
+        QFETCH(qint64, pid);
+        QFETCH(int, startFrom);
+        QFETCH(bool, gone);
+        ProcessGone::Mark mark{pid, std::nullopt};
+        if (startFrom != 0) {
+            const std::optional<quint64> own = ProcessGone::startTicks(pid);
+            mark.startTicks = startFrom == 1 && own ? *own : (own ? *own + 1 : quint64(1));
+        }
+        QCOMPARE(ProcessGone::gone(mark), gone);
+    }
+
+    // The start of a process is read from the system in ticks since boot; a
+    // process's parent started no later than it.
     void startOfThisProcess()
     {
-        const std::optional<qint64> started = ProcessGone::startedMs(::getpid());
+        const std::optional<quint64> started = ProcessGone::startTicks(::getpid());
         QVERIFY(started);
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY2(*started <= now + ProcessGone::kMarginMs && *started > now - 600 * 1000,
-                 qPrintable(QString::number(now - *started)));
-        const std::optional<qint64> parent = ProcessGone::startedMs(::getppid());
-        QVERIFY(parent && *parent <= *started + ProcessGone::kMarginMs);
-        QVERIFY(!ProcessGone::startedMs(beyondPidMax()));
-        QVERIFY(!ProcessGone::startedMs(0));
-        QVERIFY(!ProcessGone::startedMs((qint64(1) << 32) + ::getpid()));
+        const std::optional<quint64> parent = ProcessGone::startTicks(::getppid());
+        QVERIFY(parent && *parent <= *started);
+        QVERIFY(!ProcessGone::startTicks(beyondPidMax()));
+        QVERIFY(!ProcessGone::startTicks(0));
+        QVERIFY(!ProcessGone::startTicks((qint64(1) << 32) + ::getpid()));
+        QCOMPARE(ProcessGone::ownMark(), QStringLiteral("%1-%2").arg(::getpid()).arg(*started));
+    }
+
+    // The wall clock set forward or back since this process started: a cleaning
+    // by another process under that clock takes neither this process's spool
+    // folder nor its temporary file for a gone program's, and still removes those
+    // of a program that is gone.
+    void aClockSetForwardOrBackJudgesNoLiveProcessGone_data()
+    {
+        QTest::addColumn<int>("shiftSeconds");
+        QTest::newRow("an hour forward") << 3600;
+        QTest::newRow("a day forward") << 86400;
+        QTest::newRow("an hour back") << -3600;
+        QTest::newRow("a year back") << -86400 * 365;
+    }
+    void aClockSetForwardOrBackJudgesNoLiveProcessGone()
+    {
+        QFETCH(int, shiftSeconds);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QByteArray savedTmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const std::unique_ptr<QTemporaryDir> spool = SpoolFolder::create();
+        qputenv("TMPDIR", savedTmpDir);
+        QVERIFY(spool->isValid());
+        QVERIFY(spool->path().startsWith(tmp.path()));
+        put(QDir(spool->path()).filePath("打印-1.pdf"));
+        PendingFile pending(tmp.filePath("stkd.ini"));
+        QVERIFY(pending.open());
+        QVERIFY(pending.write("[MyApp]\n"));
+        const QStringList ours = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(ours.size(), 2);
+        // Those of a program that is gone, named as this version names them.
+        const qint64 ended = mq::test::endedProcessNumber();
+        const quint64 start = *ProcessGone::startTicks(::getpid());
+        const QString goneSpool = QStringLiteral("mq-print-%1-%2-GoNe00").arg(ended).arg(start);
+        QVERIFY(QDir(tmp.path()).mkdir(goneSpool));
+        put(QDir(tmp.filePath(goneSpool)).filePath("打印-2.pdf"));
+        put(tmp.filePath(QStringLiteral(".stkd.ini.%1-%2-1.写入中").arg(ended).arg(start)));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", MQ_CLOCK_SHIFT);
+        env.insert("MQ_TEST_CLOCK_SHIFT", QString::number(shiftSeconds));
+        env.insert(kCleanIn, tmp.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitCode(), 0);
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(said.size(), 3);
+        const qint64 childNow = said.at(2).toLongLong();
+        QVERIFY2(qAbs(childNow - QDateTime::currentSecsSinceEpoch() - shiftSeconds) < 60,
+                 "the child's clock is not moved"); // the injection itself works
+        QCOMPARE(said.at(0), QByteArray("1")); // the gone program's spool folder
+        QCOMPARE(said.at(1), QByteArray("1")); // and its temporary file
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ours);
+        QVERIFY(QFile::exists(QDir(spool->path()).filePath("打印-1.pdf")));
+        QVERIFY(pending.commit());
     }
 
     // The same file is the same device and inode, whatever the names.
@@ -185,8 +297,49 @@ private slots:
         }
         QCOMPARE(mq::sameFile(first, lookAt(other)), same);
     }
+
+    // One inode number on two file systems is two files: the device tells them
+    // apart. Told by hand (two looks that differ in the device alone) and, as
+    // root, by two real files: fresh tmpfs disks number their first files alike.
+    void oneInodeNumberOnTwoDisksIsTwoFiles()
+    {
+        struct stat a {};
+        a.st_dev = 64769;
+        a.st_ino = 1234;
+        struct stat b = a;
+        QVERIFY(mq::sameFile(a, b));
+        b.st_dev = 64770;
+        QVERIFY(!mq::sameFile(a, b));
+
+        if (::geteuid() != 0)
+            QSKIP("a disk of the test's own is mounted as root");
+        QTemporaryDir one, two;
+        QVERIFY(one.isValid() && two.isValid());
+        for (const QTemporaryDir *dir : {&one, &two})
+            QVERIFY(::mount("tmpfs", QFile::encodeName(dir->path()).constData(), "tmpfs", 0, "size=65536") == 0);
+        const auto unmount = qScopeGuard([&] {
+            for (const QTemporaryDir *dir : {&one, &two})
+                ::umount2(QFile::encodeName(dir->path()).constData(), MNT_DETACH);
+        });
+        put(one.filePath("stkd.ini"));
+        put(two.filePath("stkd.ini"));
+        const struct stat first = lookAt(one.filePath("stkd.ini"));
+        const struct stat second = lookAt(two.filePath("stkd.ini"));
+        QVERIFY(first.st_dev != second.st_dev);
+        if (first.st_ino != second.st_ino)
+            QSKIP("this system numbers the files of two new disks apart");
+        QVERIFY(!mq::sameFile(first, second));
+        QVERIFY(mq::sameFile(first, lookAt(one.filePath("stkd.ini"))));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestProcessGone)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kCleanIn))
+        return cleanAsAStartDoes(qEnvironmentVariable(kCleanIn));
+    TestProcessGone t;
+    return QTest::qExec(&t, argc, argv);
+}
 
 #include "test_processgone.moc"

@@ -104,6 +104,21 @@ private slots:
         const auto spool = SpoolFolder::create();
         QVERIFY(spool->isValid());
         QCOMPARE(SpoolFolder::ownerOf(QDir(spool->path()).dirName()), QCoreApplication::applicationPid());
+        const ProcessGone::Mark mark = SpoolFolder::markOf(QDir(spool->path()).dirName());
+        QVERIFY(mark.startTicks);
+        QCOMPARE(*mark.startTicks, *ProcessGone::startTicks(QCoreApplication::applicationPid()));
+        // An older version's name: the id alone, read as such.
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-AbC123"), 12);
+        QVERIFY(!SpoolFolder::markOf("mq-print-12-AbC123").startTicks);
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-345678"), 12);
+        QVERIFY(!SpoolFolder::markOf("mq-print-12-345678").startTicks);
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-0-AbC123"), 12);
+        QCOMPARE(*SpoolFolder::markOf("mq-print-12-0-AbC123").startTicks, quint64(0));
+        // A start that is no start: no name of ours.
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-99999999999999999999-AbC123"), 0);
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-012-AbC123"), 0);
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12--AbC123"), 0);
+        QCOMPARE(SpoolFolder::ownerOf("mq-print-12-3-4-AbC123"), 0);
         QCOMPARE(SpoolFolder::ownerOf("mq-print-AbC123"), 0); // older, without a process
         QCOMPARE(SpoolFolder::ownerOf("mq-print-12-AbC123x"), 0);
         QCOMPARE(SpoolFolder::ownerOf("mq-print--AbC123"), 0);
@@ -308,17 +323,20 @@ private slots:
     }
 
     // The spool folder of a gone program whose number another process has now,
-    // one that started after the folder last changed: the folder goes.
+    // one that started at another moment than the one the folder's name records:
+    // the folder goes.
     void aNumberGivenAgainCountsAsGone()
     {
         QTemporaryDir tmp;
         QVERIFY(tmp.isValid());
         const qint64 number = test::endedProcessNumber();
         QVERIFY(number > 0);
-        const QString name = QStringLiteral("mq-print-%1-AgAin0").arg(number);
+        const QString name = QStringLiteral("mq-print-%1-%2-AgAin0")
+                                 .arg(number)
+                                 .arg(*ProcessGone::startTicks(QCoreApplication::applicationPid()));
         QVERIFY(QDir(tmp.path()).mkdir(name));
         writeFile(QDir(tmp.filePath(name)).filePath("page.pdf"));
-        QThread::msleep(ProcessGone::kMarginMs + 500);
+        QThread::msleep(50); // the next process starts on a later tick
         QProcess child;
         if (!test::startNumbered(child, number, QStringLiteral("sleep"), {QStringLiteral("30")}))
             QSKIP("the number of the next process cannot be chosen here (root only)");
