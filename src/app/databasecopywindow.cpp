@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <optional>
 
 namespace mq {
 
@@ -112,39 +111,43 @@ void DatabaseCopyWindow::start()
     // copied or replaced: the windows open their connections afresh afterwards
     // (a backup saved as tolmsjk.mdb is read from then on).
     Database::closeAll();
-    // The database a restore replaces is locked first, and stays locked until the
-    // new file stands in its place: another program, or another copy of this one,
-    // that is writing refuses the restore (nothing of its work goes into the file
-    // that is replaced), and one that writes afterwards finds the new file.
-    std::optional<ReplacementLock> lock;
-    if (!backup) {
-        QString why;
-        lock.emplace(target);
-        if (!lock->take(&why)) {
-            fail(QStringLiteral("数据恢复失败，数据库未改变：") + why);
-            return;
-        }
+    // The database is locked first, and stays locked until the copy stands in its
+    // place. A restore takes the write lock: another program, or another copy of
+    // this one, that is writing refuses the restore (nothing of its work goes into
+    // the file that is replaced), and one that writes afterwards finds the new
+    // file. A backup takes the read lock: no one commits while its bytes are read,
+    // so the backup is one committed state of the database, never a torn one.
+    ReplacementLock lock(backup ? source : target,
+                         backup ? ReplacementLock::Mode::Copy : ReplacementLock::Mode::Replace);
+    const QString failed = backup ? QStringLiteral("数据备份失败：") : QStringLiteral("数据恢复失败，数据库未改变：");
+    if (QString why; !lock.take(&why)) {
+        fail(failed + why);
+        return;
     }
 
     QPushButton *go = button(QStringLiteral("Command3"));
     go->setText(spec_.busyCaption);
-    const QString error = copyFile(source, target, [bar](int v) {
-        if (bar)
-            bar->setValue(v);
-    });
-    lock.reset();
+    // A backup is told done only when the copy opens as a whole database.
+    const QString error = copyFile(
+        source, target,
+        [bar](int v) {
+            if (bar)
+                bar->setValue(v);
+        },
+        backup ? PendingFile::Check(&DatabaseCheck::damage) : PendingFile::Check());
+    lock.release();
     if (error.isEmpty()) {
         if (bar)
             bar->setValue(10000);
         message({spec_.doneText, kTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
     } else {
-        fail((backup ? QStringLiteral("数据备份失败：") : QStringLiteral("数据恢复失败，数据库未改变：")) + error);
+        fail(failed + error);
     }
     go->setText(spec_.startCaption);
 }
 
 QString DatabaseCopyWindow::copyFile(const QString &source, const QString &target,
-                                     const std::function<void(int)> &progress)
+                                     const std::function<void(int)> &progress, const PendingFile::Check &check)
 {
     const auto why = [](const QString &text) { return QStringLiteral("（") + text + QStringLiteral("）"); };
     QFile in(source);
@@ -166,7 +169,8 @@ QString DatabaseCopyWindow::copyFile(const QString &source, const QString &targe
         if (progress && total > 0)
             progress(static_cast<int>(done * 10000 / total));
     }
-    if (!out.commit())
+    in.close();
+    if (!out.commit(check))
         return QStringLiteral("无法完成写入 ") + target + why(out.errorString());
     return {};
 }

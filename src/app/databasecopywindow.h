@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/pendingfile.h"
 #include "ui/formwindow.h"
 
 namespace mq {
@@ -8,6 +9,8 @@ namespace mq {
 // temporary file and a rename, so a failed copy never leaves a half-written file.
 // A restore holds the database's write lock (ReplacementLock) from before the copy
 // until the new file stands in place, and is refused while another program writes.
+// A backup holds its read lock while the bytes are read, so no commit tears it,
+// and takes the copy's place only once it passes PRAGMA quick_check.
 class DatabaseCopyWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -29,8 +32,10 @@ public:
     DatabaseCopyWindow(Platform &platform, const Spec &spec, QWidget *parent);
 
     // Copies source over target atomically. Returns an empty text on success,
-    // else what failed. `progress` receives 0..10000.
-    static QString copyFile(const QString &source, const QString &target, const std::function<void(int)> &progress);
+    // else what failed. `progress` receives 0..10000; `check` looks at the
+    // complete copy before it takes the target's place (PendingFile::commit).
+    static QString copyFile(const QString &source, const QString &target, const std::function<void(int)> &progress,
+                            const PendingFile::Check &check = {});
 
 private:
     void choose();

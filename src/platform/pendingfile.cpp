@@ -228,7 +228,7 @@ qint64 PendingFile::bytesWritten() const
     return device_ ? device_->taken() : 0;
 }
 
-bool PendingFile::commit()
+bool PendingFile::commit(const Check &check)
 {
     if (!device_) {
         if (error_.isEmpty())
@@ -258,6 +258,13 @@ bool PendingFile::commit()
         fail(device_->systemError(), device_->wanted() - device_->written());
         discard();
         return false;
+    }
+    if (check) {
+        if (const QString why = check(temp_); !why.isEmpty()) {
+            error_ = why;
+            discard();
+            return false;
+        }
     }
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0) {
         const int e = errno;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -60,8 +61,11 @@ public:
     qint64 bytesWritten() const;
     // Makes the written content the target: flushed to the disk, its size checked,
     // then renamed into place. False on failure: the target is untouched and the
-    // temporary file is gone.
-    bool commit();
+    // temporary file is gone. `check`, when given, looks at the complete file (by
+    // the temporary file's path) just before the rename: a reason it returns fails
+    // the commit with that reason (errorString()).
+    using Check = std::function<QString(const QString &written)>;
+    bool commit(const Check &check = {});
     // Removes the temporary file; the target is untouched.
     void discard();
 

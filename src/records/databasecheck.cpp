@@ -184,6 +184,18 @@ DatabaseCheck::Result DatabaseCheck::examine(const QString &filePath, DbFile fil
     return found;
 }
 
+QString DatabaseCheck::damage(const QString &filePath)
+{
+    QString answer;
+    QString why;
+    bool busy = false;
+    if (!inspect(filePath, [&](QSqlDatabase &db) { answer = checkAnswer(db, Depth::Quick, &busy); }, &why))
+        return why;
+    if (answer == QLatin1String("ok"))
+        return {};
+    return busy ? kHeldElsewhere : QStringLiteral("数据库完整性检查未通过");
+}
+
 QString DatabaseCheck::writeProblem(const QString &filePath)
 {
     const QFileInfo file(filePath);

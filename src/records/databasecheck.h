@@ -34,6 +34,10 @@ public:
 
     static Result examine(const QString &filePath, DbFile file, Depth depth);
 
+    // Why the file is not a whole SQLite database (it cannot be opened, or PRAGMA
+    // quick_check finds a fault), in Chinese; empty when it is whole.
+    static QString damage(const QString &filePath);
+
     // Why the program could not write to the file (or create it), in Chinese;
     // empty when it can.
     static QString writeProblem(const QString &filePath);

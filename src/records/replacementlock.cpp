@@ -11,8 +11,8 @@
 
 namespace mq {
 
-ReplacementLock::ReplacementLock(QString filePath)
-    : path_(std::move(filePath)), name_(QStringLiteral("mq-replace:") + path_)
+ReplacementLock::ReplacementLock(QString filePath, Mode mode)
+    : path_(std::move(filePath)), mode_(mode), name_(QStringLiteral("mq-replace:") + path_)
 {
 }
 
@@ -34,7 +34,11 @@ bool ReplacementLock::take(QString *error)
             why = db.lastError();
         } else {
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            const bool held = mode_ == Mode::Replace
+                                  ? q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+                                  : q.exec(QStringLiteral("BEGIN")) &&
+                                        q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+            if (held)
                 return true;
             why = q.lastError();
         }

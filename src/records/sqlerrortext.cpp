@@ -245,6 +245,12 @@ QString SqlErrorText::replaced(const QString &filePath)
         .arg(native(filePath));
 }
 
+QString SqlErrorText::replacedRows(const QString &filePath)
+{
+    return QStringLiteral("数据库文件 %1 已被替换（做过数据恢复），窗口中列出的记录已不是现在的数据；请刷新或重新打开窗口。")
+        .arg(native(filePath));
+}
+
 QSqlError SqlErrorText::replacedError()
 {
     return QSqlError(QString(), QStringLiteral("database file has been moved since opened"),

@@ -45,6 +45,9 @@ public:
     // The file was replaced (a restore) after the connection or the rows were read:
     // nothing was written.
     static QString replaced(const QString &filePath);
+    // The same for a list whose rows were read before the file was replaced: its
+    // rows are not read on from the file there now.
+    static QString replacedRows(const QString &filePath);
     // The error of a write refused because the file was replaced: SQLite's own
     // code for a database file moved since it was opened.
     static QSqlError replacedError();

@@ -365,6 +365,8 @@ QString View::rowFailure(int row) const
     if (row < 0 || row >= recordCount())
         return {};
     loadRow(row);
+    if (rowsReplaced())
+        return SqlErrorText::replacedRows(Database::path(folder_, file_));
     return fields_->unreadable(rows_[row]);
 }
 
@@ -373,8 +375,21 @@ QString View::currentRowFailure() const
     return adding_ || !hasCurrent() ? QString() : rowFailure(pos_);
 }
 
+bool View::rowsReplaced() const
+{
+    if (queried_.isEmpty())
+        return false;
+    const FileIdentity now = FileIdentity::of(Database::path(folder_, file_));
+    return !now.isEmpty() && now != queried_;
+}
+
 const QStringList &View::loadRow(int row) const
 {
+    if (rowsReplaced()) {
+        static const QStringList none;
+        failRows(SqlErrorText::replacedRows(Database::path(folder_, file_)), true);
+        return none;
+    }
     const auto open = [this](QString *why) {
         QSqlDatabase d = db();
         if (!d.isOpen())
@@ -384,16 +399,20 @@ const QStringList &View::loadRow(int row) const
     RowFields::Failure failed;
     const QStringList &fields =
         fields_->load(rows_, row, open, [this](const QSqlError &e) { return failure(e); }, &failed);
-    if (!failed.why.isEmpty()) {
-        error_ = failed.why;
-        // Told once for the rows of one query: a grid asks for many rows of a
-        // file that cannot be read.
-        if (!rowsFailed_) {
-            rowsFailed_ = true;
-            failRead(failed.opened);
-        }
-    }
+    if (!failed.why.isEmpty())
+        failRows(failed.why, failed.opened);
     return fields;
+}
+
+void View::failRows(const QString &why, bool opened) const
+{
+    error_ = why;
+    // Told once for the rows of one query: a grid asks for many rows of a file
+    // that cannot be read.
+    if (!rowsFailed_) {
+        rowsFailed_ = true;
+        failRead(opened);
+    }
 }
 
 std::size_t View::memoryUse() const

@@ -82,6 +82,11 @@ public:
 
     // A row of the view by index, for grids (reads a small window of rows at a time).
     QString rowField(int row, int column) const;
+    // Once a restore put another file in the place of the one the rows were read
+    // from, their identities name other rows (or none) there: no field of them is
+    // read any more, from the file or from what was kept, they read as empty fields
+    // and the read failure (SqlErrorText::replacedRows) is told, until a re-query
+    // reads the rows of the new file.
 
     QString errorString() const { return error_; }
 
@@ -99,7 +104,7 @@ public:
     // the file cannot give (a damaged page) are unreadable. They stay so until the
     // next re-query, and read as empty fields for a grid, but are never taken for
     // empty rows: a print run asks before each row and stops before one that
-    // could not be read.
+    // could not be read. Once the file was replaced (see rowField) no row is read.
     QString rowFailure(int row) const;
     // The same for the current row (empty without one, and for a new row).
     QString currentRowFailure() const;
@@ -118,10 +123,14 @@ private:
     // Fields of rows_[row], read with its neighbours (empty fields for a row that
     // is gone or could not be read).
     const QStringList &loadRow(int row) const;
+    // A read of rows failed: error_ says why, told once for the rows of one query.
+    void failRows(const QString &why, bool opened) const;
     bool refuseWrite();
     // The rows were read from a file since replaced (a restore): their identities
     // name other rows, or none, in the file there now. Sets error_.
     bool refuseReplaced(const QSqlDatabase &d);
+    // Another file stands under the path since the rows were read.
+    bool rowsReplaced() const;
     void leaveRow(); // drops assignments and the after-remove position
 
     QString folder_;

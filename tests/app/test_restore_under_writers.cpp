@@ -4,59 +4,14 @@
 #include "records/fileidentity.h"
 #include "records/sqlerrortext.h"
 #include "records/view.h"
+#include "app/secondcopy.h"
 #include "support/windowtest.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProgressBar>
 
 using namespace mq;
 using namespace mq::test;
-
-namespace {
-
-// Another copy of the program on the same program folder (tests/app/helpers/second_copy.cpp).
-class SecondCopy {
-public:
-    explicit SecondCopy(const QString &folder)
-    {
-        process_.start(QStringLiteral(MQ_SECOND_COPY), {folder});
-        ready_ = readLine();
-    }
-    ~SecondCopy()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.write("quit\n");
-        if (!process_.waitForFinished(5000))
-            process_.kill();
-        process_.waitForFinished(5000);
-    }
-    SecondCopy(const SecondCopy &) = delete;
-    SecondCopy &operator=(const SecondCopy &) = delete;
-
-    // "ready " and the customers it listed at its start.
-    const QString &ready() const { return ready_; }
-    // Its answer to one command.
-    QString ask(const QString &command)
-    {
-        process_.write((command + QLatin1Char('\n')).toUtf8());
-        return readLine();
-    }
-
-private:
-    QString readLine()
-    {
-        while (!process_.canReadLine())
-            if (!process_.waitForReadyRead(10000))
-                return QStringLiteral("(no answer: %1)").arg(QString::fromLocal8Bit(process_.readAllStandardError()));
-        return QString::fromUtf8(process_.readLine()).trimmed();
-    }
-
-    QProcess process_;
-    QString ready_;
-};
-
-} // namespace
 
 // "数据恢复" while another program writes the database, and while another copy
 // of the program has it open: nothing either of them writes is lost in the
@@ -161,6 +116,45 @@ private slots:
         QCOMPARE(other.ask("edit 改过的客户"), QString("ok"));
         QCOMPARE(other.ask("add 恢复之后的客户"), QString("ok"));
         QCOMPARE(customers(), (QStringList{"改过的客户", "备份中的客户", "恢复之后的客户"}));
+    }
+
+    // The restore holds the database's lock until the backup stands in its place:
+    // another copy writing while the bytes are copied waits for it and is refused,
+    // never told saved into the file that goes. Its next write lands in the new one.
+    void aWriteDuringTheCopyWaitsForTheRestore()
+    {
+        SecondCopy other(p->programFolder());
+        QVERIFY2(other.ready().startsWith("ready "), qPrintable(other.ready()));
+        sjhf w(*p);
+        p->scripted().fileAnswers = {backup};
+        click(w, "Command1");
+        QString during;
+        connect(w.findChild<QProgressBar *>("ProgressBar1"), &QProgressBar::valueChanged, this, [&](int value) {
+            if (value > 0 && during.isEmpty())
+                during = other.ask("add 恢复时写入的客户");
+        });
+        click(w, "Command3");
+        QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
+        QCOMPARE(during, "error " + SqlErrorText::busy(mainDb));
+        QCOMPARE(customers().mid(1), QStringList{"备份中的客户"});
+        QCOMPARE(other.ask("add 恢复之后的客户"), QString("ok"));
+        QCOMPARE(customers().mid(1), (QStringList{"备份中的客户", "恢复之后的客户"}));
+    }
+
+    // The other copy shows the restored rows: a window it opens lists them, and a
+    // list it showed before the restore is not read on as if its rows were the
+    // restored file's (the same row numbers name other customers there): it is told.
+    void anotherCopyShowsTheRestoredRows()
+    {
+        SecondCopy other(p->programFolder());
+        QCOMPARE(other.ask("shown"), QString("ok 甲|备份中的客户|备份之后的客户").replace("甲", customers().value(0)));
+        restore();
+        QCOMPARE(p->scripted().last()->message.text, QString("数据恢复完成!!"));
+        const QStringList restored = customers();
+        QCOMPARE(other.ask("fresh"), "ok " + restored.join(u'|'));
+        QCOMPARE(other.ask("shown"), "error " + SqlErrorText::replacedRows(mainDb));
+        QCOMPARE(other.ask("names"), "ok " + restored.join(u'|'));
+        QCOMPARE(other.ask("shown"), "ok " + restored.join(u'|'));
     }
 };
 

@@ -2,6 +2,12 @@
 // through its standard input; one answer line per command on its standard output.
 //
 //   names         the customer list read again, as a window's refresh does: "ok 甲|乙"
+//   shown         the customer list as it was last read, its rows' fields read now, as
+//                 an open window's grid shows them: "ok 甲|乙" / "error <why>" (a read
+//                 failure the window tells)
+//   fresh         the customer list of a window opened now: "ok 甲|乙"
+//   churn <ms>    commits for that long, each commit giving every customer's
+//                 remark (bzh) the commit's number: "ok <commits>" / "error <why>"
 //   edit <name>   the first customer of the list as last read renamed: "ok" / "error <why>"
 //   add <name>    a new customer: "ok" / "error <why>"
 //   hold <begin>  another program's write: a connection of its own (not the
@@ -12,6 +18,7 @@
 #include "records/view.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,6 +52,31 @@ QString names(const View &v)
 
 const QString kOther = QStringLiteral("another-program");
 
+// Commits for `ms` milliseconds through the program's own connection, each commit
+// rewriting every customer's remark with its number; a commit refused because the
+// file is busy (a backup reading it) is tried again.
+QString churn(const QString &folder, int ms)
+{
+    QSqlDatabase db = Database::connection(folder, DbFile::Main);
+    QElapsedTimer clock;
+    clock.start();
+    int commits = 0;
+    while (clock.elapsed() < ms) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            continue;
+        q.prepare(QStringLiteral("UPDATE khb SET bzh = ?"));
+        q.addBindValue(QStringLiteral("%1").arg(commits + 1, 1000, 10, QLatin1Char('0')));
+        if (!q.exec() || !q.exec(QStringLiteral("COMMIT"))) {
+            const QString why = q.lastError().text();
+            q.exec(QStringLiteral("ROLLBACK"));
+            return QStringLiteral("error ") + why;
+        }
+        ++commits;
+    }
+    return QStringLiteral("ok %1").arg(commits);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,6 +96,15 @@ int main(int argc, char **argv)
         if (command == QLatin1String("names")) {
             answer(customers.refresh() ? QStringLiteral("ok ") + names(customers)
                                        : QStringLiteral("error ") + customers.errorString());
+        } else if (command == QLatin1String("shown")) {
+            const QString listed = names(customers);
+            const QString failure = customers.takeReadFailure();
+            answer(failure.isEmpty() ? QStringLiteral("ok ") + listed : QStringLiteral("error ") + failure);
+        } else if (command == QLatin1String("fresh")) {
+            const View opened(folder, DbFile::Main, QStringLiteral("khb"));
+            answer(QStringLiteral("ok ") + names(opened));
+        } else if (command == QLatin1String("churn")) {
+            answer(churn(folder, arg.toInt()));
         } else if (command == QLatin1String("edit")) {
             customers.moveFirst();
             customers.setField(QStringLiteral("gsmc"), arg);
