@@ -79,8 +79,8 @@ bool writeDamagedDatabase(const QString &path)
 // an English sentence in an output meant to be Chinese.
 QStringList foreignWords(QString text)
 {
-    for (const char *name : {R"(--?[A-Za-z][A-Za-z-]*(=\S*)?)", R"(\b[A-Z][A-Z_]+\b)", R"(\S*/\S*)",
-                             R"(waybill-printer)", R"(<pdf>)", R"(\bpdf\b)", R"(“[^”]*”)"})
+    for (const char *name : {R"(waybill-printer)", R"(“[^”]*”)", R"(--?[A-Za-z][A-Za-z-]*(=\S*)?)",
+                             R"(\b[A-Z][A-Z_]+\b)", R"(\S*/\S*)", R"(<pdf>)", R"(\bpdf\b)"})
         text.remove(QRegularExpression(QString::fromUtf8(name)));
     QStringList words;
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).globalMatch(text))
@@ -228,7 +228,7 @@ private slots:
         QVERIFY2(r.code == 2, qPrintable(QString::number(r.code) + ": " + r.err));
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QVERIFY2(r.err.contains("waybill-printer --help"), qPrintable(r.err));
-        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
         QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
         QVERIFY(!QFileInfo::exists(dataFolder()));
     }
@@ -258,7 +258,7 @@ private slots:
         QVERIFY2(r.code == 1, qPrintable(QString::number(r.code) + ": " + r.err));
         QVERIFY2(r.err.contains("--print-test-page <pdf>"), qPrintable(r.err));
         QVERIFY2(r.err.contains(display.isEmpty() ? QStringLiteral("DISPLAY") : "DISPLAY=" + display), qPrintable(r.err));
-        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
         QVERIFY(!QFileInfo::exists(dataFolder()));
     }
 
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(r.status, QProcess::NormalExit);
         QVERIFY2(r.code == 1, qPrintable(QString::number(r.code) + ": " + r.err));
         QVERIFY2(r.err.contains("HOME") && r.err.contains("XDG_DATA_HOME"), qPrintable(r.err));
-        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
         QCOMPARE(QDir(started).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(!QFileInfo::exists(pdf));
         QCOMPARE(QFileInfo::exists(atRoot), wasAtRoot);
