@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   qt6-webengine-dev qt6-translations-l10n
-  libbenchmark-dev libcups2-dev
+  libbenchmark-dev libcups2-dev libfontconfig-dev
   fonts-noto-cjk poppler-utils xvfb xauth python3-xlwt
   cups cups-daemon cups-client cups-filters ghostscript
   libqt6svg6 librsvg2-bin dpkg-dev desktop-file-utils

@@ -1,5 +1,8 @@
 #include "program/programwindows.h"
+#include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/dyjsz.h"
+#include "app/programversion.h"
 #include "app/startupcheck.h"
 #include "app/zbd.h"
 #include "customers/initialsupgrade.h"
@@ -9,22 +12,31 @@
 #include "platform/qtprinter.h"
 #include "platform/terminaldialogs.h"
 #include "platform/terminationsignals.h"
+#include "platform/outlinefaces.h"
 #include "platform/programfolder.h"
 #include "ui/pickerhost.h"
 #include "ui/windowregistry.h"
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
 void tell(const QString &text)
 {
     mq::TerminalDialogs::tell(text);
+}
+
+// Writes `text` to standard output: what the user asked for.
+void print(const QString &text)
+{
+    std::fputs(qUtf8Printable(text), stdout);
+    std::fflush(stdout);
 }
 
 // "--print-test-page": the test letter of "普通打印设置" printed to `target` as a
@@ -66,42 +78,49 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("waybill-printer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MQ_VERSION));
 
-    // The options are read before anything needs a display: those for the
-    // terminal run over SSH or from cron, where there is none.
+    // The command line is answered before anything needs a display or a home
+    // folder: over SSH or from cron there is none.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser options;
-    // "-platform xcb", "-reverse" and the other options of Qt's own are no run
-    // of one-letter options here ("-reverse" is not "-v").
-    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    options.setApplicationDescription(QStringLiteral("穆桥快递打印"));
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption testPage(
-        QStringLiteral("print-test-page"),
-        QStringLiteral("不打开窗口，把“普通打印设置”的测试页打印到 PDF 文件 <pdf>，然后退出。"), QStringLiteral("pdf"));
-    options.addOption(testPage);
-    // Options the program does not know are passed over, as they always were; a
-    // known one used wrongly is told.
-    if (!options.parse(arguments) && options.unknownOptionNames().isEmpty()) {
-        tell(options.errorText());
+    const mq::CommandLine line = mq::CommandLine::read(arguments);
+    switch (line.action()) {
+    case mq::CommandLine::Action::Refused:
+        tell(line.refusal());
         return 2;
-    }
-    if (options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("version"))) {
-        const QCoreApplication core(argc, argv);
-        if (options.isSet(QStringLiteral("help")))
-            options.showHelp();
-        options.showVersion();
+    case mq::CommandLine::Action::Help:
+    case mq::CommandLine::Action::HelpAll:
+        print(mq::CommandLine::helpText(line.action() == mq::CommandLine::Action::HelpAll));
+        return 0;
+    case mq::CommandLine::Action::Version:
+        print(mq::CommandLine::versionText());
+        return 0;
+    case mq::CommandLine::Action::PrintTestPage:
+    case mq::CommandLine::Action::StartWindows:
+        break;
     }
     // The test page opens no window: it needs no display and shows no box.
-    const bool onTerminal = options.isSet(testPage);
-    if (onTerminal)
+    const bool onTerminal = line.action() == mq::CommandLine::Action::PrintTestPage;
+    if (onTerminal) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (const QString none = mq::DisplayCheck::missing(line.namesPlatform()); !none.isEmpty()) {
+        tell(mq::DisplayCheck::sentence(none));
+        return 1;
+    }
+    // Without a home folder the data folder would be made at the root of the file
+    // system: nothing is written.
+    if (const QString unknown = mq::ProgramFolder::unknownDataHome(); !unknown.isEmpty()) {
+        tell(unknown);
+        return 1;
+    }
 
+    // 仿宋 and 楷体 are drawn from their outlines, smoothed.
+    mq::useOutlinesOfBitmapFaces();
     // The web-entry dialog's browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    std::optional<mq::DisplayCheck::Guard> unreachableDisplay(std::in_place);
     QApplication app(argc, argv);
+    unreachableDisplay.reset();
     // Every window shows the program's icon, and the desktop finds the menu entry
     // (waybill-printer.desktop) that started it.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/waybill-printer.svg")));
@@ -124,13 +143,13 @@ int main(int argc, char **argv)
 
     const mq::ProgramFolder where = mq::ProgramFolder::locate();
     std::unique_ptr<mq::Platform> platform = mq::Platform::createReal(where.path(), onTerminal);
-    if (!mq::StartupCheck(*platform).run(where))
+    if (!mq::StartupCheck(*platform, onTerminal).run(where))
         return 1;
     // A signal while a start-up message was shown ends the program there.
     if (mq::terminationSignalled())
         return mq::terminationExitCode();
     if (onTerminal)
-        return printTestPage(*platform, options.value(testPage));
+        return printTestPage(*platform, line.testPage());
 
     mq::WindowRegistry &registry = mq::WindowRegistry::program();
     mq::registerProgramWindows(registry);

@@ -1,6 +1,7 @@
 #include "app/about.h"
 #include "app/appsettings.h"
 #include "app/pictures.h"
+#include "app/programversion.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 #include "ui/controls.h"

@@ -69,6 +69,16 @@ QString AppSettings::defaultValue(const QString &key)
     return s ? QString::fromLatin1(s->defaultValue) : QString();
 }
 
+QStringList AppSettings::siteForms()
+{
+    const QLatin1String prefix("Site.");
+    QStringList forms;
+    for (const Setting &s : kSettings)
+        if (const QLatin1String key(s.key); key.startsWith(prefix))
+            forms << key.sliced(prefix.size());
+    return forms;
+}
+
 QString AppSettings::value(const QString &key) const
 {
     const Setting *s = find(key);

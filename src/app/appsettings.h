@@ -34,6 +34,9 @@ public:
     QStringList calculators() const;
 
     static QString defaultValue(const QString &key);
+    // The form names that have a web site setting ("Site.<form>"): each the
+    // window of a carrier whose label opens the site.
+    static QStringList siteForms();
 
 private:
     QString path_;

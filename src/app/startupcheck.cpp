@@ -23,7 +23,7 @@ QString native(const QString &path)
 
 } // namespace
 
-StartupCheck::StartupCheck(Platform &platform) : platform_(platform) {}
+StartupCheck::StartupCheck(Platform &platform, bool onTerminal) : platform_(platform), onTerminal_(onTerminal) {}
 
 bool StartupCheck::run(const ProgramFolder &where)
 {
@@ -116,6 +116,15 @@ bool StartupCheck::checkMain()
 
 bool StartupCheck::offerRestore(const QString &path, const QString &fault)
 {
+    if (onTerminal_) {
+        say(QStringLiteral("数据库文件 %1 %2。\n程序没有改动这个文件。\n\n"
+                           "要用备份文件恢复数据：在桌面上启动 waybill-printer，在询问时选“是”，"
+                           "在“数据恢复”中选择用“数据备份”保存的备份文件；"
+                           "或者在程序没有运行时，把备份文件复制为 %1。")
+                .arg(native(path), fault),
+            MsgIcon::Critical);
+        return false;
+    }
     const MsgResult answer =
         say(QStringLiteral("数据库文件 %1 %2。\n程序没有改动这个文件。\n\n"
                            "是否用备份文件恢复数据？选“是”打开“数据恢复”，选“否”退出程序。")
@@ -132,6 +141,11 @@ bool StartupCheck::checkWritable(const QString &path)
 {
     if (DatabaseCheck::writeProblem(path).isEmpty())
         return true;
+    if (onTerminal_) {
+        // Nothing there asks; the run reads and goes on.
+        say(SqlErrorText::notWritable(path) + QStringLiteral("\n程序以只读方式继续。"), MsgIcon::Exclamation);
+        return true;
+    }
     return say(SqlErrorText::notWritable(path) +
                    QStringLiteral("\n继续使用时，所做的修改都不能保存。\n\n"
                                   "是否以只读方式继续？选“是”继续，选“否”退出程序。"),

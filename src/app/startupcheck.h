@@ -16,7 +16,9 @@ class ProgramFolder;
 // before any edit is made.
 class StartupCheck {
 public:
-    explicit StartupCheck(Platform &platform);
+    // `onTerminal`: a run without windows (--print-test-page), where no one can
+    // answer a question: a damaged file is told with what to do at the desktop.
+    explicit StartupCheck(Platform &platform, bool onTerminal = false);
 
     // False when the program is to end.
     bool run(const ProgramFolder &where);
@@ -25,7 +27,8 @@ private:
     bool carryOver(const QString &from);
     bool checkMain();
     // Names what is wrong with the main file (`fault`: "已损坏（…）") and offers
-    // "数据恢复"; false when the user chooses to end the program.
+    // "数据恢复"; false when the user chooses to end the program. On the terminal
+    // it says how to restore and ends.
     bool offerRestore(const QString &path, const QString &fault);
     bool checkWritable(const QString &path);
     bool openMain();
@@ -33,6 +36,7 @@ private:
                   MsgResult defaultButton = MsgResult::Ok);
 
     Platform &platform_;
+    bool onTerminal_;
 };
 
 } // namespace mq

@@ -18,12 +18,26 @@ bool holdsDatabase(const QString &folder)
 
 } // namespace
 
+QString ProgramFolder::unknownDataHome()
+{
+    // A relative XDG_DATA_HOME counts as not set, as for every program.
+    if (QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME")) || !qEnvironmentVariableIsEmpty("HOME"))
+        return {};
+    return QStringLiteral("环境变量 HOME 没有设置（或是空的），也没有设置 XDG_DATA_HOME，"
+                          "程序不知道把数据文件夹放在哪里，没有写入任何文件。"
+                          "请设置 HOME（或 XDG_DATA_HOME）后再启动程序。");
+}
+
 ProgramFolder ProgramFolder::locate()
 {
+    const QString unknown = unknownDataHome();
     ProgramFolder where = locate(QCoreApplication::applicationDirPath(),
-                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                 unknown.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                   : QString());
     QString why;
-    if (!where.portable_ && !makeFolder(where.path_, &why))
+    if (!where.portable_ && !unknown.isEmpty())
+        where.problem_ = unknown;
+    else if (!where.portable_ && !makeFolder(where.path_, &why))
         where.problem_ = QStringLiteral("无法创建数据文件夹 %1（%2）。").arg(QDir::toNativeSeparators(where.path_), why);
     return where;
 }

@@ -31,6 +31,12 @@ public:
     // words told to the user; empty when it is there.
     const QString &problem() const { return problem_; }
 
+    // Why the user's data folder cannot be known: neither XDG_DATA_HOME nor HOME
+    // names a folder (both unset or empty), so the folder would be made at the
+    // root of the file system. Empty when one of them is set. Told before
+    // anything is written.
+    static QString unknownDataHome();
+
     // Makes the folder `path` and the folders above it that are missing. False,
     // with the reason in `why` (the folder that could not be made and why), when
     // the system refused.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,20 @@ bool writeDamagedDatabase(const QString &path)
     return f.write(bytes) == bytes.size();
 }
 
+// The words of `text` in a language of Latin letters, besides the names it quotes
+// (options, environment variables, the program's and file names): what is left of
+// an English sentence in an output meant to be Chinese.
+QStringList foreignWords(QString text)
+{
+    for (const char *name : {R"(waybill-printer)", R"(“[^”]*”)", R"(--?[A-Za-z][A-Za-z-]*(=\S*)?)",
+                             R"(\b[A-Z][A-Z_]+\b)", R"(\S*/\S*)", R"(<pdf>)", R"(\bpdf\b)"})
+        text.remove(QRegularExpression(QString::fromUtf8(name)));
+    QStringList words;
+    for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).globalMatch(text))
+        words << m.captured();
+    return words;
+}
+
 } // namespace
 
 // The program as it is started over SSH or from cron: no display, no one to answer
@@ -101,10 +116,13 @@ class TestTerminalOptions : public QObject {
         return env;
     }
 
-    static Run run(const QString &program, const QStringList &args, const QProcessEnvironment &env, int waitMs)
+    static Run run(const QString &program, const QStringList &args, const QProcessEnvironment &env, int waitMs,
+                   const QString &workingFolder = QString())
     {
         QProcess p;
         p.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty())
+            p.setWorkingDirectory(workingFolder);
         p.start(program, args);
         Run r;
         if (!p.waitForStarted(5000))
@@ -144,6 +162,9 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("version") << QStringList{"--version"} << "waybill-printer";
         QTest::newRow("help") << QStringList{"--help"} << "--print-test-page <pdf>";
+        QTest::newRow("-h") << QStringList{"-h"} << "--print-test-page <pdf>";
+        // With the window system's options, which Qt reads.
+        QTest::newRow("help-all") << QStringList{"--help-all"} << "-platform <";
         QTest::newRow("test page") << QStringList{"--print-test-page"} << QString();
     }
     void optionsNeedNoDisplay()
@@ -159,6 +180,7 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(QString::number(r.code) + ": " + r.err));
         if (!output.isEmpty()) {
             QVERIFY2(r.out.contains(output), qPrintable(r.out));
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
             QVERIFY(!QFileInfo::exists(dataFolder())); // nothing made for a question about the program
             return;
         }
@@ -167,6 +189,120 @@ private slots:
         QCOMPARE(text.pages.size(), 1);
         QVERIFY(text.find("T"));
         QVERIFY(QFileInfo(QDir(dataFolder()).filePath("vesksjk.mdb")).isFile());
+    }
+
+    // "--help" is in the program's language alone, and tells every option.
+    void helpInOneLanguage()
+    {
+        const Run r = run(program(), {"--help"}, noDisplay(home().path(), home().filePath("data")), 20000);
+        QVERIFY(r.finished);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(foreignWords(r.out).isEmpty(), qPrintable(foreignWords(r.out).join(' ') + "\n" + r.out));
+        for (const char *option : {"--help", "--help-all", "--version", "--print-test-page <pdf>"})
+            QVERIFY2(r.out.contains(QLatin1String(option)), option);
+    }
+
+    // A mistake on the command line is named, with where the options are told, in
+    // the program's words, and ends the program with 2 before anything is made;
+    // no display is needed for it.
+    void mistakeNamedExitTwo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown option") << QStringList{"--foo"} << "--foo";
+        QTest::newRow("unknown option with a value") << QStringList{"--foo=1"} << "--foo";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "-x";
+        QTest::newRow("argument") << QStringList{"stray.pdf"} << "stray.pdf";
+        QTest::newRow("argument after an option") << QStringList{"--version", "more"} << "more";
+        QTest::newRow("test page without its file") << QStringList{"--print-test-page"} << "--print-test-page";
+        QTest::newRow("test page with an empty name") << QStringList{"--print-test-page="} << "--print-test-page";
+        QTest::newRow("value to --version") << QStringList{"--version=2"} << "--version";
+        QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "-platform";
+    }
+    void mistakeNamedExitTwo()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        const Run r = run(program(), args, noDisplay(home().path(), home().filePath("data")), 20000);
+        QVERIFY2(r.finished, qPrintable(r.err));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.code == 2, qPrintable(QString::number(r.code) + ": " + r.err));
+        QVERIFY2(r.err.contains(named), qPrintable(r.err));
+        QVERIFY2(r.err.contains("waybill-printer --help"), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        QVERIFY(!QFileInfo::exists(dataFolder()));
+    }
+
+    // A start that needs the windows where no window system can be reached says so
+    // in a sentence of the program's own, with the way to print the test page
+    // without a display, and ends with 1; nothing is made.
+    void startWithoutDisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no display") << QString();
+        // A display no X server answers.
+        QTest::newRow("display not answering") << ":7391";
+    }
+    void startWithoutDisplay()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = noDisplay(home().path(), home().filePath("data"));
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        QElapsedTimer took;
+        took.start();
+        const Run r = run(program(), {}, env, 20000);
+        QVERIFY2(r.finished, "the program did not end");
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.code == 1, qPrintable(QString::number(r.code) + ": " + r.err));
+        QVERIFY2(r.err.contains("--print-test-page <pdf>"), qPrintable(r.err));
+        QVERIFY2(r.err.contains(display.isEmpty() ? QStringLiteral("DISPLAY") : "DISPLAY=" + display), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
+        QVERIFY(!QFileInfo::exists(dataFolder()));
+    }
+
+    // Without a home folder (HOME empty or unset) and without XDG_DATA_HOME the
+    // data folder has no place: the program names the variable and writes
+    // nothing, neither where it was started nor at the root of the file system.
+    void noHomeRefused_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<bool>("testPage");
+        QTest::newRow("HOME empty, test page") << false << true;
+        QTest::newRow("HOME unset, test page") << true << true;
+        QTest::newRow("HOME empty, windows") << false << false;
+        QTest::newRow("HOME unset, windows") << true << false;
+    }
+    void noHomeRefused()
+    {
+        QFETCH(bool, unset);
+        QFETCH(bool, testPage);
+        const QString atRoot = QStringLiteral("/.local/share/waybill-printer");
+        const bool wasAtRoot = QFileInfo::exists(atRoot);
+        QProcessEnvironment env = noDisplay(home().path(), QString());
+        if (unset)
+            env.remove("HOME");
+        else
+            env.insert("HOME", QString());
+        if (!testPage)
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        const QString started = home().filePath("started");
+        QVERIFY(QDir().mkpath(started));
+        const QString pdf = home().filePath("测试页.pdf");
+        const Run r = run(program(), testPage ? QStringList{"--print-test-page", pdf} : QStringList{}, env, 20000,
+                          started);
+        if (!wasAtRoot && QFileInfo::exists(atRoot))
+            QDir(atRoot).removeRecursively(); // what the fault made
+        QVERIFY2(r.finished, "the program did not end");
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.code == 1, qPrintable(QString::number(r.code) + ": " + r.err));
+        QVERIFY2(r.err.contains("HOME") && r.err.contains("XDG_DATA_HOME"), qPrintable(r.err));
+        QVERIFY2(foreignWords(r.err).isEmpty(), qPrintable(foreignWords(r.err).join(' ') + ": " + r.err));
+        QCOMPARE(QDir(started).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(QFileInfo::exists(atRoot), wasAtRoot);
     }
 
     // A start-up problem met by --print-test-page is told on standard error and
@@ -212,6 +348,10 @@ private slots:
         } else {
             QVERIFY2(r.err.contains(QStringLiteral("数据库文件 %1").arg(native(db))), qPrintable(r.err));
             QVERIFY2(r.err.contains("程序没有改动这个文件"), qPrintable(r.err));
+            // No question no one can answer there: what to do instead.
+            QVERIFY2(!r.err.contains("是否用备份文件恢复数据"), qPrintable(r.err));
+            QVERIFY2(r.err.contains("数据恢复") && r.err.contains(QStringLiteral("复制为 %1").arg(native(db))),
+                     qPrintable(r.err));
         }
     }
 

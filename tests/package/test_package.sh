@@ -2,12 +2,14 @@
 # The Debian package as an office gets it: made by scripts/package.sh from the
 # program already built (refused without a maintainer who can be reached),
 # passed by lintian without an error or a warning, installed, its files checked
-# (copyright, changelog, manual pages, AppStream metainfo, a hardened program),
+# (copyright, changelog, manual pages, AppStream metainfo, compressed documents,
+# a hardened program; one version in the package, --version and the changelog),
 # the installed program
 # started as an ordinary user without a display on a fresh home folder, where it
 # creates its files and prints the test page to PDF; then removed, that user's
-# data left exactly as it was.
-# Run as root, the package is installed for real (apt-get) and purged at the end;
+# data left exactly as it was and nothing of the package left to purge.
+# Run as root, the package is installed for real (apt-get) over an earlier
+# package of the program (built first, with an earlier version) and removed at the end;
 # run as anyone else, or with the package already installed on this machine
 # (which the test leaves alone), it is unpacked into a private folder and the
 # program runs from there.
@@ -25,7 +27,12 @@ fail() {
 
 work="$(mktemp -d)"
 installed=""
+overridden=""
 cleanup() {
+  if [ -n "$overridden" ]; then
+    cmake -UMQ_VERSION_OVERRIDE "$build" >/dev/null 2>&1 ||
+      echo "could not give $build its own version again: run cmake -UMQ_VERSION_OVERRIDE $build" >&2
+  fi
   if [ -n "$installed" ]; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -o DPkg::Lock::Timeout=60 "$name" >/dev/null 2>&1 ||
       echo "could not remove $name: remove it with apt-get purge $name" >&2
@@ -54,8 +61,28 @@ for given in "" "穆桥快递打印 <waybill-printer@localhost>" "builder@exampl
     fail "scripts/package.sh with the maintainer \"$given\" ended with $rc instead of refusing (2)"
   fi
 done
-# Debian's tools' variables are taken when MQ_PACKAGE_MAINTAINER is not given.
 maintainer="Test Builder <builder@example.org>"
+# Installed for real (as root, where the package is not installed yet): an earlier
+# package of the program first, built with an earlier version, for the current
+# one to install over it.
+system=""
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+  system=1
+  older_version="0~older"
+  overridden=1
+  cmake -DMQ_VERSION_OVERRIDE="$older_version" "$build" >"$work/older.log" 2>&1 &&
+    MQ_PACKAGE_MAINTAINER="$maintainer" "$src/scripts/package.sh" "$build" >>"$work/older.log" 2>&1 || {
+    cat "$work/older.log"
+    fail "the earlier package could not be made"
+  }
+  cp "$build"/package/"${name}_${older_version}"-*.deb "$work/older.deb"
+  cmake -UMQ_VERSION_OVERRIDE "$build" >>"$work/older.log" 2>&1 || {
+    cat "$work/older.log"
+    fail "$build could not be given its own version again"
+  }
+  overridden=""
+fi
+# Debian's tools' variables are taken when MQ_PACKAGE_MAINTAINER is not given.
 env -u MQ_PACKAGE_MAINTAINER DEBFULLNAME="Test Builder" DEBEMAIL=builder@example.org \
   "$src/scripts/package.sh" "$build" >"$work/package.log" 2>&1 || {
   cat "$work/package.log"
@@ -105,8 +132,8 @@ expected=(
   "usr/bin/$program"
   "usr/share/applications/$program.desktop"
   "usr/share/icons/hicolor/scalable/apps/$program.svg"
-  "usr/share/doc/$name/README.md"
-  "usr/share/doc/$name/docs/behaviour.md"
+  "usr/share/doc/$name/README.md.gz"
+  "usr/share/doc/$name/docs/behaviour.md.gz"
   "usr/share/doc/$name/copyright"
   "usr/share/doc/$name/changelog.Debian.gz"
   "usr/share/man/man1/$program.1.gz"
@@ -118,15 +145,35 @@ for s in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${s}x${s}/apps/$program.png")
 done
 
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+# One version: the package's (without its Debian revision), the program's and the changelog's.
+version="$(dpkg-deb -f "$deb" Version)"
+upstream="${version%-*}"
+[[ "$upstream" =~ ^[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]+\.[0-9a-f]{7}|~nogit|~shallow\.[0-9a-f]{7})$ ]] ||
+  fail "the package's version $version does not name the build"
+
+if [ -n "$system" ]; then
   mode=system
   root=""
   installed=1
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=60 "$deb" \
-    >"$work/install.log" 2>&1 || {
-    cat "$work/install.log"
-    fail "apt-get install $deb failed"
+  apt_install() {
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=60 "$1" \
+      >"$work/install.log" 2>&1 || {
+      cat "$work/install.log"
+      fail "apt-get install $1 failed"
+    }
   }
+  apt_install "$work/older.deb"
+  [ "$(/usr/bin/$program --version)" = "$program $older_version" ] ||
+    fail "the earlier package's program says $(/usr/bin/$program --version)"
+  # The current package installs over it: apt takes it as the newer one.
+  dpkg --compare-versions "$version" gt "$older_version-1" || fail "$version does not sort after $older_version-1"
+  apt_install "$deb"
+  ! grep -q "already the newest version" "$work/install.log" || {
+    cat "$work/install.log"
+    fail "apt kept the earlier package"
+  }
+  [ "$(dpkg-query -W -f='${Version}' "$name")" = "$version" ] ||
+    fail "installed over the earlier package, $name is $(dpkg-query -W -f='${Version}' "$name"), not $version"
   listing="$(dpkg -L "$name")"
   for f in "${expected[@]}"; do
     grep -qxF "/$f" <<<"$listing" || fail "dpkg -L $name does not list /$f"
@@ -155,7 +202,7 @@ entry="$root/usr/share/applications/$program.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 # The entry starts the installed program and shows the installed icon.
 for line in "Exec=$program" "Icon=$program" "Name=穆桥快递打印" "Terminal=false" "Type=Application" \
-  "Categories=Office;"; do
+  "Categories=Office;" "StartupNotify=true"; do
   grep -qxF "$line" "$entry" || fail "$entry lacks the line $line"
 done
 grep -q '^Comment=' "$entry" || fail "$entry has no Comment"
@@ -195,13 +242,23 @@ for line in "Files: *" "Copyright: 2026 穆桥" "License: none" " No licence is 
   grep -qxF "$line" "$copyright" || fail "$copyright lacks the line \"$line\""
 done
 
-# The changelog: this package's version, signed by the one who built it.
-version="$(dpkg-deb -f "$deb" Version)"
+# The program installed is this build: its version is the package's.
+[ "$("$exe" --version)" = "$program $upstream" ] || fail "$exe --version says $("$exe" --version), not $program $upstream"
+
+# Every document over 4 kB is compressed (Debian policy); copyright is read as it is.
+uncompressed="$(find "$root/usr/share/doc/$name" -type f ! -name '*.gz' ! -name copyright -size +4k)"
+[ -z "$uncompressed" ] || fail "documents over 4 kB not compressed: $uncompressed"
+zcat "$root/usr/share/doc/$name/README.md.gz" | grep -q '穆桥快递打印' || fail "README.md.gz is not the README"
+
+# The changelog: this package's version, signed by the one who built it, its
+# entry naming the build.
 zcat "$root/usr/share/doc/$name/changelog.Debian.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$name" ] || fail "the changelog is not $name's"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] || fail "the changelog is not for $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$maintainer" ] ||
   fail "the changelog is not signed by $maintainer"
+dpkg-parsechangelog -l "$work/changelog" -S Changes | grep -qF "穆桥快递打印 $upstream" ||
+  fail "the changelog's entry does not name the version $upstream"
 
 # The manual pages tell every option the program itself lists, and the files it keeps.
 options="$(QT_QPA_PLATFORM=offscreen "$exe" --help 2>&1 | grep -oE -- '--[a-z][a-z-]+' | sort -u)"
@@ -220,7 +277,10 @@ grep -q '穆桥快递打印' <(LC_ALL=C.UTF-8 man -E UTF-8 -l "$root/usr/share/m
   fail "the Chinese manual page does not name 穆桥快递打印"
 
 # Software centres list the program under its menu entry, in Chinese and English.
-appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli refuses /$metainfo"
+appstreamcli validate --no-net --strict "$root/$metainfo" || fail "appstreamcli refuses /$metainfo"
+# Its release: this build's version and the day of its commit.
+release="$(grep -F "<release version=\"$upstream\" date=\"" "$root/$metainfo" || true)"
+[[ "$release" =~ date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/\>$ ]] || fail "/$metainfo names no release $upstream with its date"
 grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$root/$metainfo" ||
   fail "/$metainfo does not name the menu entry $program.desktop"
 for text in '<name>Muqiao Waybill Printer</name>' '<name xml:lang="zh-CN">穆桥快递打印</name>' '<summary>' \
@@ -295,14 +355,18 @@ snapshot() {
 }
 before="$(snapshot)"
 if [ "$mode" = system ]; then
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -o DPkg::Lock::Timeout=60 "$name" >"$work/remove.log" 2>&1 || {
+  # README's command: remove takes everything; the package keeps no
+  # configuration, so nothing is left to purge.
+  DEBIAN_FRONTEND=noninteractive apt-get remove -y -o DPkg::Lock::Timeout=60 "$name" >"$work/remove.log" 2>&1 || {
     cat "$work/remove.log"
-    fail "apt-get purge $name failed"
+    fail "apt-get remove $name failed"
   }
   installed=""
   for f in "${expected[@]}"; do
-    [ ! -e "/$f" ] || fail "/$f is still there after apt-get purge"
+    [ ! -e "/$f" ] || fail "/$f is still there after apt-get remove"
   done
+  left="$(dpkg-query -W -f='${db:Status-Abbrev}' "$name" 2>/dev/null || true)"
+  [ -z "$left" ] || [ "$left" = "un " ] || fail "after apt-get remove, $name is left as \"$left\": it has something to purge"
 else
   rm -rf "$root"
 fi

@@ -1,9 +1,11 @@
 #include "records/database.h"
+#include "app/appsettings.h"
 #include "app/zbd.h"
 #include "app/zbdentries.h"
 #include "program/programwindows.h"
 #include "support/windowtest.h"
 #include "ui/windowregistry.h"
+#include "waybill/core/carrierwindow.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include "records/view.h"
@@ -90,6 +92,28 @@ private slots:
             QVERIFY2(windows.has(QString::fromLatin1(m.target)), m.target);
             QVERIFY2(w->menuEntry(QString::fromLatin1(m.name))->isEnabled(), m.name);
         }
+    }
+
+    // The web sites in the settings file are tied to the carrier windows: each
+    // "Site.<form>" key is the form name of a window whose label opens the site,
+    // and each such window has its key (a misspelt key is a window without one).
+    void siteSettingsAreTheCarrierWindows()
+    {
+        const WindowRegistry &windows = WindowRegistry::program();
+        QStringList opening;
+        for (const QString &form : windows.forms()) {
+            std::unique_ptr<QDialog> d(windows.create(form, *p, nullptr));
+            QVERIFY2(d, qPrintable(form));
+            if (const auto *carrier = qobject_cast<CarrierWindow *>(d.get()); carrier && carrier->opensCarrierSite())
+                opening << form;
+        }
+        QVERIFY(!opening.isEmpty());
+        QStringList keyed = AppSettings::siteForms();
+        keyed.sort();
+        for (const QString &form : keyed)
+            QVERIFY2(opening.contains(form), qPrintable("Site." + form + " is the site of no carrier window"));
+        for (const QString &form : opening)
+            QVERIFY2(keyed.contains(form), qPrintable("the carrier window " + form + " has no Site." + form));
     }
 
     // A customer added through its window is listed by a carrier window opened afterwards.

@@ -156,7 +156,6 @@ void CarrierWindow::wireSharedControls()
         {c.print, [this] { printWaybill(); }},
         {c.exit, [this] { close(); }},
         {c.copyMobile, [this] { copyMobileToPhone(); }},
-        {parts_.carrier.roles.siteLabel, [this] { openCarrierSite(); }},
         {sender ? c.senderOn : nullptr, [this] { setSenderBlock(true); }},
         {sender ? c.senderOff : nullptr, [this] { setSenderBlock(false); }},
         {signature ? c.signatureOn : nullptr, [this] { setSignature(true); }},
@@ -165,6 +164,8 @@ void CarrierWindow::wireSharedControls()
     for (const auto &click : clicks)
         if (click.control)
             onClick(controlName(click.control), click.run);
+    if (parts_.carrier.roles.siteLabel)
+        openCarrierSiteOnClick(parts_.carrier.roles.siteLabel);
     enableWhereBuilt(c.itemPicker, kPickerItemName);
     enableWhereBuilt(c.webEntry, kWebEntry);
     showSiteCaption(parts_.carrier.roles.siteLabel);
@@ -217,6 +218,12 @@ void CarrierWindow::copyMobileToPhone()
 {
     const CarrierRoles &r = parts_.carrier.roles;
     setText(controlName(r.mobileCopyTarget ? r.mobileCopyTarget : r.recipientPhone), text(controlName(r.recipientMobile)));
+}
+
+void CarrierWindow::openCarrierSiteOnClick(const char *label)
+{
+    onClick(controlName(label), [this] { openCarrierSite(); });
+    opensCarrierSite_ = true;
 }
 
 void CarrierWindow::openCarrierSite()

@@ -77,6 +77,9 @@ public:
 
     // The boxes of this carrier window by what they hold.
     const CarrierRoles &roles() const { return parts_.carrier.roles; }
+    // True when a label of the window opens the carrier's web site, whose address
+    // is the setting "Site.<form name>" (AppSettings::carrierSite).
+    bool opensCarrierSite() const { return opensCarrierSite_; }
     // The window's parts: the customer lookup (the grid, "查找(&F)", "简码查找(&J)",
     // "刷新(&R)", "选择(&S)"), the tick marks, the per-field offsets (useLayout; only
     // where hasLayout()), what it could not load and the print path.
@@ -103,6 +106,8 @@ public:
     void pickItemName();
     void openWebEntry();
     void openCarrierSite();
+    // A click on `label` opens the carrier's web site.
+    void openCarrierSiteOnClick(const char *label);
 
     // The switches: "打印本司信息" / "不打印本司信息" restore or empty the sender
     // block (its phone line joined by the kind's separator); "打印签名" /
@@ -242,6 +247,7 @@ private:
     QString pickerTag_;
     const DbFile adjustmentFile_;
     const bool adjustmentIsTheProgramWide_; // the adjustment comes from the main database
+    bool opensCarrierSite_ = false;
     bool settingVisited_ = false; // the next activation follows "普通打印设置"
     bool afterSetting_ = false;   // the activation running follows it
     QHash<QByteArray, QByteArray> adjustmentBoxes_; // field of the adjustment -> the box fill() copies it into

@@ -86,7 +86,7 @@ InternationalWaybillForm::InternationalWaybillForm(Platform &platform, const Int
     onClick(QStringLiteral("Command3"), [this] { printWaybill(); });
     onClick(QStringLiteral("Command7"), [this] { close(); });
     if (spec_.site != SiteLabel::None)
-        onClick(QStringLiteral("Label12"), [this] { openCarrierSite(); });
+        openCarrierSiteOnClick("Label12");
 
     // Load: the first rows; the activation that follows takes the last sender row.
     fillFromRecords();
