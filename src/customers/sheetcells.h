@@ -10,7 +10,8 @@ namespace mq {
 
 // A worksheet being read: its cells kept by row and column, each checked
 // against the sheet's recorded size and against being given twice, and at the
-// end every row its row records declare checked to have come back whole.
+// end each row's cells checked to lie in the columns its row record states
+// (a row may hold fewer, or none) and the sheet's last recorded row to be there.
 class SheetCells {
 public:
     // Keeps the cells of the first `columns` columns in `sheet`.
@@ -26,7 +27,7 @@ public:
     // A row record: the row holds cells from `first` to `last` (columns).
     void declareRow(quint32 row, quint16 first, quint16 last) { declared_.insert(row, {first, last}); }
 
-    // Every row the sheet records must have come back, from its first cell to its last.
+    // The rows came back as the sheet records them.
     bool complete();
 
 private:
