@@ -29,12 +29,19 @@ bool SheetCells::put(quint32 row, quint16 column, XlsCell cell)
     return true;
 }
 
+void SheetCells::declareRow(quint32 row, quint16 first, quint16 end)
+{
+    recorded_.insert(row);
+    if (end > first)
+        declared_.insert(row, {first, quint16(end - 1)});
+}
+
 bool SheetCells::complete()
 {
     // The last row of the sheet's recorded size has cells or a row record of
     // its own (a row of format only); rows recorded without cells are empty.
-    if (sized && rowLimit > 0 && !spans_.contains(rowLimit - 1) && !declared_.contains(rowLimit - 1)) {
-        QSet<quint32> rows(declared_.keyBegin(), declared_.keyEnd());
+    if (sized && rowLimit > 0 && !spans_.contains(rowLimit - 1) && !recorded_.contains(rowLimit - 1)) {
+        QSet<quint32> rows = recorded_;
         rows.unite(QSet<quint32>(spans_.keyBegin(), spans_.keyEnd()));
         return fail(QStringLiteral("工作表记有%1行数据，只读出%2行").arg(rows.size() + 1).arg(rows.size()));
     }

@@ -24,8 +24,9 @@ public:
 
     bool put(quint32 row, quint16 column, XlsCell cell);
 
-    // A row record: the row holds cells from `first` to `last` (columns).
-    void declareRow(quint32 row, quint16 first, quint16 last) { declared_.insert(row, {first, last}); }
+    // A row record: the row may hold cells from column `first` to the one before
+    // `end` (none when `end` is not past `first`).
+    void declareRow(quint32 row, quint16 first, quint16 end);
 
     // The rows came back as the sheet records them.
     bool complete();
@@ -38,7 +39,8 @@ private:
     QSet<quint64> seen_;
     using Span = std::pair<quint16, quint16>; // first and last column
     QHash<quint32, Span> spans_;             // of the cells read, by row
-    QHash<quint32, Span> declared_;          // by the row records
+    QHash<quint32, Span> declared_;          // by the row records that name columns
+    QSet<quint32> recorded_;                 // the rows of every row record
 };
 
 } // namespace mq

@@ -159,8 +159,7 @@ bool WorksheetReader::readRowRecord(QByteArrayView d, quint32 row)
 {
     if (d.size() != 16)
         return fail(QStringLiteral("工作表%1第%2行的行记录已损坏").arg(name_).arg(row + 1));
-    if (u16(d, 4) > u16(d, 2)) // a row without cells records none
-        cells_.declareRow(row, u16(d, 2), quint16(u16(d, 4) - 1));
+    cells_.declareRow(row, u16(d, 2), u16(d, 4));
     return true;
 }
 

@@ -121,8 +121,9 @@ def fods(rows, formatted_after=0):
         else:
             out.append('<table:table-row>%s</table:table-row>' % "".join(cell(c) for c in row))
     if formatted_after:
+        # Whole rows formatted, as selecting the rows and filling them does.
         out.append('<table:table-row table:number-rows-repeated="%d"><table:table-cell table:style-name="ceFill" '
-                   'table:number-columns-repeated="13"/></table:table-row>' % formatted_after)
+                   'table:number-columns-repeated="1024"/></table:table-row>' % formatted_after)
     out.append('</table:table></office:spreadsheet></office:body></office:document>')
     return "\n".join(out) + "\n"
 
