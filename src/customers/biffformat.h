@@ -28,7 +28,34 @@ inline constexpr quint16 kMulBlank = 0x00BE;
 inline constexpr quint16 kBoolErr = 0x0205;
 inline constexpr quint16 kFormula = 0x0006;
 inline constexpr quint16 kString = 0x0207;
+inline constexpr quint16 kDbCell = 0x00D7;
+inline constexpr quint16 kArray = 0x0221;
+inline constexpr quint16 kSharedFormula = 0x04BC;
+inline constexpr quint16 kTable = 0x0236;
+inline constexpr quint16 kUncalced = 0x005E;
 } // namespace rec
+
+// The records of a sheet's rows and cells.
+inline bool isCellRecord(quint16 type)
+{
+    switch (type) {
+    case rec::kRow:
+    case rec::kLabelSst:
+    case rec::kLabel:
+    case rec::kRString:
+    case rec::kNumber:
+    case rec::kRk:
+    case rec::kMulRk:
+    case rec::kBlank:
+    case rec::kMulBlank:
+    case rec::kBoolErr:
+    case rec::kFormula:
+    case rec::kString:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The BOF record's version and the kinds of substream it starts.
 inline constexpr quint16 kBiff8 = 0x0600;

@@ -25,11 +25,12 @@ QString nothingImported(const QString &reason)
     return reason + QStringLiteral("，没有导入任何客户");
 }
 
-QString unreadableCell(int row, int column)
+// A cell holding an error value, named as the sheet shows it.
+QString unreadableCell(int row, int column, const QString &errorName)
 {
-    return QStringLiteral("第%1行%2列无法读取")
+    return QStringLiteral("第%1行%2列是错误值%3，无法读取，请在电子表格程序中改正")
         .arg(CustomerWorkbook::rowNumber(row))
-        .arg(CustomerWorkbook::columnLetter(column));
+        .arg(CustomerWorkbook::columnLetter(column), errorName);
 }
 
 struct PendingRow {
@@ -135,7 +136,7 @@ int CustomerImport::nextDataRow(const CustomerWorkbook &workbook, int row, QStri
         int bad = 0;
         if (!workbook.readRow(row, cells, &bad)) {
             if (error)
-                *error = unreadableCell(row, bad);
+                *error = unreadableCell(row, bad, cells[bad]);
             return -1;
         }
         if (!CustomerWorkbook::isEmptyRow(cells))

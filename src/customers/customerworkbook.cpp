@@ -101,6 +101,7 @@ bool CustomerWorkbook::readRow(int row, QStringList &cells, int *badColumn) cons
         if (!r[c].readable) {
             if (badColumn)
                 *badColumn = c;
+            cells[c] = r[c].text;
             return false;
         }
         cells[c] = r[c].text;

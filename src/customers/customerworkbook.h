@@ -28,10 +28,12 @@ public:
 
     // Rows the sheet records, the header row included (0 when not open).
     int rowCount() const;
-    // The kColumns cells of a row as text: a number as its decimal digits, a
+    // The kColumns cells of a row as text: a number as its decimal digits (in a
+    // format of zeros only with the leading zeros it shows: 0351), TRUE as 1, a
     // date as 2024-01-31, a time as 08:30:00, an empty cell (or one past the
     // sheet's last column) as empty text. Texts are taken unchanged. Returns
-    // false when a cell holds an error value; *badColumn then says which one.
+    // false when a cell holds an error value; *badColumn then says which one
+    // and its cell holds the error's name (#DIV/0!, #N/A; empty when unknown).
     bool readRow(int row, QStringList &cells, int *badColumn = nullptr) const;
     // True when every cell of the row is empty.
     static bool isEmptyRow(const QStringList &cells);

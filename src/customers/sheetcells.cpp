@@ -29,23 +29,30 @@ bool SheetCells::put(quint32 row, quint16 column, XlsCell cell)
     return true;
 }
 
+void SheetCells::declareRow(quint32 row, quint16 first, quint16 end)
+{
+    recorded_.insert(row);
+    if (end > first)
+        declared_.insert(row, {first, quint16(end - 1)});
+}
+
 bool SheetCells::complete()
 {
-    QSet<quint32> rows(declared_.keyBegin(), declared_.keyEnd());
-    if (sized && rowLimit > 0)
-        rows.insert(rowLimit - 1);
-    qsizetype read = 0;
-    for (quint32 r : std::as_const(rows))
-        read += spans_.contains(r);
-    if (read < rows.size())
-        return fail(QStringLiteral("工作表记有%1行数据，只读出%2行").arg(rows.size()).arg(read));
+    // The last row of the sheet's recorded size has cells or a row record of
+    // its own (a row of format only); rows recorded without cells are empty.
+    if (sized && rowLimit > 0 && !spans_.contains(rowLimit - 1) && !recorded_.contains(rowLimit - 1)) {
+        QSet<quint32> rows = recorded_;
+        rows.unite(QSet<quint32>(spans_.keyBegin(), spans_.keyEnd()));
+        return fail(QStringLiteral("工作表记有%1行数据，只读出%2行").arg(rows.size() + 1).arg(rows.size()));
+    }
     for (auto d = declared_.cbegin(); d != declared_.cend(); ++d) {
-        // Some writers record the first column as A whatever it is; the last is exact.
-        const Span got = spans_.value(d.key());
-        if (got.first < d.value().first || got.second != d.value().second)
+        // A row record states the columns its cells may take: some writers give
+        // every row the sheet's width, or the first column as A whatever it is.
+        const auto got = spans_.constFind(d.key());
+        if (got != spans_.cend() && (got->first < d.value().first || got->second > d.value().second))
             return fail(QStringLiteral("第%1行的单元格应到%2列，读出的到%3列")
                             .arg(d.key() + 1)
-                            .arg(xlsColumnLetter(d.value().second), xlsColumnLetter(got.second)));
+                            .arg(xlsColumnLetter(d.value().second), xlsColumnLetter(got->second)));
     }
     return true;
 }

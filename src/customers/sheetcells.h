@@ -10,7 +10,8 @@ namespace mq {
 
 // A worksheet being read: its cells kept by row and column, each checked
 // against the sheet's recorded size and against being given twice, and at the
-// end every row its row records declare checked to have come back whole.
+// end each row's cells checked to lie in the columns its row record states
+// (a row may hold fewer, or none) and the sheet's last recorded row to be there.
 class SheetCells {
 public:
     // Keeps the cells of the first `columns` columns in `sheet`.
@@ -23,10 +24,11 @@ public:
 
     bool put(quint32 row, quint16 column, XlsCell cell);
 
-    // A row record: the row holds cells from `first` to `last` (columns).
-    void declareRow(quint32 row, quint16 first, quint16 last) { declared_.insert(row, {first, last}); }
+    // A row record: the row may hold cells from column `first` to the one before
+    // `end` (none when `end` is not past `first`).
+    void declareRow(quint32 row, quint16 first, quint16 end);
 
-    // Every row the sheet records must have come back, from its first cell to its last.
+    // The rows came back as the sheet records them.
     bool complete();
 
 private:
@@ -37,7 +39,8 @@ private:
     QSet<quint64> seen_;
     using Span = std::pair<quint16, quint16>; // first and last column
     QHash<quint32, Span> spans_;             // of the cells read, by row
-    QHash<quint32, Span> declared_;          // by the row records
+    QHash<quint32, Span> declared_;          // by the row records that name columns
+    QSet<quint32> recorded_;                 // the rows of every row record
 };
 
 } // namespace mq

@@ -5,6 +5,9 @@
 #include "customers/biffrecords.h"
 #include "customers/xlsnumberformats.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cstring>
 
 namespace mq {
@@ -12,6 +15,18 @@ namespace mq {
 using namespace biff;
 
 namespace {
+
+// A cell holding an error value, by the name the sheet shows for it (none
+// for a code of no known error).
+XlsCell errorCell(quint8 code)
+{
+    static const QHash<quint8, QString> names = {
+        {0x00, QStringLiteral("#NULL!")}, {0x07, QStringLiteral("#DIV/0!")}, {0x0F, QStringLiteral("#VALUE!")},
+        {0x17, QStringLiteral("#REF!")},  {0x1D, QStringLiteral("#NAME?")},  {0x24, QStringLiteral("#NUM!")},
+        {0x2A, QStringLiteral("#N/A")},
+    };
+    return {names.value(code), false, false};
+}
 
 // The number an RK value stands for.
 double rkValue(quint32 rk)
@@ -78,6 +93,8 @@ bool WorksheetReader::readCellRecord(BiffRecords &records)
     const QByteArrayView d = records.data();
     const quint32 row = d.size() >= 4 ? u16(d, 0) : 0;
     const quint16 column = d.size() >= 4 ? u16(d, 2) : 0;
+    if (!checkCellTable(records.type()))
+        return false;
     switch (records.type()) {
     case rec::kDimensions:
         return readDimensions(d);
@@ -109,6 +126,21 @@ bool WorksheetReader::readCellRecord(BiffRecords &records)
     }
 }
 
+bool WorksheetReader::checkCellTable(quint16 type)
+{
+    // The records a row block holds besides the rows and cells read here.
+    static const QSet<quint16> others = {rec::kDbCell, rec::kArray, rec::kSharedFormula, rec::kTable,
+                                         rec::kUncalced, BiffRecords::kContinue};
+    const bool cell = isCellRecord(type);
+    if (cell && foreignInCells_)
+        return fail(QStringLiteral("工作表%1的单元格之间有无法识别的记录").arg(name_));
+    if (cell)
+        inCells_ = true;
+    else if (inCells_ && !others.contains(type))
+        foreignInCells_ = true; // damage when more cells follow, else the records after the cells
+    return true;
+}
+
 bool WorksheetReader::readDimensions(QByteArrayView d)
 {
     if (d.size() < 12 || cells_.sized)
@@ -127,8 +159,7 @@ bool WorksheetReader::readRowRecord(QByteArrayView d, quint32 row)
 {
     if (d.size() != 16)
         return fail(QStringLiteral("工作表%1第%2行的行记录已损坏").arg(name_).arg(row + 1));
-    if (u16(d, 4) > u16(d, 2)) // a row without cells records none
-        cells_.declareRow(row, u16(d, 2), quint16(u16(d, 4) - 1));
+    cells_.declareRow(row, u16(d, 2), u16(d, 4));
     return true;
 }
 
@@ -194,10 +225,11 @@ bool WorksheetReader::readBlanks(QByteArrayView d, quint32 row, quint16 column)
 
 bool WorksheetReader::readBoolOrError(QByteArrayView d, quint32 row, quint16 column)
 {
-    if (d.size() != 8)
+    // Eight bytes as a rule; some writers add a byte of padding.
+    if (d.size() < 8)
         return badCell(row, column);
     if (d[7])
-        return put(row, column, {{}, false, false});
+        return put(row, column, errorCell(quint8(d[6])));
     return put(row, column, {QString::number(quint8(d[6]) ? 1 : 0)});
 }
 
@@ -217,7 +249,7 @@ bool WorksheetReader::readFormula(QByteArrayView d, quint32 row, quint16 column)
     case 1:
         return put(row, column, {QString::number(quint8(d[8]) ? 1 : 0)});
     case 2:
-        return put(row, column, {{}, false, false});
+        return put(row, column, errorCell(quint8(d[8])));
     case 3:
         return put(row, column, {});
     default:

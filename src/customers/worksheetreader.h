@@ -34,6 +34,9 @@ private:
     bool readStart(BiffRecords &records);
     bool readCellRecord(BiffRecords &records);
     bool readEnd();
+    // Rows and cells come together (with the records of their formulas): a record
+    // of another kind between them is damage, one after the last of them is not.
+    bool checkCellTable(quint16 type);
     bool readDimensions(QByteArrayView d);
     bool readRowRecord(QByteArrayView d, quint32 row);
     bool readSharedText(QByteArrayView d, quint32 row, quint16 column);
@@ -62,6 +65,8 @@ private:
     int depth_ = 1;          // embedded charts bring their own BOF ... EOF
     qint32 formulaRow_ = -1; // the formula cell whose text comes in the next STRING record
     quint16 formulaColumn_ = 0;
+    bool inCells_ = false;        // a row or cell record has been read
+    bool foreignInCells_ = false; // and a record of another kind after it
     QString why_;
 };
 

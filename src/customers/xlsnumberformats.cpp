@@ -9,11 +9,10 @@ namespace mq {
 
 namespace {
 
-enum class Kind { Number, Date, Time, DateTime, Elapsed };
+enum class Kind { Number, Padded, Date, Time, DateTime, Elapsed };
 
-// What a number format shows: the date and time codes outside quoted text,
-// escapes and colours in its first section.
-Kind formatKind(quint16 id, const QString &code)
+// The kind of a built-in number format, which a file uses without defining it.
+Kind builtInKind(quint16 id)
 {
     if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 58))
         return Kind::Date;
@@ -21,6 +20,43 @@ Kind formatKind(quint16 id, const QString &code)
         return Kind::Time;
     if (id == 22)
         return Kind::DateTime;
+    return Kind::Number;
+}
+
+// The first section of a format code without its leading colours and
+// conditions ([Red], [>100]).
+QStringView firstSection(const QString &code)
+{
+    QStringView s(code);
+    while (s.startsWith(u'[')) {
+        const qsizetype end = s.indexOf(u']');
+        if (end < 0)
+            return {};
+        s = s.mid(end + 1);
+    }
+    const qsizetype semicolon = s.indexOf(u';');
+    return semicolon < 0 ? s : s.left(semicolon);
+}
+
+// A code of zeros only (000, 0000, 000000): whole numbers padded with zeros to
+// that many digits, as area codes and post codes are kept.
+int paddedDigits(const QString &code)
+{
+    const QStringView s = firstSection(code);
+    if (s.size() < 2)
+        return 0;
+    for (QChar c : s)
+        if (c != u'0')
+            return 0;
+    return int(s.size());
+}
+
+// What a number format shows: the date and time codes outside quoted text,
+// escapes and colours in its first section.
+Kind codeKind(const QString &code)
+{
+    if (paddedDigits(code) > 0)
+        return Kind::Padded;
     bool date = false, time = false, elapsed = false;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i].toLower();
@@ -56,13 +92,24 @@ Kind formatKind(quint16 id, const QString &code)
     return date ? Kind::Date : time ? Kind::Time : Kind::Number;
 }
 
+// A number of 0 or more as a zero-padding format shows it: 351 in 0000 as
+// 0351, 12.5 in 000 as 013.
+QString paddedNumber(double value, int digits)
+{
+    return QString::number(std::round(value), 'f', 0).rightJustified(digits, QLatin1Char('0'));
+}
+
 } // namespace
 
 QString XlsNumberFormats::text(double value, quint16 xf) const
 {
     const quint16 id = xf < xfFormats_.size() ? xfFormats_[xf] : 0;
-    const Kind kind = formatKind(id, formats_.value(id));
-    if (kind == Kind::Number || !std::isfinite(value) || value < 0 || value >= 2958466)
+    // The file's own definition of a format number wins over the built-in one.
+    const auto defined = formats_.constFind(id);
+    const Kind kind = defined != formats_.cend() ? codeKind(*defined) : builtInKind(id);
+    if (kind == Kind::Padded && value >= 0 && value < 1e15)
+        return paddedNumber(value, paddedDigits(*defined));
+    if (kind == Kind::Number || kind == Kind::Padded || !std::isfinite(value) || value < 0 || value >= 2958466)
         return writtenNumber(value);
     qint64 day = kind == Kind::Elapsed ? 0 : qint64(std::floor(value));
     qint64 seconds = std::llround((value - double(day)) * 86400);

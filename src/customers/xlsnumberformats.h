@@ -18,8 +18,10 @@ public:
     void addFormat(quint16 id, const QString &code) { formats_.insert(id, code); }
 
     // A number in the cell format `xf` as the sheet shows its kind: a date as
-    // 2024-01-31, a time as 08:30:00, both as 2024-01-31 08:30:00, else its
-    // written digits.
+    // 2024-01-31, a time as 08:30:00, both as 2024-01-31 08:30:00, a number of
+    // 0 or more in a format of zeros only (0000, 000000) with the zeros it
+    // shows (0351), else its written digits. A format number the file defines
+    // is read by its code, never taken for the built-in format of that number.
     QString text(double value, quint16 xf) const;
 
 private:

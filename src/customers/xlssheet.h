@@ -6,9 +6,9 @@ namespace mq {
 
 // One cell of a worksheet as text.
 struct XlsCell {
-    QString text;
+    QString text;          // for an error value, its name (#N/A, #DIV/0!)
     bool present = false;  // the sheet holds a record for it
-    bool readable = true;  // false for an error value (#N/A, #DIV/0!)
+    bool readable = true;  // false for an error value
 };
 
 // The cells of one worksheet as read.

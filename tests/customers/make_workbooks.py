@@ -5,7 +5,9 @@ usage: make_workbooks.py OUTDIR            the test workbooks
        make_workbooks.py OUTDIR --big N    big.xls with N customers
 """
 import datetime
+import glob
 import os
+import shutil
 import struct
 import sys
 
@@ -154,12 +156,14 @@ def test_workbooks(out):
     # Companies with characters beyond the most common ones, found by their initials.
     write(os.path.join(out, "initials.xls"),
           [full_row("北京鑫源科技"), full_row("上海睿智物流"), full_row("深圳昊天电子"), full_row("南京堃喆实业")])
-    # Numbers in formats: dates and times as the sheet shows their kind, others as digits.
+    # Numbers in formats: dates and times as the sheet shows their kind, zeros-only
+    # formats with their zeros, others as digits.
     write(os.path.join(out, "formats.xls"), [full_row(
         "格式客户", c1=(10, "[Red]0"), c2=(62751234, "0.00"), c7=(datetime.time(8, 30), "hh:mm"),
         c8=(datetime.datetime(1900, 1, 10), "yyyy-mm-dd"),
         c10=(datetime.datetime(2024, 1, 31, 17, 45, 30), "yyyy-mm-dd hh:mm:ss"),
-        c11=(datetime.date(2024, 1, 31), 'yyyy"年"m"月"d"日"'), c12=(1.5, "[h]:mm"))])
+        c11=(datetime.date(2024, 1, 31), 'yyyy"年"m"月"d"日"'), c12=(1.5, "[h]:mm"),
+        c9=(30001, "000000"), c5=(12.5, "[Blue]000"))])
     # Companies that repeat one of the book or an earlier row, letter case aside.
     write(os.path.join(out, "repeat_in_workbook.xls"),
           [full_row("甲公司"), full_row("乙公司"), full_row("丙公司"), full_row("乙公司")])
@@ -186,6 +190,12 @@ def test_workbooks(out):
               [full_row("超长", **{"c%d" % column: "超" * (limit + 1)})])
 
 
+def real_workbooks(out):
+    """The workbooks LibreOffice Calc and Gnumeric saved (real/make_real_workbooks.py)."""
+    for path in glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "real", "*.xls")):
+        shutil.copy(path, out)
+
+
 def big_workbook(out, n):
     # A sheet holds at most 65536 rows.
     syllables = "华远科技北京上海明达信通电子商贸物流建材食品医药机械服装家具广州"
@@ -205,6 +215,7 @@ def main(argv):
         big_workbook(out, int(argv[3]))
     else:
         test_workbooks(out)
+        real_workbooks(out)
 
 
 if __name__ == "__main__":

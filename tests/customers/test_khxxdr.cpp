@@ -35,6 +35,28 @@ QStringList postCode(QStringList f, const QString &digits)
     return f;
 }
 
+// The customer that a workbook row becomes, from its 13 cells as the clerk sees
+// them in the spreadsheet program.
+QStringList stored(const QStringList &cells)
+{
+    QStringList f = cells.mid(0, 9);
+    f = postCode(f + QStringList(6), cells[9]);
+    f << cells[10] << cells[11] << cells[12];
+    for (int i = 1; i < f.size(); ++i)
+        if (f[i].isEmpty())
+            f[i] = QStringLiteral("无");
+    return f << companyInitials(cells[0]);
+}
+
+// The note of the workbooks in tests/customers/real: 5,000 Chinese characters.
+QString realLongNote()
+{
+    QString note;
+    for (int i = 0; i < 5000; ++i)
+        note += QChar(char16_t(0x4E00 + (i * 7) % 20000));
+    return note;
+}
+
 } // namespace
 
 class TestKhxxdr : public QObject {
@@ -359,6 +381,8 @@ private slots:
         QTest::newRow("a date and time") << "Text1_15" << "2024-01-31 17:45:30";
         QTest::newRow("a date with Chinese words") << "Text1_16" << "2024-01-31";
         QTest::newRow("elapsed hours") << "Text1_17" << "36:00:00";
+        QTest::newRow("a post code in 000000") << "Text3" << "030001";
+        QTest::newRow("12.5 in 000 as shown") << "Text1_5" << "013";
     }
 
     void numberFormats()
@@ -461,13 +485,12 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("a cell's length") << "damaged_cell_length.xls" << "已损坏：第3行A列的记录已损坏";
         QTest::newRow("a row's last cell lost")
-            << "damaged_last_cell_type.xls" << "已损坏：第3行的单元格应到M列，读出的到L列";
+            << "damaged_last_cell_type.xls" << "已损坏：工作表sheet1的单元格之间有无法识别的记录";
         QTest::newRow("a cell moved past the sheet") << "damaged_cell_row.xls" << "已损坏：第32771行A列超出了工作表记录的范围";
         QTest::newRow("a cell moved onto another") << "damaged_cell_onto_other.xls" << "已损坏：第2行A列重复出现";
         QTest::newRow("a shared string out of range")
             << "damaged_string_index.xls" << "已损坏：第4行A列的文字在共享文字表中找不到";
         QTest::newRow("the sheet's size") << "damaged_dimensions.xls" << "已损坏：工作表记有7行数据，只读出6行";
-        QTest::newRow("a row record") << "damaged_row_record.xls" << "已损坏：工作表记有6行数据，只读出5行";
         QTest::newRow("the count of shared strings") << "damaged_string_count.xls" << "已损坏：共享文字表不完整";
         QTest::newRow("the file cut in half") << "damaged_cut.xls" << "已损坏：";
     }
@@ -483,12 +506,87 @@ private slots:
         QVERIFY(p->scripted().shown.first().message.text.endsWith("请在电子表格程序中打开检查，另存后再导入"));
     }
 
+    // Five complete customers: as written, opened and saved once in a
+    // spreadsheet program, or with a row record moved onto a row without cells
+    // (a row record names the columns a row may hold, not that it holds them).
+    void undamagedFiveImport_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::newRow("as written") << "five.xls";
+        QTest::newRow("saved once in LibreOffice Calc") << "lo_resaved_five.xls";
+        QTest::newRow("saved once in Gnumeric") << "gn_resaved_five.xls";
+        QTest::newRow("a row record moved to row 69") << "damaged_row_record.xls";
+    }
+
     void undamagedFiveImport()
     {
-        open("five.xls");
+        QFETCH(QString, workbook);
+        open(workbook);
+        QVERIFY2(p->scripted().shown.isEmpty(), qPrintable(last() ? last()->message.text : QString()));
         click(*w, "Command4");
         QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
-        QCOMPARE(book().size(), 6);
+        const QList<QStringList> rows = book();
+        QCOMPARE(rows.size(), 6);
+        for (int i = 1; i <= 5; ++i) {
+            const QString company = QStringLiteral("完好客户%1").arg(i);
+            QCOMPARE(rows[i], postCode(completeRow(company, companyInitials(company)), "100871"));
+        }
+    }
+
+    // The same customer list typed into LibreOffice Calc and into Gnumeric and
+    // saved as Excel 97-2003 (tests/customers/real, where README.md shows each
+    // cell): area codes and post codes as numbers in the formats 000, 0000 and
+    // 000000, TRUE and FALSE cells, rows whose last columns are empty, empty and
+    // formatted rows inside and after the customers, a note over several records.
+    void realProgramsImportAsShown_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::newRow("LibreOffice Calc") << "lo_customers.xls";
+        QTest::newRow("Gnumeric") << "gn_customers.xls";
+    }
+
+    void realProgramsImportAsShown()
+    {
+        QFETCH(QString, workbook);
+        open(workbook);
+        QVERIFY2(p->scripted().shown.isEmpty(), qPrintable(last() ? last()->message.text : QString()));
+        QCOMPARE(w->text("Text1_1"), QString("0351"));
+        QCOMPARE(w->text("Text3"), QString("030001"));
+        click(*w, "Command4");
+        QCOMPARE(last()->message.text, QString("恭喜你，信息已成功导入"));
+        const QList<QStringList> rows = book();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1], stored({"太原晋阳商贸有限公司", "0351", "7654321", "迎泽大街100号", "山西省", "太原市", "王五",
+                                  "7654322", "13912345678", "030001", "wang@example.com", "老客户", "中国"}));
+        // TRUE as 1; the columns after it empty.
+        QCOMPARE(rows[2], stored({"上海浦东物流", "021", "58881234", "世纪大道1号", "上海市", "浦东新区", "赵六", "",
+                                  "13800138000", "200120", "1", "", ""}));
+        // FALSE as 0; after an empty row.
+        QCOMPARE(rows[3], stored({"北京大学", "010", "62751234", "颐和园路5号", "北京市", "海淀区", "张三", "0",
+                                  "13800138000", "100871", "zs@example.com", realLongNote(), "中国"}));
+        // After a formatted empty row: 38001234.00 as its number, a date, a TRUE right of column M.
+        QCOMPARE(rows[4], stored({"广州天河科技", "0020", "38001234", "天河路1号", "广东省", "广州市", "钱七", "", "",
+                                  "510000", "", "2024-01-31", ""}));
+    }
+
+    // A cell holding an error value is refused by the name the sheet shows.
+    void errorCellRefusedByName_data()
+    {
+        QTest::addColumn<QString>("workbook");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a formula's #DIV/0! (LibreOffice Calc)")
+            << "lo_error.xls" << "第2行K列是错误值#DIV/0!，无法读取，请在电子表格程序中改正";
+        QTest::newRow("a constant #N/A (Gnumeric)")
+            << "gn_error.xls" << "第2行K列是错误值#N/A，无法读取，请在电子表格程序中改正";
+    }
+
+    void errorCellRefusedByName()
+    {
+        QFETCH(QString, workbook);
+        QFETCH(QString, says);
+        refused(workbook, says);
+        QCOMPARE(last()->message.text, says);
+        QCOMPARE(p->scripted().shown.size(), 2); // when the window opened and at the press
     }
 
     void exitCloses()
