@@ -169,8 +169,9 @@ QStringList typedWaybillPrinted(TestPlatform &p, const QString &form)
     return printed;
 }
 
-// Another program moving the first customer of a file to `address`.
-bool moveFirstCustomer(const QString &folder, DbFile file, const QString &address)
+// Another program moving a customer of a file to `address`: the one named `name`,
+// or the first where no name is given.
+bool moveCustomer(const QString &folder, DbFile file, const QString &address, const QString &name = {})
 {
     const QString connection = QStringLiteral("another program");
     bool moved = false;
@@ -179,8 +180,12 @@ bool moveFirstCustomer(const QString &folder, DbFile file, const QString &addres
         db.setDatabaseName(Database::path(folder, file));
         if (db.open()) {
             QSqlQuery q(db);
-            moved = q.prepare(QStringLiteral("UPDATE khb SET dzh = ? WHERE rowid = (SELECT min(rowid) FROM khb)"));
+            moved = q.prepare(name.isEmpty()
+                                  ? QStringLiteral("UPDATE khb SET dzh = ? WHERE rowid = (SELECT min(rowid) FROM khb)")
+                                  : QStringLiteral("UPDATE khb SET dzh = ? WHERE gsmc = ?"));
             q.addBindValue(address);
+            if (!name.isEmpty())
+                q.addBindValue(name);
             moved = moved && q.exec() && q.numRowsAffected() == 1;
         }
         db.close();
@@ -490,7 +495,7 @@ private slots:
         const QHash<QString, QString> typed = textsOf(*w, boxes);
         // Meanwhile the first customer of the window's list moved.
         const QString moved = QStringLiteral("南京路 200 号");
-        QVERIFY(moveFirstCustomer(folder(), lookupOf(*w).spec().database, moved));
+        QVERIFY(moveCustomer(folder(), lookupOf(*w).spec().database, moved));
 
         closePickerUnpicked();
         const QHash<QString, QString> back = textsOf(*w, boxes);
@@ -523,8 +528,9 @@ private slots:
     }
 
     // Another customer chosen fills anew the boxes typed into that it writes: the
-    // activation after it shows them as it shows them for a waybill nobody typed
-    // into, never the text typed before the choice.
+    // activation after it (which, in some windows, reads that customer again, moved
+    // meanwhile by another program) shows them as it shows them for a waybill nobody
+    // typed into, never what they held before the activation.
     void aChosenCustomerFillsTypedBoxesAnew_data()
     {
         QTest::addColumn<QString>("form");
@@ -539,12 +545,20 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(bool, printedFirst);
-        // The waybill of the second customer where nothing was typed.
+        // The second customer chosen, then moved by another program: the window
+        // where nothing was typed.
         open(form);
         const QStringList boxes = shownBoxes(*w, true);
+        const DbFile file = lookupOf(*w).spec().database;
+        const QAbstractItemModel *list = gridOf(*w)->model();
+        const QString name = list->index(1, 0).data().toString();
+        const QString address = list->index(1, 1).data().toString();
+        const QString moved = QStringLiteral("南京路 200 号");
         gridOf(*w)->clickRow(1);
+        QVERIFY(moveCustomer(folder(), file, moved, name));
         closePickerUnpicked();
         const QHash<QString, QString> untyped = textsOf(*w, boxes);
+        QVERIFY(moveCustomer(folder(), file, address, name));
 
         w.reset();
         open(form);
@@ -559,6 +573,7 @@ private slots:
                 filled << b;
         if (filled.isEmpty())
             QSKIP("the customer fills no box the user can type into");
+        QVERIFY(moveCustomer(folder(), file, moved, name));
         closePickerUnpicked();
         const QHash<QString, QString> back = textsOf(*w, filled);
         QHash<QString, QString> expected;
