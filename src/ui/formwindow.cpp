@@ -113,7 +113,6 @@ QString FormWindow::text(const QString &name) const
 void FormWindow::notePrinted()
 {
     printedJob_ = platform_.printer().jobNumber();
-    userEdits_.forget();
 }
 
 void FormWindow::done(int result)

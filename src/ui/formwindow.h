@@ -23,9 +23,9 @@ enum class MsgResult;
 // - box(name) reaches any text box, shown or hidden; hidden boxes hold values.
 // - activate() is the window's activation step: run after it is first shown and
 //   after each modal child it opened has closed (never on the window system's
-//   activate event). The boxes the user typed into since the window opened or
-//   last printed are known to userEdits(); an activation that refreshes the
-//   window runs its steps through userEdits().keep().
+//   activate event). The boxes the user typed into since the window opened are
+//   known to userEdits(); an activation that refreshes the window runs its steps
+//   through userEdits().keep().
 // - What its controls set off (onClick) and its closing run with its caption as
 //   the printer's job title, so whatever it prints carries that title.
 // - Enter in a text box moves along the Enter chain or does nothing; buttons are
@@ -70,10 +70,9 @@ public:
     int choose(const Choice &c);
 
     // Call after printing: when this window closes, a job it printed into that only
-    // shows once it ends (a PDF file) is ended; what the user typed until now is
-    // the printed waybill's, and the next activation may refresh it.
+    // shows once it ends (a PDF file) is ended. What the user typed stays typed.
     void notePrinted();
-    // The boxes typed into since the window opened or last printed.
+    // The boxes typed into since the window opened.
     UserEdits &userEdits() { return userEdits_; }
     void done(int result) override;
 

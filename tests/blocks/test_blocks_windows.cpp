@@ -279,7 +279,7 @@ private slots:
     }
 
     // The SF account number: "text64" stored means none; typed into Text57 it
-    // prints until the next activation.
+    // prints, also after a print and the activation after it, until typed over.
     void accountNumber_data()
     {
         QTest::addColumn<QString>("form");
@@ -309,7 +309,8 @@ private slots:
         QCOMPARE(at(printOnce(), place.x(), place.y())->text, QString("999"));
         QCOMPARE(at(printOnce(), place.x(), place.y())->text, QString("999"));
         roundTrip(cancelPicker(), "Command6");
-        QCOMPARE(w->text("Text57"), shown);
+        QCOMPARE(w->text("Text57"), QString("999"));
+        QCOMPARE(at(printOnce(), place.x(), place.y())->text, QString("999"));
     }
 
     // An account number the settings file could not hold back is refused at save.

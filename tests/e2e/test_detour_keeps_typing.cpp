@@ -169,8 +169,9 @@ QStringList typedWaybillPrinted(TestPlatform &p, const QString &form)
     return printed;
 }
 
-// Another program moving the first customer of a file to `address`.
-bool moveFirstCustomer(const QString &folder, DbFile file, const QString &address)
+// Another program moving a customer of a file to `address`: the one named `name`,
+// or the first where no name is given.
+bool moveCustomer(const QString &folder, DbFile file, const QString &address, const QString &name = {})
 {
     const QString connection = QStringLiteral("another program");
     bool moved = false;
@@ -179,8 +180,12 @@ bool moveFirstCustomer(const QString &folder, DbFile file, const QString &addres
         db.setDatabaseName(Database::path(folder, file));
         if (db.open()) {
             QSqlQuery q(db);
-            moved = q.prepare(QStringLiteral("UPDATE khb SET dzh = ? WHERE rowid = (SELECT min(rowid) FROM khb)"));
+            moved = q.prepare(name.isEmpty()
+                                  ? QStringLiteral("UPDATE khb SET dzh = ? WHERE rowid = (SELECT min(rowid) FROM khb)")
+                                  : QStringLiteral("UPDATE khb SET dzh = ? WHERE gsmc = ?"));
             q.addBindValue(address);
+            if (!name.isEmpty())
+                q.addBindValue(name);
             moved = moved && q.exec() && q.numRowsAffected() == 1;
         }
         db.close();
@@ -226,6 +231,31 @@ const QStringList &windowsOfferingTheSetting()
     return forms;
 }
 
+// Every carrier window with a customer list and a customer picker this build has,
+// with whether its activation lists the customers again (worked out once).
+const QList<std::pair<QString, bool>> &windowsWithAPickerAndAList()
+{
+    static const QList<std::pair<QString, bool>> forms = [] {
+        QList<std::pair<QString, bool>> found;
+        TestPlatform probe;
+        if (!seedWaybillRecords(probe))
+            return found;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(probe, form);
+            auto *carrier = dynamic_cast<CarrierWindow *>(win.get());
+            if (!carrier)
+                continue;
+            const char *pick = carrier->lookup().spec().pickButton;
+            if (pick && win->button(QString::fromLatin1(pick))->isEnabled() && gridOf(*win))
+                found.append({form, carrier->readsAgainOnActivation()});
+        }
+        PickerHost::discardKept();
+        Database::closeAll();
+        return found;
+    }();
+    return forms;
+}
+
 } // namespace
 
 // A print's question that opens a setting over the waybill ("修改设置") leaves the
@@ -243,19 +273,39 @@ public:
 private:
     void closePickerUnpicked() { roundTrip(cancelPicker(), QString::fromLatin1(lookupOf(*w).spec().pickButton)); }
 
+    // The waybill printed as it stands on a printer without a border (a question
+    // answered "仍然打印"); the question's answers are taken back after.
+    QStringList printedWithoutBorder()
+    {
+        p->recorder().margins = {};
+        printAnyway(p->scripted());
+        printOnce();
+        const QStringList printed = textsPrinted(p->recorder());
+        p->recorder().clear();
+        p->scripted().known = {};
+        p->scripted().knownChoice = {};
+        return printed;
+    }
+
 private slots:
     // Every carrier window whose question, on a printer with a wide border, offers
     // to open the setting it names.
+    // With `printedFirst`, the waybill was printed once (on a printer without a
+    // border) before the print that asks: a print ends nothing of what was typed.
     void aDetourToTheSettingKeepsTheWaybill_data()
     {
         QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("printedFirst");
         QVERIFY2(!windowsOfferingTheSetting().isEmpty(), "the windows were not found");
-        for (const QString &form : windowsOfferingTheSetting())
-            QTest::newRow(qPrintable(form)) << form;
+        for (const QString &form : windowsOfferingTheSetting()) {
+            QTest::newRow(qPrintable(form)) << form << false;
+            QTest::newRow(qPrintable(form + QStringLiteral(" printed once before"))) << form << true;
+        }
     }
     void aDetourToTheSettingKeepsTheWaybill()
     {
         QFETCH(QString, form);
+        QFETCH(bool, printedFirst);
         const QStringList typedWaybill = typedWaybillPrinted(*p, form);
         QVERIFY(!typedWaybill.isEmpty());
         open(form);
@@ -264,6 +314,8 @@ private slots:
         clickEveryToggle(*w);
         const QStringList boxes = shownBoxes(*w, false);
         const QStringList toggles = shownToggles(*w);
+        if (printedFirst)
+            QCOMPARE(printedWithoutBorder(), typedWaybill);
 
         // The question, answered "修改设置": the waybill as it stands then.
         p->recorder().margins = kWideBorder;
@@ -422,31 +474,28 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("listsAgain");
-        TestPlatform probe;
-        QVERIFY(seedWaybillRecords(probe));
-        for (const QString &form : everyWindow().forms()) {
-            std::unique_ptr<FormWindow> win = openWindow(probe, form);
-            auto *carrier = dynamic_cast<CarrierWindow *>(win.get());
-            if (!carrier)
-                continue;
-            const char *pick = carrier->lookup().spec().pickButton;
-            if (pick && win->button(QString::fromLatin1(pick))->isEnabled() && gridOf(*win))
-                QTest::newRow(qPrintable(form)) << form << carrier->readsAgainOnActivation();
+        QTest::addColumn<bool>("printedFirst");
+        QVERIFY2(!windowsWithAPickerAndAList().isEmpty(), "the windows were not found");
+        for (const auto &[form, listsAgain] : windowsWithAPickerAndAList()) {
+            QTest::newRow(qPrintable(form)) << form << listsAgain << false;
+            QTest::newRow(qPrintable(form + QStringLiteral(" printed once before"))) << form << listsAgain << true;
         }
-        PickerHost::discardKept();
-        Database::closeAll();
     }
     void aPickerClosedKeepsTheTypedBoxes()
     {
         QFETCH(QString, form);
         QFETCH(bool, listsAgain);
+        QFETCH(bool, printedFirst);
         open(form);
         typeEveryBox(*w);
         const QStringList boxes = shownBoxes(*w, true);
+        // A print may write the form of an amount into its box (宅急送(代收)'s "¥").
+        if (printedFirst)
+            QVERIFY(!printedWithoutBorder().isEmpty());
         const QHash<QString, QString> typed = textsOf(*w, boxes);
         // Meanwhile the first customer of the window's list moved.
         const QString moved = QStringLiteral("南京路 200 号");
-        QVERIFY(moveFirstCustomer(folder(), lookupOf(*w).spec().database, moved));
+        QVERIFY(moveCustomer(folder(), lookupOf(*w).spec().database, moved));
 
         closePickerUnpicked();
         const QHash<QString, QString> back = textsOf(*w, boxes);
@@ -458,19 +507,79 @@ private slots:
         QCOMPARE(addresses.contains(moved), listsAgain);
     }
 
-    // Once printed, the waybill is done: the next activation refreshes the boxes
-    // typed before the print from the records again.
-    void aPrintEndsWhatWasTyped()
+    // A print ends nothing of what was typed: printed, printed again, the next
+    // activations keep the typed box; only typing over it changes it.
+    void aPrintKeepsWhatWasTyped()
     {
         open(QStringLiteral("stkd"));
         const QString phone = QStringLiteral("Text9"); // the sender's phone line
-        const QString fromRecords = text(phone);
         type(*w, phone, QStringLiteral("123"));
         closePickerUnpicked();
         QCOMPARE(text(phone), QStringLiteral("123"));
         QVERIFY(!printOnce().isEmpty());
         closePickerUnpicked();
-        QCOMPARE(text(phone), fromRecords);
+        QCOMPARE(text(phone), QStringLiteral("123"));
+        QVERIFY(!printOnce().isEmpty());
+        roundTripItemPicker();
+        QCOMPARE(text(phone), QStringLiteral("123"));
+        type(*w, phone, QStringLiteral("456"));
+        closePickerUnpicked();
+        QCOMPARE(text(phone), QStringLiteral("456"));
+    }
+
+    // Another customer chosen fills anew the boxes typed into that it writes: the
+    // activation after it (which, in some windows, reads that customer again, moved
+    // meanwhile by another program) shows them as it shows them for a waybill nobody
+    // typed into, never what they held before the activation.
+    void aChosenCustomerFillsTypedBoxesAnew_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("printedFirst");
+        QVERIFY2(!windowsWithAPickerAndAList().isEmpty(), "the windows were not found");
+        for (const auto &window : windowsWithAPickerAndAList()) {
+            QTest::newRow(qPrintable(window.first)) << window.first << false;
+            QTest::newRow(qPrintable(window.first + QStringLiteral(" printed once before"))) << window.first << true;
+        }
+    }
+    void aChosenCustomerFillsTypedBoxesAnew()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, printedFirst);
+        // The second customer chosen, then moved by another program: the window
+        // where nothing was typed.
+        open(form);
+        const QStringList boxes = shownBoxes(*w, true);
+        const DbFile file = lookupOf(*w).spec().database;
+        const QAbstractItemModel *list = gridOf(*w)->model();
+        const QString name = list->index(1, 0).data().toString();
+        const QString address = list->index(1, 1).data().toString();
+        const QString moved = QStringLiteral("南京路 200 号");
+        gridOf(*w)->clickRow(1);
+        QVERIFY(moveCustomer(folder(), file, moved, name));
+        closePickerUnpicked();
+        const QHash<QString, QString> untyped = textsOf(*w, boxes);
+        QVERIFY(moveCustomer(folder(), file, address, name));
+
+        w.reset();
+        open(form);
+        typeEveryBox(*w);
+        if (printedFirst)
+            QVERIFY(!printedWithoutBorder().isEmpty());
+        const QHash<QString, QString> typed = textsOf(*w, boxes);
+        gridOf(*w)->clickRow(1);
+        QStringList filled;
+        for (const QString &b : boxes)
+            if (text(b) != typed.value(b))
+                filled << b;
+        if (filled.isEmpty())
+            QSKIP("the customer fills no box the user can type into");
+        QVERIFY(moveCustomer(folder(), file, moved, name));
+        closePickerUnpicked();
+        const QHash<QString, QString> back = textsOf(*w, filled);
+        QHash<QString, QString> expected;
+        for (const QString &b : std::as_const(filled))
+            expected.insert(b, untyped.value(b));
+        QVERIFY2(back == expected, qPrintable(differences(expected, back)));
     }
 };
 

@@ -87,7 +87,7 @@ void CarrierWindow::holdAdjustment()
 void CarrierWindow::activate()
 {
     // The records and lists are read again; what the user typed since the window
-    // opened or last printed stays as it is.
+    // opened stays as it is.
     afterSetting_ = std::exchange(settingVisited_, false);
     userEdits().keep([this] {
         if (readAgainOnActivation_) {

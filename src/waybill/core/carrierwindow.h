@@ -80,6 +80,8 @@ public:
     // True when a label of the window opens the carrier's web site, whose address
     // is the setting "Site.<form name>" (AppSettings::carrierSite).
     bool opensCarrierSite() const { return opensCarrierSite_; }
+    // The year, month, day and hour written with the signature (nullptr: none).
+    const std::array<const char *, 4> &signatureTime() const { return parts_.signatureTime; }
     // The window's parts: the customer lookup (the grid, "查找(&F)", "简码查找(&J)",
     // "刷新(&R)", "选择(&S)"), the tick marks, the per-field offsets (useLayout; only
     // where hasLayout()), what it could not load and the print path.
@@ -97,8 +99,8 @@ public:
     // editor locked, the printable height on the roles' height hint, the kind's
     // last steps, then what the window could not use told
     // (CarrierRecords::readAgainOnActivation false: the kind's steps only). A box
-    // the user typed into since the window opened or last printed keeps what it
-    // held (UserEdits::keep).
+    // the user typed into since the window opened keeps what it held, and so do
+    // the date parts with it where one of them was typed (UserEdits::keep).
     void activate() override;
 
     // "…" (the item-name picker) and "网页录入(&L)", with the window's tag; the

@@ -8,6 +8,11 @@ namespace mq {
 
 void writeDateParts(FormWindow &window, const std::array<const char *, 4> &boxes, bool on)
 {
+    QStringList names;
+    for (const char *box : boxes)
+        if (box)
+            names << QString::fromLatin1(box);
+    window.userEdits().together(names);
     const QDateTime now = window.platform().clock().now();
     const int parts[] = {now.date().year(), now.date().month(), now.date().day(), now.time().hour()};
     for (std::size_t i = 0; i < boxes.size(); ++i)

@@ -129,7 +129,8 @@ const FixedLayoutSpec &dtkd::waybill()
                               RefreshMode::Refill, nullptr),
         .deriveLines = DeriveLines::OnSelectionAndActivation,
         // Every change of the sender's city line, typed or written, is copied into the
-        // recipient's at once; the recipient's own line comes back when it is joined again.
+        // recipient's at once; the recipient's own line comes back when it is joined again
+        // (at every activation, unless the user typed into it: a copy is not typing).
         .mirrors = kMirrors};
     return spec;
 }
