@@ -106,6 +106,38 @@ private slots:
         QCOMPARE(entriesBut(disk.path(), ".filler"), QStringList{"mqnsoft.ini"});
     }
 
+    // A check of the complete file before the rename: it sees every byte (more
+    // than one block), and what it refuses leaves the old file as it was and no
+    // temporary file, with its reason as the commit's.
+    void checkBeforeTheRename_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void checkBeforeTheRename()
+    {
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("backup.mdb");
+        QVERIFY(PendingFile::writeWhole(target, "older"));
+        const QByteArray next(3 * PendingFile::kBufferSize + 5, 'n');
+        PendingFile file(target);
+        QVERIFY(file.open());
+        QVERIFY(file.write(next));
+        QByteArray seen;
+        const bool committed = file.commit([&](const QString &written) {
+            seen = contents(written);
+            return accepted ? QString() : QStringLiteral("副本未通过检查");
+        });
+        QCOMPARE(committed, accepted);
+        QCOMPARE(seen, next);
+        QCOMPARE(contents(target), accepted ? next : QByteArray("older"));
+        if (!accepted)
+            QCOMPARE(file.errorString(), QString("副本未通过检查"));
+        QCOMPARE(entries(dir.path()), QStringList{"backup.mdb"});
+    }
+
     // What cannot be replaced is refused, never written through.
     void refusesWhatIsNoFile_data()
     {
