@@ -74,6 +74,10 @@ bool View::runQuery(const QString &where, const QVariantList &params)
 {
     leaveRow();
     error_.clear();
+    // Rows read before a restore replaced the file are not shown any more: that
+    // they could not be read is no news once the rows of the new file are read.
+    if (untold_ == SqlErrorText::replacedRows(Database::path(folder_, file_)))
+        untold_.clear();
     fields_->clear();
     rows_.clear();
     pos_ = -1;

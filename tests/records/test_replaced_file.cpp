@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(companiesIn(oldFile), QStringList{"原来的客户"});
     }
 
+    // A list read before the restore: its row numbers name other rows in the new
+    // file (here the same number, another customer). Neither they nor what was
+    // kept of the old rows are shown as the list's rows; it is told, until the
+    // list is read again.
+    void aListReadBeforeReadsNoRowOfTheNewFile()
+    {
+        makeFiles();
+        View stale(folder->path(), DbFile::Main, "khb");
+        View shown(folder->path(), DbFile::Main, "khb");
+        QCOMPARE(columnValues(stale, "gsmc"), QStringList{"原来的客户"});
+        QCOMPARE(columnValues(shown, "gsmc"), QStringList{"原来的客户"});
+        restore();
+
+        const QString told = SqlErrorText::replacedRows(path);
+        QCOMPARE(stale.rowField(0, stale.columnIndex("gsmc")), QString());
+        QCOMPARE(stale.field("gsmc"), QString());
+        QCOMPARE(stale.rowFailure(0), told);
+        QCOMPARE(stale.takeReadFailure(), told);
+        QCOMPARE(stale.takeReadFailure(), QString());
+
+        // Read again, the list holds the new file's rows, and what it showed
+        // before the re-query is no news any more.
+        QCOMPARE(shown.rowField(0, shown.columnIndex("gsmc")), QString());
+        QVERIFY(shown.refresh());
+        QCOMPARE(shown.takeReadFailure(), QString());
+        QCOMPARE(columnValues(shown, "gsmc"), QStringList{"恢复的客户"});
+        QCOMPARE(shown.rowFailure(0), QString());
+    }
+
     void theReplacementLockWaitsForOtherWriters_data()
     {
         QTest::addColumn<QString>("begin");
