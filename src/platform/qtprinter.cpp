@@ -7,6 +7,7 @@
 #include "unsentnote.h"
 #include "printing/twips.h"
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
 #include <QDir>
@@ -44,6 +45,7 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
     PendingFile::removeLeftovers(folder_);
     SpoolFolder::removeGone(QDir::tempPath());
     tellWhatTheLastEndSaved();
+    tellWhatTheLastRunsLeft();
 }
 
 QtPrinter::~QtPrinter()
@@ -77,6 +79,21 @@ void QtPrinter::tellWhatTheLastEndSaved()
     const QString text =
         QStringLiteral("上次退出时，打印内容没有送到打印机，已保存为 PDF：\n%1").arg(files.join(QLatin1Char('\n')));
     QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
+}
+
+void QtPrinter::tellAtNextStart(const QString &text)
+{
+    QDir().mkpath(folder_);
+    if (!UnsentNote(folder_, UnsentNote::kRunsFileName).add({text}))
+        qWarning().noquote() << text;
+}
+
+void QtPrinter::tellWhatTheLastRunsLeft()
+{
+    const QStringList lines = UnsentNote(folder_, UnsentNote::kRunsFileName).take();
+    if (lines.isEmpty())
+        return;
+    QTimer::singleShot(0, queue_.get(), [this, text = lines.join(QLatin1Char('\n'))] { notify(text); });
 }
 
 // ---- jobs and pages ----

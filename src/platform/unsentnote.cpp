@@ -13,8 +13,8 @@
 
 namespace mq {
 
-UnsentNote::UnsentNote(const QString &outputFolder)
-    : path_(QDir(outputFolder).filePath(QString::fromUtf8(kFileName)))
+UnsentNote::UnsentNote(const QString &outputFolder, const char *fileName)
+    : path_(QDir(outputFolder).filePath(QString::fromUtf8(fileName)))
 {
 }
 

@@ -13,11 +13,15 @@ namespace mq {
 // a link: a link in its place is told in the log (with where it leads) and is
 // neither read nor followed; the next end puts a note of its own in its place,
 // leaving what it leads to as it is.
+//
+// The same kind of note, under kRunsFileName, keeps what the runs that program
+// end stopped had done (a line or two each), told at the next start as well.
 class UnsentNote {
 public:
     static constexpr const char *kFileName = "上次退出时未打印.txt";
+    static constexpr const char *kRunsFileName = "上次退出时中断的打印.txt";
 
-    explicit UnsentNote(const QString &outputFolder);
+    explicit UnsentNote(const QString &outputFolder, const char *fileName = kFileName);
     QString path() const { return path_; }
 
     // Adds `files` after the pages already noted. False when the note could not
