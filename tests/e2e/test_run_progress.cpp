@@ -210,38 +210,49 @@ private slots:
 
     // Closing the run's window, or Escape in it, asks the run to stop, as "停止"
     // does: the window stays until the run has stopped before its next item, and
-    // the end says where. The window's title is its own.
+    // the end says where, also where no printer took the job. The window's title
+    // is its own.
     void closeOrEscapeStopsTheRun_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("escape"); // else the window is closed
-        QTest::addColumn<QString>("stopped"); // the end's start
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: the job was taken
         const QString envelopes = QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run);
-        QTest::newRow("envelopes, closed") << "fivetolm" << envelopes << false << "打印已停止，共打印 ";
-        QTest::newRow("envelopes, Escape") << "fivetolm" << envelopes << true << "打印已停止，共打印 ";
-        QTest::newRow("labels, closed") << "bqdy" << "Command5" << false << "打印已停止，共打印 ";
-        QTest::newRow("labels, Escape") << "bqdy" << "Command5" << true << "打印已停止，共打印 ";
+        // No printer took the job: its pages were kept as a PDF file.
+        const QString pdf = QStringLiteral("没有可用的打印机（打印服务没有运行）。打印内容已保存为PDF文件：/tmp/打印.pdf");
+        QTest::newRow("envelopes, closed") << "fivetolm" << envelopes << false << QString();
+        QTest::newRow("envelopes, Escape") << "fivetolm" << envelopes << true << QString();
+        QTest::newRow("labels, closed") << "bqdy" << "Command5" << false << QString();
+        QTest::newRow("labels, Escape") << "bqdy" << "Command5" << true << QString();
+        QTest::newRow("envelopes, kept as a PDF") << "fivetolm" << envelopes << true << pdf;
+        QTest::newRow("labels, kept as a PDF") << "bqdy" << "Command5" << false << pdf;
+        QTest::newRow("copies, kept as a PDF") << "pldy" << "Command1" << true << pdf;
     }
     void closeOrEscapeStopsTheRun()
     {
         QFETCH(QString, form);
         QFETCH(QString, button);
         QFETCH(bool, escape);
-        QFETCH(QString, stopped);
-        constexpr int total = 40;
+        QFETCH(QString, failure);
+        const int total = form == "pldy" ? 200 : 40;
         TestPlatform p;
         if (form == "fivetolm") {
             QVERIFY(seedSecondDatabase(p.programFolder()));
             seedLabelCustomers(p.programFolder(), total);
-        } else {
+        } else if (form == "bqdy") {
             seedSheet(p.programFolder(), total);
+        } else {
+            QVERIFY(seedGeneral(p.programFolder()));
         }
         printAnyway(p.scripted());
         const std::unique_ptr<FormWindow> w = openWindow(p, form);
         QVERIFY(w);
-        p.scripted().answers.push_back(MsgResult::Yes); // the question before an envelope run
+        if (form == "pldy")
+            w->setText(QStringLiteral("Text4"), QString::number(total));
+        p.scripted().answers.push_back(MsgResult::Yes); // the question before a run or a batch
         p.recorder().microsecondsPerText = 3000; // a slow printer: the run lasts a while
+        p.recorder().handOverFailure = failure;
         bool asked = false, stayed = false;
         QString title;
         QTimer watch;
@@ -265,10 +276,15 @@ private slots:
         QVERIFY(stayed); // until the run has stopped
         QVERIFY(!shownProgress());
         QCOMPARE(title, QStringLiteral("正在打印 – %1").arg(w->windowTitle()));
+        // Where it stopped, with the counts, whatever became of the pages: after
+        // the failure, in the same box, where no printer took them.
         const QString end = p.scripted().told.last();
-        QVERIFY2(end.startsWith(stopped), qPrintable(end));
-        const int done = QRegularExpression(QStringLiteral("共打印 (\\d+) ")).match(end).captured(1).toInt();
-        QVERIFY2(done < total, qPrintable(end));
+        const QString stopped = failure.isEmpty() ? QString() : failure + QStringLiteral("\n\n");
+        QVERIFY2(end.startsWith(stopped + QStringLiteral("打印已停止，共打印 ")), qPrintable(end));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("共打印 (\\d+) .*处停止，还有 (\\d+) ")).match(end);
+        QVERIFY2(m.hasMatch(), qPrintable(end));
+        QCOMPARE(m.captured(1).toInt() + m.captured(2).toInt(), total);
     }
 
     // The label preview waits for the clerk after each full sheet: the run's
