@@ -24,6 +24,8 @@ public:
     // printed, which were skipped and why, and where the run was stopped with how
     // many it did not reach.
     QString endMessage() const;
+    // Whether the run was stopped before its last customer.
+    bool stopped() const { return !stoppedAt_.isEmpty(); }
 
     // The skipped envelopes the end message names one by one; the rest are
     // counted ("及另外 N 个").

@@ -16,6 +16,7 @@
 #include "ui/datagrid.h"
 #include "ui/namecheck.h"
 #include "ui/runend.h"
+#include "ui/runplace.h"
 #include "ui/runprogress.h"
 #include "waybill/core/carriernames.h"
 #include "waybill/core/fillboxes.h"
@@ -399,12 +400,25 @@ void fivetolm::focusButton(EnvelopeKind kind)
             button(controlName(b.print))->setFocus(Qt::OtherFocusReason);
 }
 
+QString fivetolm::continuousQuestion(int position, int count, const QString &company)
+{
+    if (position == 0)
+        return QStringLiteral("你将打印数据库中所有的客户，是否确认打印？");
+    const QString name = trimBlanks(company);
+    const QString from = name.isEmpty() ? QStringLiteral("第 %1 个客户").arg(position + 1)
+                                        : QStringLiteral("第 %1 个客户“%2”")
+                                              .arg(position + 1)
+                                              .arg(cutShort(name, kRunNameCharsAtMost));
+    return QStringLiteral("你将从%1起打印，共 %2 个客户，是否确认打印？").arg(from).arg(count);
+}
+
 void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
 {
     if (!hasCustomers())
         return;
-    if (message({QStringLiteral("你将打印数据库中所有的客户，是否确认打印？"), kInfoTitle, MsgIcon::Question,
-                 MsgButtons::YesNo, MsgResult::No}) != MsgResult::Yes) {
+    View &list = customers();
+    if (message({continuousQuestion(list.position(), list.recordCount() - list.position(), text(QStringLiteral("Text3"))),
+                 kInfoTitle, MsgIcon::Question, MsgButtons::YesNo, MsgResult::No}) != MsgResult::Yes) {
         focusButton(kind);
         return;
     }
@@ -415,8 +429,10 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
     // run ends there, the envelopes printed so far its job. A customer the file
     // cannot give (a damaged page) ends the run before its envelope, which would
     // carry the sender alone: the message names the file and counts what printed.
-    // The end is told once the print system has taken the run's job.
-    View &list = customers();
+    // The end is told once the print system has taken the run's job. A run that
+    // was stopped stands on the customer where it stopped, so the next run goes
+    // on from there; one that ran to its end (or met a customer the file cannot
+    // give) goes back to the first.
     const EnvelopeLayout &layout = envelopeLayout(kind);
     EnvelopeRunTally tally;
     RunQuestions questions;
@@ -464,7 +480,11 @@ void fivetolm::printEnvelopesContinuous(EnvelopeKind kind)
         }
         end.endJob(); // the run's job, then the printer's own page again
     }
-    end.tell({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok}, unread);
+    const bool stopped = tally.stopped() && unread.isEmpty(); // by the clerk, or by the program's end
+    end.tell({tally.endMessage(), kProgramTitle, MsgIcon::None, MsgButtons::Ok, MsgResult::Ok}, unread,
+             stopped ? RunEnd::Told::Always : RunEnd::Told::WhenTaken);
+    if (stopped)
+        return; // the boxes hold the customer it stopped at
     list.moveFirst();
     loadEnvelopeFields();
     applyOwnCompanyFlag();

@@ -44,6 +44,10 @@ public:
     // "连打": one envelope per customer from the current one to the last; one that
     // does not print is passed over and named in the message that ends the run.
     void printEnvelopesContinuous(EnvelopeKind kind);
+    // The question before a run from the customer in row `position` (from 0) of
+    // the list, `company`, over `count` customers: all of them from the first,
+    // else from which one and how many.
+    static QString continuousQuestion(int position, int count, const QString &company);
 
     // The settings tab.
     void unlockEnvelopeSettings();

@@ -100,10 +100,11 @@ bool LabelRun::run(const Kind &kind, labelsheet::Point origin)
     }
     case Walked::Stopped:
         // The sheet shows the labels written; the next run goes on from the
-        // customer the run stopped at, which the boxes show.
+        // customer the run stopped at, which the boxes show. Where it stopped is
+        // told whatever became of the job.
         if (walked.label > 1)
             grid_.clearAfter(walked.label - 1);
-        end.tell(notingCut(stopMessage(kind, walked.written, false), walked.cut));
+        end.tell(notingCut(stopMessage(kind, walked.written, false), walked.cut), {}, RunEnd::Told::Always);
         break;
     }
     // A run that ends without an end message says it on its own.

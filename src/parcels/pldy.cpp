@@ -152,7 +152,8 @@ void printBatchCopies(WaybillForm &w)
                                    .arg(printed)
                                    .arg(printed + 1)
                                    .arg(*copies - printed);
-    end.tell({said, QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok});
+    end.tell({said, QString(), MsgIcon::None, MsgButtons::Ok, MsgResult::Ok}, {},
+             printed == *copies ? RunEnd::Told::WhenTaken : RunEnd::Told::Always);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "unsentnote.h"
 #include "printing/twips.h"
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
 #include <QDir>
@@ -51,6 +52,7 @@ QtPrinter::QtPrinter(QString outputFolder, std::unique_ptr<PrintSystem> system)
         stillKept = QStringLiteral("上次退出时没有送到打印机的") + unsavedText(rescue.left.size(), rescue.why) +
                     QStringLiteral("\n请在这个文件夹所在的磁盘上腾出空间，然后重新启动程序：启动时程序再保存它们。");
     tellWhatTheLastEndSaved(rescue.saved, stillKept);
+    tellWhatTheLastRunsLeft();
 }
 
 QtPrinter::~QtPrinter()
@@ -142,6 +144,21 @@ void QtPrinter::tellWhatTheLastEndSaved(const QStringList &rescued, const QStrin
         return;
     const QString text = told.join(QLatin1Char('\n'));
     QTimer::singleShot(0, queue_.get(), [this, text] { notify(text); });
+}
+
+void QtPrinter::tellAtNextStart(const QString &text)
+{
+    QDir().mkpath(folder_);
+    if (!UnsentNote(folder_, UnsentNote::kRunsFileName).add({text}))
+        qWarning().noquote() << text;
+}
+
+void QtPrinter::tellWhatTheLastRunsLeft()
+{
+    const QStringList lines = UnsentNote(folder_, UnsentNote::kRunsFileName).take();
+    if (lines.isEmpty())
+        return;
+    QTimer::singleShot(0, queue_.get(), [this, text = lines.join(QLatin1Char('\n'))] { notify(text); });
 }
 
 // ---- jobs and pages ----

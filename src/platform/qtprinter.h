@@ -47,6 +47,10 @@ public:
     // PDF: none; a printer: the margins of its paper.
     QMarginsF unprintableMargins() const override;
 
+    // In the output folder's note of interrupted runs, named at the next start;
+    // where that note cannot be written, on standard error.
+    void tellAtNextStart(const QString &text) override;
+
     bool toPdf() const;
     // Path of the PDF file of the open job or, after endDoc(), of the last one.
     QString lastPdfPath() const { return lastPdf_; }
@@ -109,6 +113,7 @@ private:
     QString unsavedNow(int pages, const QString &why) const;
     void noteUnsaved(const QString &spoolFile);
     QStringList saveOrKeepUnsaved();
+    void tellWhatTheLastRunsLeft();
     void openPage();
     void submitPage();
     void finishPdf();

@@ -24,8 +24,8 @@ bool lookAt(const QString &path, struct stat *st)
 
 } // namespace
 
-UnsentNote::UnsentNote(const QString &outputFolder)
-    : path_(QDir(outputFolder).filePath(QString::fromUtf8(kFileName)))
+UnsentNote::UnsentNote(const QString &outputFolder, const char *fileName)
+    : path_(QDir(outputFolder).filePath(QString::fromUtf8(fileName)))
 {
 }
 

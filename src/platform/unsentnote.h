@@ -19,12 +19,16 @@ namespace mq {
 //
 // A note that cannot be written leaves the pages unnamed at the next start: the
 // end then says on standard error which files they are and why.
+//
+// The same kind of note, under kRunsFileName, keeps what the runs that program
+// end stopped had done (a line or two each), told at the next start as well.
 class UnsentNote {
 public:
     static constexpr const char *kFileName = "上次退出时未打印.txt";
+    static constexpr const char *kRunsFileName = "上次退出时中断的打印.txt";
     static constexpr qint64 kMaxSize = 1024 * 1024;
 
-    explicit UnsentNote(const QString &outputFolder);
+    explicit UnsentNote(const QString &outputFolder, const char *fileName = kFileName);
     QString path() const { return path_; }
 
     // Adds `files` after the pages already noted. False when the note could not

@@ -137,6 +137,11 @@ void Printer::endJob()
     y_ = 0;
 }
 
+void Printer::tellAtNextStart(const QString &text)
+{
+    qWarning("%s", qPrintable(text));
+}
+
 void Printer::notify(const QString &text) const
 {
     if (notice_)

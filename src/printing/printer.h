@@ -112,6 +112,11 @@ public:
         return {!jobLost_, {}};
     }
 
+    // Keeps `text` to be told once at the next start (a run the program's end
+    // stopped: what went out and where it stopped). A printer with no output
+    // folder keeps nothing and logs it.
+    virtual void tellAtNextStart(const QString &text);
+
     // Jobs begun since start; the open job, if any, is the last.
     int jobNumber() const { return jobNumber_; }
     // A window that printed into job `printedJob` (0: none) is closing. Output that

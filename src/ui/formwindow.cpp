@@ -1,6 +1,7 @@
 #include "ui/formwindow.h"
 #include "ui/namecheck.h"
 #include "ui/boxlabels.h"
+#include "ui/runprogress.h"
 #include "printing/printer.h"
 #include "printing/printfield.h"
 #include "printing/textrules.h"
@@ -243,11 +244,13 @@ int FormWindow::openModal(QDialog *child)
 
 MsgResult FormWindow::message(const Message &m)
 {
+    const RunProgress::ClerkWait wait; // a run's window stands aside while the clerk reads
     return platform_.dialogs().message(this, m);
 }
 
 int FormWindow::choose(const Choice &c)
 {
+    const RunProgress::ClerkWait wait;
     return platform_.dialogs().choose(this, c);
 }
 

@@ -28,8 +28,13 @@ public:
     // (View::rowFailure). That is told whatever became of the job, in the
     // window's box for a failed read, followed by the text of `end` (what the run
     // printed) when the job was taken.
+    // `told` Always: `end` says where the run stopped and what it did, which
+    // stands whatever became of the job: where it was not taken, it follows the
+    // failure (in the same box), and a run that the program's end stopped (a
+    // signal) leaves it to be told at the next start as well.
     // True when the job was taken or there was none.
-    bool tell(const Message &end, const QString &unread = {});
+    enum class Told { WhenTaken, Always };
+    bool tell(const Message &end, const QString &unread = {}, Told told = Told::WhenTaken);
 
     // The box that tells a job the print system did not take: as the printer's
     // own notices are told.
@@ -39,6 +44,9 @@ public:
     static QString waitingText(const QString &printer);
 
 private:
+    // What the next start tells of a run the program's end stopped, from its `end`.
+    QString forNextStart(const QString &end) const;
+
     FormWindow &window_;
     bool ended_ = false; // endJob() ended an open job
 };

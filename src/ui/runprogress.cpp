@@ -10,11 +10,14 @@
 
 namespace mq {
 
-RunProgress::RunProgress(QWidget *over, const QString &title, const QString &button)
-    : QDialog(over ? over->window() : nullptr)
+RunProgress *RunProgress::current_ = nullptr;
+
+RunProgress::RunProgress(QWidget *over, const QString &windowTitle, const QString &button, const QString &doing)
+    : QDialog(over ? over->window() : nullptr), outer_(current_), windowTitle_(windowTitle), doing_(doing)
 {
+    current_ = this;
     setObjectName(QStringLiteral("RunProgress"));
-    setWindowTitle(title);
+    setWindowTitle(titleNow());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The program waits for the step: no other window can print into it.
     setWindowModality(Qt::ApplicationModal);
@@ -40,6 +43,32 @@ RunProgress::~RunProgress()
     ending_ = true;
     if (isVisible())
         hide();
+    if (current_ == this)
+        current_ = outer_;
+}
+
+RunProgress::ClerkWait::ClerkWait() : run_(current_)
+{
+    if (!run_)
+        return;
+    ++run_->clerkWaits_;
+    if (run_->isVisible())
+        run_->hide();
+}
+
+RunProgress::ClerkWait::~ClerkWait()
+{
+    if (!run_ || --run_->clerkWaits_ > 0)
+        return;
+    // The work goes on from here: the window shows once it has lasted a while again.
+    run_->since_.restart();
+    run_->servedAt_ = 0;
+}
+
+QString RunProgress::titleNow() const
+{
+    const QString doing = place_ ? (preview_ ? QStringLiteral("正在预览") : QStringLiteral("正在打印")) : doing_;
+    return windowTitle_.isEmpty() ? doing : QStringLiteral("%1 – %2").arg(doing, windowTitle_);
 }
 
 void RunProgress::update(const QString &text, int done, int total)
@@ -64,7 +93,7 @@ void RunProgress::updatePlace(int n, int total, bool preview)
 void RunProgress::serveWhenDue()
 {
     const qint64 now = since_.elapsed();
-    if (now < kShowAfterMs || now - servedAt_ < kServeMs)
+    if (clerkWaits_ > 0 || now < kShowAfterMs || now - servedAt_ < kServeMs)
         return;
     servedAt_ = now;
     if (!stopAsked_)
@@ -77,6 +106,7 @@ void RunProgress::serveWhenDue()
         bar_->setRange(0, 0); // busy, no count
     }
     if (!isVisible()) {
+        setWindowTitle(titleNow());
         show();
         raise();
         button_->setFocus(Qt::OtherFocusReason);

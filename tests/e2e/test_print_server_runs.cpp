@@ -200,7 +200,7 @@ private slots:
 
         QElapsedTimer t;
         qint64 shownAt = -1, clickedAt = -1;
-        QString waitText;
+        QString waitText, waitTitle;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget *wait = handOverWait();
@@ -209,6 +209,7 @@ private slots:
             if (shownAt < 0) {
                 shownAt = t.elapsed();
                 waitText = wait->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+                waitTitle = wait->windowTitle();
                 return; // the user reads it, then clicks
             }
             clickedAt = t.elapsed();
@@ -226,6 +227,8 @@ private slots:
 
         QVERIFY2(shownAt >= 0 && shownAt <= 1000, qPrintable(QString::number(shownAt)));
         QVERIFY2(waitText.contains(QStringLiteral("打印机“%1”").arg(cupsd.queue())), qPrintable(waitText));
+        // A title of its own, not the one of the window under it.
+        QCOMPARE(waitTitle, QStringLiteral("正在等待打印机 – %1").arg(w->windowTitle()));
         QVERIFY2(pressed - clickedAt < 1000, qPrintable(QString::number(pressed - clickedAt))); // at once
         QVERIFY(pressed < 10000); // far from the 60 s bound
 

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QThread>
+#include "ui/runprogress.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -35,6 +37,24 @@ struct Watched {
     qint64 firstShownMs = -1;
     QStringList texts;
     int clicksAnswered = 0; // timer ticks served while the window was shown
+};
+
+// Calls `shown` each time a run's window is shown, while it lives.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void()> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("RunProgress"))
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
 };
 
 constexpr int kLongRun = 3000; // envelopes of the signal test's run
@@ -188,6 +208,119 @@ private slots:
             QCOMPARE(w->text(QStringLiteral("Text8")), companyOf(done + 1));
     }
 
+    // Closing the run's window, or Escape in it, asks the run to stop, as "停止"
+    // does: the window stays until the run has stopped before its next item, and
+    // the end says where, also where no printer took the job. The window's title
+    // is its own.
+    void closeOrEscapeStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("escape"); // else the window is closed
+        QTest::addColumn<QString>("failure"); // the hand-over's; empty: the job was taken
+        const QString envelopes = QString::fromLatin1(buttonsOf(EnvelopeKind::C5).run);
+        // No printer took the job: its pages were kept as a PDF file.
+        const QString pdf = QStringLiteral("没有可用的打印机（打印服务没有运行）。打印内容已保存为PDF文件：/tmp/打印.pdf");
+        QTest::newRow("envelopes, closed") << "fivetolm" << envelopes << false << QString();
+        QTest::newRow("envelopes, Escape") << "fivetolm" << envelopes << true << QString();
+        QTest::newRow("labels, closed") << "bqdy" << "Command5" << false << QString();
+        QTest::newRow("labels, Escape") << "bqdy" << "Command5" << true << QString();
+        QTest::newRow("envelopes, kept as a PDF") << "fivetolm" << envelopes << true << pdf;
+        QTest::newRow("labels, kept as a PDF") << "bqdy" << "Command5" << false << pdf;
+        QTest::newRow("copies, kept as a PDF") << "pldy" << "Command1" << true << pdf;
+    }
+    void closeOrEscapeStopsTheRun()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(bool, escape);
+        QFETCH(QString, failure);
+        const int total = form == "pldy" ? 200 : 40;
+        TestPlatform p;
+        if (form == "fivetolm") {
+            QVERIFY(seedSecondDatabase(p.programFolder()));
+            seedLabelCustomers(p.programFolder(), total);
+        } else if (form == "bqdy") {
+            seedSheet(p.programFolder(), total);
+        } else {
+            QVERIFY(seedGeneral(p.programFolder()));
+        }
+        printAnyway(p.scripted());
+        const std::unique_ptr<FormWindow> w = openWindow(p, form);
+        QVERIFY(w);
+        if (form == "pldy")
+            w->setText(QStringLiteral("Text4"), QString::number(total));
+        p.scripted().answers.push_back(MsgResult::Yes); // the question before a run or a batch
+        p.recorder().microsecondsPerText = 3000; // a slow printer: the run lasts a while
+        p.recorder().handOverFailure = failure;
+        bool asked = false, stayed = false;
+        QString title;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QDialog *progress = shownProgress();
+            if (!progress || asked)
+                return;
+            asked = true;
+            title = progress->windowTitle();
+            if (escape)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
+                progress->close();
+            stayed = progress->isVisible();
+        });
+        watch.start(10);
+        click(*w, button);
+        watch.stop();
+
+        QVERIFY2(asked, "no run window was shown");
+        QVERIFY(stayed); // until the run has stopped
+        QVERIFY(!shownProgress());
+        QCOMPARE(title, QStringLiteral("正在打印 – %1").arg(w->windowTitle()));
+        // Where it stopped, with the counts, whatever became of the pages: after
+        // the failure, in the same box, where no printer took them.
+        const QString end = p.scripted().told.last();
+        const QString stopped = failure.isEmpty() ? QString() : failure + QStringLiteral("\n\n");
+        QVERIFY2(end.startsWith(stopped + QStringLiteral("打印已停止，共打印 ")), qPrintable(end));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("共打印 (\\d+) .*处停止，还有 (\\d+) ")).match(end);
+        QVERIFY2(m.hasMatch(), qPrintable(end));
+        QCOMPARE(m.captured(1).toInt() + m.captured(2).toInt(), total);
+    }
+
+    // The label preview waits for the clerk after each full sheet: the run's
+    // window is not shown over the sheet then, and its clock starts again after
+    // each wait, so it shows only once the work itself has lasted a while.
+    void runWindowStandsAsideWhileTheClerkChecksASheet()
+    {
+        TestPlatform p;
+        seedSheet(p.programFolder(), 4 * labelsheet::kLabels);
+        const std::unique_ptr<FormWindow> w = openWindow(p, QStringLiteral("bqdy"));
+        QVERIFY(w);
+        QElapsedTimer clock;
+        qint64 waitEnded = -1; // when the clerk last answered
+        QList<qint64> shownAfterWait; // each time the run's window showed, how long after the last wait
+        int sheetsChecked = 0, coveredSheets = 0;
+        p.scripted().known = [&](const Message &m) -> std::optional<MsgResult> {
+            if (m.text != QStringLiteral("预览结束，按确定后进入下一页"))
+                return std::nullopt;
+            ++sheetsChecked;
+            if (shownRunWindow())
+                ++coveredSheets;
+            QThread::msleep(2 * RunProgress::kShowAfterMs); // the clerk reads the sheet
+            waitEnded = clock.elapsed();
+            return MsgResult::Ok;
+        };
+        ShowWatch shows([&] { shownAfterWait << (waitEnded < 0 ? -1 : clock.elapsed() - waitEnded); });
+        clock.start();
+        click(*w, QStringLiteral("Command4"));
+
+        QCOMPARE(sheetsChecked, 3);
+        QCOMPARE(coveredSheets, 0);
+        for (qint64 after : std::as_const(shownAfterWait))
+            QVERIFY2(after < 0 || after >= RunProgress::kShowAfterMs, qPrintable(QString::number(after)));
+        QCOMPARE(p.scripted().told.last(), QStringLiteral("预览结束，按确定后退出"));
+    }
+
     // A short run shows nothing.
     void shortRunShowsNothing()
     {
@@ -239,6 +372,26 @@ private slots:
         const PdfText pages = readPdfWords(dir.filePath(QStringLiteral("打印输出/") + pdfs.first()));
         QVERIFY2(pages.error.isEmpty(), qPrintable(pages.error));
         QCOMPARE(int(pages.pages.size()), printed);
+
+        // The next start tells it, once: how many went out and the first customer
+        // that did not.
+        for (int start = 1; start <= 2; ++start) {
+            SpoolPlatform next(dir.path());
+            next.realPrinter().setForcePdf(true);
+            QTest::qWait(200);
+            const QString told = next.scripted().lastTold(QStringLiteral("上次退出时"));
+            if (start == 2) {
+                QVERIFY2(told.isEmpty(), qPrintable(told));
+                break;
+            }
+            const QString expected =
+                QStringLiteral("上次退出时“%1”的打印被中断：\n打印已停止，共打印 %2 个信封；在“%3”处停止，还有 %4 个没有打印。")
+                    .arg(QStringLiteral("中国邮政信封打印")) // the envelope window's title
+                    .arg(printed)
+                    .arg(companyOf(printed + 1))
+                    .arg(kLongRun - printed);
+            QCOMPARE(told, expected);
+        }
     }
 };
 

@@ -80,40 +80,49 @@ private slots:
         QTest::addColumn<bool>("allContacts");    // every customer has a contact (else only the second)
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("standsAt"); // the customer (from 0) the list stands on afterwards
         const QString c0 = kCustomers[0].gsmc, c1 = kCustomers[1].gsmc, c2 = kCustomers[2].gsmc;
         // Without the sender block an all-blank customer leaves nothing to print.
         QTest::newRow("nothing to print")
             << QStringList{"[MyApp]", "text74=0"} << 1 << false << QStringList{} << false << QStringList{c0, c2}
-            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：第 2 行（没有可打印的内容）。按确定后退出！");
+            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：第 2 行（没有可打印的内容）。按确定后退出！")
+            << 0;
         // The recipient contact moved off the envelope: only the second envelope has one.
         QTest::newRow("跳过这一个")
             << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QStringList{"跳过这一个"} << false
             << QStringList{c0, c2}
-            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：%1（内容超出可打印范围）。按确定后退出！").arg(c1);
+            << QStringLiteral("打印结束，共打印 2 个信封；跳过 1 个：%1（内容超出可打印范围）。按确定后退出！").arg(c1)
+            << 0;
         QTest::newRow("仍然打印")
             << QStringList{"[MyApp]", "text37=28000"} << -1 << true << QStringList{"仍然打印"} << false
-            << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！");
+            << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！")
+            << 0;
         // Every envelope has its contact off it.
         const QStringList offAll{"[MyApp]", "text37=28000"};
         QTest::newRow("停止打印 at the first")
             << offAll << -1 << false << QStringList{"停止打印"} << true << QStringList{}
-            << QStringLiteral("打印已停止，共打印 0 个信封；在“%1”处停止，还有 3 个没有打印。按确定后退出！").arg(c0);
+            << QStringLiteral("打印已停止，共打印 0 个信封；在“%1”处停止，还有 3 个没有打印。按确定后退出！").arg(c0)
+            << 0;
         QTest::newRow("停止打印 at the second")
             << offAll << -1 << false << QStringList{"仍然打印", "停止打印"} << true << QStringList{c0}
-            << QStringLiteral("打印已停止，共打印 1 个信封；在“%1”处停止，还有 2 个没有打印。按确定后退出！").arg(c1);
+            << QStringLiteral("打印已停止，共打印 1 个信封；在“%1”处停止，还有 2 个没有打印。按确定后退出！").arg(c1)
+            << 1;
         QTest::newRow("跳过, then 停止打印")
             << offAll << -1 << false << QStringList{"跳过这一个", "停止打印"} << true << QStringList{}
             << QStringLiteral("打印已停止，共打印 0 个信封；跳过 1 个：%1（内容超出可打印范围）；在“%2”处停止，"
                               "还有 2 个没有打印。按确定后退出！")
-                   .arg(c0, c1);
+                   .arg(c0, c1)
+            << 1;
         // One answer for the rest: nobody is asked again.
         QTest::newRow("以后都跳过")
             << offAll << -1 << false << QStringList{"以后都跳过"} << true << QStringList{}
             << QStringLiteral("打印结束，共打印 0 个信封；跳过 3 个：%1（内容超出可打印范围）、%2（内容超出可打印范围）、"
                               "%3（内容超出可打印范围）。按确定后退出！")
-                   .arg(c0, c1, c2);
+                   .arg(c0, c1, c2)
+            << 0;
         QTest::newRow("以后都打印") << offAll << -1 << false << QStringList{"以后都打印"} << true
-                                    << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！");
+                                    << QStringList{c0, c1, c2} << QStringLiteral("打印结束，按确定后退出！")
+                                    << 0;
     }
     void skippedEnvelopeDoesNotEndTheRun()
     {
@@ -124,6 +133,7 @@ private slots:
         QFETCH(bool, allContacts);
         QFETCH(QStringList, printed);
         QFETCH(QString, end);
+        QFETCH(int, standsAt);
         QList<CustomerRow> customers = kCustomers;
         QStringList postCodes = kPostCodes;
         if (blanked >= 0) {
@@ -164,8 +174,10 @@ private slots:
         QCOMPARE(shown.last().message.icon, MsgIcon::None);
         QVERIFY(!p->printer().jobOpen());
         QVERIFY(!p->printer().hasOwnPageSetup());
-        QCOMPARE(customersOf(*w).position(), 0);
-        QCOMPARE(text("Text3"), customers[0].gsmc);
+        // A run that ran to its end is back on the first customer; a stopped one
+        // stands where it stopped.
+        QCOMPARE(customersOf(*w).position(), standsAt);
+        QCOMPARE(text("Text3"), customers[standsAt].gsmc);
     }
 
     // The end of a run is told once the print system has taken its job: "打印结束"
@@ -197,6 +209,47 @@ private slots:
             QCOMPARE(end.title, QStringLiteral("穆桥快递打印"));
             QCOMPARE(end.icon, MsgIcon::Exclamation);
         }
+    }
+
+    // A run stopped at a customer stands on it, whatever became of its job (the
+    // print system took it, or the pages were kept as a PDF file): the stop is
+    // told with the customer and the counts, and the next run asks from which
+    // customer and how many, and goes on from there.
+    void stoppedRunGoesOnFromThere_data() { endToldAfterTheHandOver_data(); }
+    void stoppedRunGoesOnFromThere()
+    {
+        QFETCH(QString, failure);
+        const QString c0 = kCustomers[0].gsmc, c1 = kCustomers[1].gsmc, c2 = kCustomers[2].gsmc;
+        QVERIFY(writeSettings(*p, {"[MyApp]", "text37=28000"})); // every contact off the envelope
+        open("fivetolm");
+        p->scripted().shown.clear();
+        printer().handOverFailure = failure;
+        p->scripted().choiceAnswers = {QStringLiteral("仍然打印"), QStringLiteral("停止打印")};
+        run(EnvelopeKind::C5);
+        QCOMPARE(printedCompanies(), QStringList{c0});
+        const QString stopped =
+            QStringLiteral("打印已停止，共打印 1 个信封；在“%1”处停止，还有 2 个没有打印。按确定后退出！").arg(c1);
+        const Message &end = p->scripted().shown.last().message;
+        if (failure.isEmpty()) {
+            QCOMPARE(end.text, stopped);
+        } else {
+            // What became of the pages, then where the run stopped, in one box.
+            QCOMPARE(end.text, failure + QStringLiteral("\n\n") + stopped);
+            QCOMPARE(end.icon, MsgIcon::Exclamation);
+        }
+        QCOMPARE(customersOf(*w).position(), 1);
+        QCOMPARE(text("Text3"), c1);
+
+        p->recorder().clear();
+        p->scripted().shown.clear();
+        printer().handOverFailure.clear();
+        p->scripted().choiceAnswers = {QStringLiteral("以后都打印")};
+        run(EnvelopeKind::C5);
+        QCOMPARE(p->scripted().shown.first().message.text,
+                 QStringLiteral("你将从第 2 个客户“%1”起打印，共 2 个客户，是否确认打印？").arg(c1));
+        QCOMPARE(printedCompanies(), (QStringList{c1, c2}));
+        QCOMPARE(p->scripted().shown.last().message.text, QStringLiteral("打印结束，按确定后退出！"));
+        QCOMPARE(customersOf(*w).position(), 0); // to its end: the first customer again
     }
 
     // A page of the customers damaged after the window opened: every "连打" stops
@@ -332,7 +385,13 @@ private slots:
         QCOMPARE(printedCompanies(), expected);
         const QList<ShownMessage> &shown = p->scripted().shown;
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].message.text, QStringLiteral("你将打印数据库中所有的客户，是否确认打印？"));
+        // From the first: all of them; else from which customer and how many.
+        QCOMPARE(shown[0].message.text,
+                 start == 0 ? QStringLiteral("你将打印数据库中所有的客户，是否确认打印？")
+                            : QStringLiteral("你将从第 %1 个客户“%2”起打印，共 %3 个客户，是否确认打印？")
+                                  .arg(start + 1)
+                                  .arg(kCustomers[start].gsmc)
+                                  .arg(n - start));
         QCOMPARE(shown[0].message.title, QStringLiteral("信息提示"));
         QCOMPARE(shown[0].message.defaultButton, MsgResult::No);
         QCOMPARE(shown[1].message.text, QStringLiteral("打印结束，按确定后退出！"));
