@@ -114,6 +114,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A signal during a slow start is taken, not the end of the program.
+    mq::endEventLoopsOnTerminationSignals();
     // 仿宋 and 楷体 are drawn from their outlines, smoothed.
     mq::useOutlinesOfBitmapFaces();
     // The web-entry dialog's browser shares its graphics context with the windows.

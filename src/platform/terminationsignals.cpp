@@ -22,8 +22,21 @@ extern "C" void onTerminationSignal(int sig)
 
 void endEventLoopsOnTerminationSignals()
 {
-    if (wakeFds[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0)
+    if (wakeFds[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0)
+            return;
+        struct sigaction sa = {};
+        sa.sa_handler = onTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(sig, &sa, nullptr);
+    }
+    // A signal that came before the application object waits in the socket.
+    static bool listening = false;
+    if (listening || !QCoreApplication::instance())
         return;
+    listening = true;
     auto *notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char c = 0;
@@ -37,12 +50,6 @@ void endEventLoopsOnTerminationSignals()
         // and a later signal leaves it again.
         QCoreApplication::exit(128 + signalNumber);
     });
-    struct sigaction sa = {};
-    sa.sa_handler = onTerminationSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
 }
 
 bool terminationSignalled()

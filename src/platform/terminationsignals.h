@@ -5,7 +5,9 @@ namespace mq {
 // From now on SIGTERM, SIGINT and SIGHUP (logout, Ctrl+C, a closed terminal) end
 // the program's event loops as a normal exit does, so that the code after the
 // main loop runs: open print jobs are finished and pages on their way are
-// delivered or saved. Call once, after the application object exists.
+// delivered or saved. Called before the application object exists, it takes
+// the signals from then on (a slow start is not killed by one); called again
+// once it exists, the signals taken so far and later end its event loops.
 void endEventLoopsOnTerminationSignals();
 
 // Whether such a signal has come: the program is ending, and a run in progress

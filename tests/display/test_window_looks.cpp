@@ -1,4 +1,5 @@
 #include "records/database.h"
+#include "platform/outlinefaces.h"
 #include "platform/testing/testplatform.h"
 #include "program/programwindows.h"
 #include "support/windows/windowfixture.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -299,6 +301,8 @@ class TestWindowLooks : public QObject {
     }
 
 private slots:
+    // The program's font rule, as its start adds it.
+    void initTestCase() { QVERIFY(useOutlinesOfBitmapFaces()); }
     void init() { p = std::make_unique<TestPlatform>(); }
     void cleanup()
     {
@@ -542,6 +546,35 @@ private slots:
                     white << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(c.name());
             }
         QVERIFY2(white.isEmpty(), qPrintable(ground.name() + " expected at " + white.join(QLatin1String("; "))));
+    }
+
+    // The 仿宋 captions, in the arphic face that stands for 仿宋, are drawn from its
+    // outlines, smoothed: their pixels take many shades between the ink and the
+    // ground, where the face's bitmaps give two.
+    void fangSongCaptionsSmoothed_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("力扬快递") << "lykd" << "Label1";
+        QTest::newRow("DHL") << "dhl" << "Label1";
+        QTest::newRow("天天快递") << "ttkd" << "Label1";
+    }
+    void fangSongCaptionsSmoothed()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, label);
+        std::unique_ptr<FormWindow> w = openWindow(*p, form);
+        QVERIFY(w);
+        QWidget *caption = w->control(label);
+        QVERIFY(caption);
+        if (!QFontInfo(caption->font()).family().startsWith(QLatin1String("AR PL")))
+            QSKIP("no arphic face stands for 仿宋 here");
+        const QImage shot = caption->grab().toImage();
+        QSet<QRgb> shades;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                shades.insert(shot.pixel(x, y));
+        QVERIFY2(shades.size() >= 16, qPrintable(QString::number(shades.size()) + " colours in " + label));
     }
 
     // A box locked again by a save still gives its text to the clipboard, and
