@@ -420,6 +420,12 @@ private slots:
                 const QString name = m.captured(1);
                 const QString key = general ? holderOfField.value(m.captured(3)) : m.captured(2);
                 const QString holder = general ? key : holderBox(key.toLatin1().constData());
+                // Sizes and texts are named by their boxes on the settings tab.
+                const bool offset = general || std::any_of(layout->keys.begin(), layout->keys.end(), [&](const LayoutKey &k) {
+                    return key == QLatin1String(k.key) && k.kind == KeyKind::Offset;
+                });
+                if (!offset)
+                    continue;
                 const QStringList moved = movedBy.value(key);
                 const QString row = QStringLiteral("%1 %2: “%3”, moving %4").arg(form, key, name, moved.join(QLatin1Char('/')));
                 if (moved.isEmpty()) {
