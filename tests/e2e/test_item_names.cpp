@@ -450,6 +450,46 @@ private slots:
         QVERIFY2(windows > 17, "the windows that keep offsets were not found");
     }
 
+    // Every carrier window printed on a printer that can print on the left tenth of
+    // the paper only: each item the question names is named as the window's other
+    // messages name it (the batch print's lines too, whose font blocks have names
+    // of their own).
+    void theQuestionNamesItemsAsTheOtherMessages()
+    {
+        static const QRegularExpression itemLine(QStringLiteral("^(.+)“[^”]*”：距左 "));
+        int asked = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            if (!win || printButtonOf(*win).isEmpty())
+                continue;
+            const QList<PrintedNames> tables = printedNamesOf(*win);
+            if (tables.isEmpty())
+                continue;
+            QSet<QString> names;
+            for (const PrintedNames &t : tables)
+                for (qsizetype i = 0; i < t.boxes.size(); ++i) {
+                    const QByteArray box = t.boxes[i].toLatin1();
+                    PlacedText item{};
+                    item.box = box.constData();
+                    item.name = t.names[i];
+                    names.insert(win->printedName(item));
+                }
+            p->recorder().margins = QMarginsF(0, 0, 10000, 0);
+            p->scripted().told.clear();
+            click(*win, printButtonOf(*win)); // not printed: the question's default
+            p->recorder().margins = QMarginsF();
+            const QString question = p->scripted().lastTold(QStringLiteral("仍要打印吗"));
+            win->close();
+            if (question.isEmpty())
+                continue;
+            ++asked;
+            for (const QString &line : question.split(QLatin1Char('\n')))
+                if (const QRegularExpressionMatch m = itemLine.match(line); m.hasMatch())
+                    QVERIFY2(names.contains(m.captured(1)), qPrintable(form + QStringLiteral(": ") + line));
+        }
+        QVERIFY2(asked > 30, "the carrier windows did not ask");
+    }
+
     // Every value a carrier window could report as unusable is named by a box,
     // never by its key alone: a key without a row on the settings tab by the item
     // it moves, and one that moves nothing is written back as read, not reported.
