@@ -64,7 +64,9 @@ CarrierLayout::CarrierLayout(FormWindow &window, const LayoutSpec &spec, const c
 
 bool CarrierLayout::movesNothing(const LayoutKey &key) const
 {
-    if (!key.editor || key.kind != KeyKind::Offset || (key.column != Column::LeftRight && key.column != Column::UpDown))
+    // A window that prints by tables of its own (the envelopes) says nothing here.
+    if (carrier_.print.empty() || !key.editor || key.kind != KeyKind::Offset ||
+        (key.column != Column::LeftRight && key.column != Column::UpDown))
         return false;
     const QString holder = holderBox(key.key);
     for (const char *overall : {carrier_.overallX, carrier_.overallY})
