@@ -91,7 +91,12 @@ dyjsz::dyjsz(Platform &platform, QWidget *parent)
 
     onClick(QStringLiteral("Command1"), [this] { edit(); });
     onClick(QStringLiteral("Command4"), [this] { save(); });
-    onClick(QStringLiteral("Command3"), [this] { cancel(); });
+    // Opened from a print's question, 取消 goes back to the waybill as Escape does.
+    onClick(QStringLiteral("Command3"), [this] {
+        cancel();
+        if (closeWhenSaved_)
+            close();
+    });
     onClick(QStringLiteral("Command5"), [this] { close(); });
     onClick(QStringLiteral("Command2"), [this] { testPrint(); });
     onClick(QStringLiteral("Command6"), [this] { this->platform().dialogs().printDialog(this, this->platform().printer()); });

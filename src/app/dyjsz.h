@@ -28,8 +28,8 @@ public:
     // Where the test letter lands for the stored offsets (twips), in twips.
     static QPointF testLetterPosition(double storedX, double storedY);
 
-    // Opened from a print's question: editing begun; a successful "保存" closes
-    // the window, back to the one that opened it.
+    // Opened from a print's question: editing begun; a successful "保存", and
+    // "取消(&C)", close the window, back to the one that opened it.
     void openForChange() override;
     // Escape: editing ends as "取消(&C)" ends it; opened from a print's question,
     // the window then closes, back to the waybill.

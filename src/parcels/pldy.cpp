@@ -9,6 +9,7 @@
 #include "ui/runprogress.h"
 #include "printing/fontblock.h"
 #include "printing/printfield.h"
+#include "waybill/core/carrierprint.h"
 #include "waybill/core/printrunready.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,7 @@ void printBatchCopies(WaybillForm &w)
     // A copy with nothing on it, or with lines off the page, is told before the question.
     Printer &p = w.platform().printer();
     std::vector<PlacedText> copy = placeFields(w, w.spec().carrier.print, nullptr, nullptr, w.spec().fontBlocks);
+    nameItems(copy, w.printedItemNames(w.spec().carrier.print)); // as the window's other messages name them
     if (!printRunReady(w, p, copy, kNothingOnTheCopy, w.pageMovePlace(w.spec().carrier.print, nullptr, nullptr))) {
         w.button(QStringLiteral("Command1"))->setFocus(Qt::OtherFocusReason);
         return;

@@ -139,53 +139,109 @@ QRectF inkOfAll(const Printer &printer, std::span<const PlacedText> placed)
     return all;
 }
 
-std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed)
+std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed,
+                                      const PageMoveRange &range)
 {
     const QRectF ink = inkOfAll(printer, placed);
     const QRectF area = printableArea(printer);
-    const std::optional<double> dx = leastSteps(area.left() - ink.left(), area.right() - ink.right(), kTwipsPerMillimetre);
-    const std::optional<double> dy = leastSteps(area.top() - ink.top(), area.bottom() - ink.bottom(), kTwipsPerMillimetre);
+    const std::optional<double> dx =
+        leastSteps(std::max(area.left() - ink.left(), range.leftmost),
+                   std::min(area.right() - ink.right(), range.rightmost), kTwipsPerMillimetre);
+    const std::optional<double> dy = leastSteps(std::max(area.top() - ink.top(), range.upmost),
+                                                std::min(area.bottom() - ink.bottom(), range.downmost),
+                                                kTwipsPerMillimetre);
     if (!dx || !dy)
         return std::nullopt;
     return PageMove{*dx, *dy};
 }
 
+bool isTooLongForItsRoom(OffPageCause cause)
+{
+    return cause == OffPageCause::TooLong || cause == OffPageCause::BorderCut;
+}
+
+namespace {
+
+// Whether a printer without the border would print `ink` whole where it stands:
+// it ends in the border, or inside the paper as it lies when positions start at
+// its corner.
+bool wholeWithoutTheBorder(const Printer &printer, const QRectF &ink)
+{
+    const QRectF unshifted(QPointF(0, 0), paperArea(printer).size());
+    return liesInside(ink, paperArea(printer)) || liesInside(ink, unshifted);
+}
+
+// `t` with its text up to its first character with ink.
+PlacedText itsStart(const PlacedText &t)
+{
+    PlacedText kept = t;
+    const qsizetype first =
+        std::find_if(t.text.cbegin(), t.text.cend(), [](QChar c) { return !c.isSpace(); }) - t.text.cbegin();
+    kept.text = t.text.left(first + 1);
+    return kept;
+}
+
+} // namespace
+
 OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText> &off,
-                            std::span<const PlacedText> placed, const QStringList &fixedBoxes)
+                            std::span<const PlacedText> placed, const QStringList &fixedBoxes,
+                            const PageMoveRange &range)
 {
     OffPageFindings f;
     const auto isFixed = [&](const PlacedText &t) { return t.box && fixedBoxes.contains(QLatin1String(t.box)); };
+    const QRectF area = printableArea(printer);
+    const auto tooLongHere = [&](const PlacedText &t) {
+        return hasInk(t.text) && !liesInside(inkOf(printer, t), area) &&
+               offPageCause(printer, t) == OffPageCause::TooLong;
+    };
+    const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
+
+    // The movable items, a text too long for its room whole where it is no wider
+    // than `widest`, else by where it starts: its first character.
+    const auto movableWith = [&](double widest) {
+        std::vector<PlacedText> movable;
+        for (const PlacedText &t : all) {
+            if (isFixed(t))
+                continue;
+            movable.push_back(tooLongHere(t) && inkOf(printer, t).width() > widest ? itsStart(t) : t);
+        }
+        return movable;
+    };
+    // The widths the long texts can be moved whole up to, the widest first; none
+    // whole last.
+    std::vector<double> widths;
+    for (const PlacedText &t : all)
+        if (!isFixed(t) && tooLongHere(t))
+            widths.push_back(inkOf(printer, t).width());
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    widths.push_back(-1);
+    double wholeUpTo = -1;
+    std::vector<PlacedText> movable;
+    for (const double widest : widths) {
+        movable = movableWith(widest);
+        f.move = leastPageMove(printer, movable, range);
+        wholeUpTo = widest;
+        if (f.move)
+            break;
+    }
+    f.movableInk = inkOfAll(printer, movable);
+
     for (const PlacedText &t : off) {
-        const OffPageCause cause = offPageCause(printer, t);
-        f.items.push_back({t, cause, cause == OffPageCause::TooLong ? charactersThatFit(printer, t) : 0});
-        // A text too long that ends in the border would print whole without it.
-        const bool endsInTheBorder = cause == OffPageCause::TooLong && liesInside(inkOf(printer, t), paperArea(printer));
+        OffPageCause cause = offPageCause(printer, t);
+        const QRectF ink = inkOf(printer, t);
+        if (cause == OffPageCause::TooLong && wholeWithoutTheBorder(printer, ink))
+            cause = OffPageCause::BorderCut;
+        const bool tooLong = isTooLongForItsRoom(cause);
+        const bool moved = !isFixed(t) && (!tooLong || (f.move && ink.width() <= wholeUpTo));
+        f.items.push_back({t, cause, tooLong ? charactersThatFit(printer, t) : 0, moved});
         f.borderIsACause = f.borderIsACause || cause == OffPageCause::Margin || cause == OffPageCause::Shifted ||
-                           endsInTheBorder;
-        f.tooLong = f.tooLong || cause == OffPageCause::TooLong;
+                           cause == OffPageCause::BorderCut;
+        f.tooLong = f.tooLong || (tooLong && !moved);
         if (isFixed(t))
             f.unmovable.push_back(t);
-        else if (cause != OffPageCause::TooLong)
+        else if (moved)
             f.served.push_back(t);
     }
-    const std::span<const PlacedText> all = placed.empty() ? std::span<const PlacedText>(off) : placed;
-    // A text too long for its room counts by where it starts: its first character.
-    std::vector<PlacedText> movable;
-    for (const PlacedText &t : all) {
-        if (isFixed(t))
-            continue;
-        PlacedText kept = t;
-        const bool tooLong = hasInk(t.text) && !liesInside(inkOf(printer, t), printableArea(printer)) &&
-                             offPageCause(printer, t) == OffPageCause::TooLong;
-        if (tooLong) {
-            const qsizetype first = std::find_if(t.text.cbegin(), t.text.cend(), [](QChar c) { return !c.isSpace(); }) -
-                                    t.text.cbegin();
-            kept.text = t.text.left(first + 1);
-        }
-        movable.push_back(kept);
-    }
-    f.move = leastPageMove(printer, movable);
-    f.movableInk = inkOfAll(printer, movable);
     return f;
 }
 

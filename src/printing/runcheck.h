@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -50,6 +51,10 @@ enum class OffPageCause {
               // from there to the area's edge (which has room for one character at
               // least), whatever the border
     Position, // where it starts lies off the paper: the offsets put it there
+    // Told by findOffPage only: a text too long for its room that a printer without
+    // the border would print whole where it stands (it ends in the border, or the
+    // border's shift of the page pushes its end off the paper).
+    BorderCut,
 };
 OffPageCause offPageCause(const Printer &printer, const PlacedText &item);
 
@@ -63,34 +68,52 @@ struct PageMove {
     double dy = 0; // down
 };
 
+// The moves the settings that move the page can still make, in twips on each
+// axis (their range less what they hold now); without bounds by default.
+struct PageMoveRange {
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    double leftmost = -kNone, rightmost = kNone; // dx
+    double upmost = -kNone, downmost = kNone;    // dy
+};
+
 // The least move of the whole page, in whole millimetres of the offsets (57
-// twips) on each axis, that brings the ink of every item of `placed` inside the
-// printable area; nullopt where no move can (the ink is wider or taller than the
-// area, or an item's position is no number).
-std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed);
+// twips) on each axis and within `range`, that brings the ink of every item of
+// `placed` inside the printable area; nullopt where no move can (the ink is wider
+// or taller than the area, the move lies beyond the range, or an item's position
+// is no number).
+std::optional<PageMove> leastPageMove(const Printer &printer, std::span<const PlacedText> placed,
+                                      const PageMoveRange &range = {});
+
+// Whether an item's cause is a text longer than the room from its start.
+bool isTooLongForItsRoom(OffPageCause cause);
 
 // What a run's check finds off the page, for the window to tell: each item with
 // why, whether the printer's border is a cause, the items no move takes along
 // (those of `fixedBoxes`, which the window's settings do not move), and the least
-// move of the rest of `placed` (empty: the items off the page) with their ink.
-// A move is no cure for a text too long for the room from its start: such an
-// item only keeps its start inside the area when the move is worked out, and
-// the move is for the others (`served`); none served, no move is advised.
+// move of the rest of `placed` (empty: the items off the page) within `range`,
+// with their ink. A text too long for the room from its start is moved whole
+// where a move can bring it inside with everything else; only where none can
+// (its ink is wider than the room the others leave it) is it no cure: such an
+// item then only keeps its start inside the area when the move is worked out,
+// and the move is for the others (`served`); none served, no move is advised.
+// Of several such texts the narrower are moved whole where the wider cannot be.
 struct OffPageFindings {
     struct Item {
         PlacedText item;
         OffPageCause cause;
-        int fits = 0; // TooLong: how many characters of it print
+        int fits = 0;       // TooLong, BorderCut: how many characters of it print
+        bool moved = false; // the move of the page is for it too
     };
     std::vector<Item> items;
-    bool borderIsACause = false; // an item's cause is Margin or Shifted, or a text too long ends in the border
-    bool tooLong = false;        // an item's cause is TooLong
+    bool borderIsACause = false; // an item's cause is Margin, Shifted or BorderCut
+    bool tooLong = false;        // a text too long for its room that no move brings inside
     std::vector<PlacedText> unmovable;
     std::vector<PlacedText> served; // the items off the page a move of the page is for
     std::optional<PageMove> move;   // nullopt: no move brings the movable items inside
     QRectF movableInk;              // the ink of the movable items together
 };
 OffPageFindings findOffPage(const Printer &printer, const std::vector<PlacedText> &off,
-                            std::span<const PlacedText> placed = {}, const QStringList &fixedBoxes = {});
+                            std::span<const PlacedText> placed = {}, const QStringList &fixedBoxes = {},
+                            const PageMoveRange &range = {});
 
 } // namespace mq

@@ -2,6 +2,8 @@
 #include "waybill/core/carrierwindow.h"
 #include "waybill/core/fixedlayoutwaybillform.h"
 #include "waybill/core/waybillform.h"
+#include "waybill/general/tablelayoutwaybill.h"
+#include "printing/layoutspec.h"
 #include "support/windows/windowfixture.h"
 #include "platform/othercopynote.h"
 #include "printing/printfield.h"
@@ -340,6 +342,152 @@ private slots:
             ++windows;
         }
         QVERIFY2(windows > 15, "the windows with an offset editor were not found");
+    }
+
+    // Every window that keeps offsets (a settings file, or the layout row of the
+    // general-purpose windows), every value made no number and the window opened
+    // again: each name the stored-value message gives is a name the question
+    // before a print gives an item the value moves (with its axis, or "间隔" for
+    // the spacing of a row of digits; a row of digits or of unit boxes by the name
+    // they share), the overall offset by its row, or, for a value that moves
+    // nothing the window prints, a setting named as such, never as a box.
+    void everyStoredValueIsNamedAsTheQuestionNamesIt()
+    {
+        static const QRegularExpression valueLine(
+            QStringLiteral("^(.+)（(?:[a-z0-9]+\\.ini 中 ([a-z0-9]+)|[a-z0-9]+ 表的 ([a-z0-9]+) 字段)）的值"));
+        static const QRegularExpression counter(QStringLiteral(" ?第 \\d+ 位$"));
+        static const QRegularExpression unit(QStringLiteral("（[^（）]+）$"));
+        int windows = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            const LayoutSpec *layout = win ? layoutSpecOf(*win) : nullptr;
+            const auto *general = qobject_cast<const TableLayoutWaybill *>(win.get());
+            if (!layout && !general)
+                continue;
+            // The question's names, and those of the items each key moves (by the
+            // key as the print table names it: a layout key, or a holder box).
+            const std::span<const PrintField> table = general ? std::span<const PrintField>(general->spec().print)
+                                                              : printFieldsOf(*win);
+            const PrintedNames printed = printedNamesOf(*win).first();
+            QSet<QString> questionNames;
+            QHash<QString, QStringList> movedBy;
+            for (const PrintField &f : table) {
+                const QByteArray box(f.box);
+                PlacedText item{};
+                item.box = box.constData();
+                item.name = printed.of(QString::fromLatin1(f.box));
+                const QString name = win->printedName(item);
+                questionNames.insert(name);
+                for (const char *key : {f.xKey, f.yKey, f.spacing})
+                    if (key)
+                        movedBy[QString::fromLatin1(key)] << name;
+            }
+            // The general windows' overall offset is their "整体调整" row.
+            QStringList overall = general ? QStringList() : overallBoxesOf(*win);
+            if (general)
+                for (const LayoutField &f : general->spec().fields)
+                    if (general->spec().senderRows.value(f.row).startsWith(QStringLiteral("整体")) && f.side == Side::Sender)
+                        overall << QString::fromLatin1(f.holder);
+            win.reset();
+
+            // Every value no number.
+            QString detail;
+            QHash<QString, QString> holderOfField; // the general windows' fields
+            if (general) {
+                QHash<QString, QString> values;
+                for (const LayoutField &f : general->spec().fields) {
+                    values.insert(QString::fromLatin1(f.field), QStringLiteral("x"));
+                    holderOfField.insert(QString::fromLatin1(f.field), QString::fromLatin1(f.holder));
+                }
+                QVERIFY(setLayout(folder(), layoutTableOf(form), values));
+                p->scripted().shown.clear();
+                win = openWindow(*p, form);
+                settle();
+                detail = p->scripted().shown.isEmpty() ? QString() : p->scripted().shown.first().message.detail;
+                QVERIFY(setLayout(folder(), layoutTableOf(form), {}));
+            } else {
+                std::tie(win, detail) = reopenedWithNoNumbers(form, *layout, layoutFileOf(*openWindow(*p, form)));
+            }
+            QVERIFY2(!detail.isEmpty(), qPrintable(form));
+            win.reset();
+            if (!general)
+                QVERIFY(QFile::remove(programFile(*p, layoutFileOf(*openWindow(*p, form)))));
+
+            for (const QString &line : detail.split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch m = valueLine.match(line);
+                if (!m.hasMatch())
+                    continue;
+                const QString name = m.captured(1);
+                const QString key = general ? holderOfField.value(m.captured(3)) : m.captured(2);
+                const QString holder = general ? key : holderBox(key.toLatin1().constData());
+                // Sizes and texts are named by their boxes on the settings tab.
+                const bool offset = general || std::any_of(layout->keys.begin(), layout->keys.end(), [&](const LayoutKey &k) {
+                    return key == QLatin1String(k.key) && k.kind == KeyKind::Offset;
+                });
+                if (!offset)
+                    continue;
+                const QStringList moved = movedBy.value(key);
+                const QString row = QStringLiteral("%1 %2: “%3”, moving %4").arg(form, key, name, moved.join(QLatin1Char('/')));
+                if (moved.isEmpty()) {
+                    // The overall offset by its own row; anything else as a setting that moves nothing.
+                    QVERIFY2(!questionNames.contains(name.section(QLatin1Char(' '), 0, -2)), qPrintable(row));
+                    if (!overall.contains(holder))
+                        QVERIFY2(name.startsWith(QStringLiteral("不移动打印内容的设置“")), qPrintable(row));
+                    continue;
+                }
+                QString base = name;
+                for (const char *axis : {" 左右", " 上下", " 间隔"})
+                    if (base.endsWith(QString::fromUtf8(axis)))
+                        base.chop(QString::fromUtf8(axis).size());
+                bool named = false;
+                for (const QString &q : moved)
+                    named = named || base == q || base == QString(q).remove(counter) ||
+                            (q.contains(unit) && base == QString(q).remove(unit));
+                QVERIFY2(named, qPrintable(row));
+            }
+            ++windows;
+        }
+        QVERIFY2(windows > 17, "the windows that keep offsets were not found");
+    }
+
+    // Every carrier window printed on a printer that can print on the left tenth of
+    // the paper only: each item the question names is named as the window's other
+    // messages name it (the batch print's lines too, whose font blocks have names
+    // of their own).
+    void theQuestionNamesItemsAsTheOtherMessages()
+    {
+        static const QRegularExpression itemLine(QStringLiteral("^(.+)“[^”]*”：距左 "));
+        int asked = 0;
+        for (const QString &form : everyWindow().forms()) {
+            std::unique_ptr<FormWindow> win = openWindow(*p, form);
+            if (!win || printButtonOf(*win).isEmpty())
+                continue;
+            const QList<PrintedNames> tables = printedNamesOf(*win);
+            if (tables.isEmpty())
+                continue;
+            QSet<QString> names;
+            for (const PrintedNames &t : tables)
+                for (qsizetype i = 0; i < t.boxes.size(); ++i) {
+                    const QByteArray box = t.boxes[i].toLatin1();
+                    PlacedText item{};
+                    item.box = box.constData();
+                    item.name = t.names[i];
+                    names.insert(win->printedName(item));
+                }
+            p->recorder().margins = QMarginsF(0, 0, 10000, 0);
+            p->scripted().told.clear();
+            click(*win, printButtonOf(*win)); // not printed: the question's default
+            p->recorder().margins = QMarginsF();
+            const QString question = p->scripted().lastTold(QStringLiteral("仍要打印吗"));
+            win->close();
+            if (question.isEmpty())
+                continue;
+            ++asked;
+            for (const QString &line : question.split(QLatin1Char('\n')))
+                if (const QRegularExpressionMatch m = itemLine.match(line); m.hasMatch())
+                    QVERIFY2(names.contains(m.captured(1)), qPrintable(form + QStringLiteral(": ") + line));
+        }
+        QVERIFY2(asked > 30, "the carrier windows did not ask");
     }
 
     // Every value a carrier window could report as unusable is named by a box,

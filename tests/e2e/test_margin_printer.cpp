@@ -1,6 +1,7 @@
 #include "support/windows/carrierwindows.h"
 #include "support/windows/windowfixture.h"
 #include "waybill/core/carrierwindow.h"
+#include "waybill/core/printrunready.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -10,7 +11,8 @@ using namespace mq::test;
 // border and on one that cannot print on 4.2 mm around the paper, as most office
 // laser printers. A line that only runs into the border is narrowed to fit: what
 // still asks is what cannot be fit so, and the question names the cause: the
-// border where an item starts in it, else a text too long for its room.
+// border where an item starts in it or cuts a text a printer without it prints
+// whole, else a text too long for its room.
 class TestMarginPrinter : public WindowTest {
     Q_OBJECT
 
@@ -43,6 +45,7 @@ private slots:
             p->recorder().clear();
             p->recorder().margins = QMarginsF(border, border, border, border);
             p->scripted().told.clear();
+            p->scripted().choices.clear();
             click(*win, printButtonOf(*win)); // not printed where asked: the question's default
             const QString question = p->scripted().lastTold(QStringLiteral("仍要打印吗"));
             if (question.isEmpty()) {
@@ -57,6 +60,13 @@ private slots:
                              question.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 ")),
                          qPrintable(question));
             QVERIFY2(!question.contains(QStringLiteral("位置在纸张以外")), qPrintable(question));
+            // A move that helps is offered with the setting that makes it; a
+            // question without one never offers it.
+            QVERIFY(!p->scripted().choices.isEmpty());
+            const QStringList buttons = p->scripted().choices.last().choice.buttons;
+            if (buttons != RunQuestions::buttons())
+                QCOMPARE(buttons, question.contains(QStringLiteral("办法：把整页")) ? OffPageQuestion::buttons()
+                                                                                 : OffPageQuestion::buttonsWithoutSetting());
             win->close();
         }
         QVERIFY2(windows > 35, "the windows were not found");

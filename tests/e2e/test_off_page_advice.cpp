@@ -4,6 +4,7 @@
 #include "support/windows/windowfixture.h"
 #include "waybill/core/printrunready.h"
 #include <QRegularExpression>
+#include <QLineEdit>
 #include <QTabWidget>
 
 using namespace mq;
@@ -164,6 +165,111 @@ private slots:
         QCOMPARE(currentPage(*w), front);
     }
 
+    // Opened from the question, the settings are left by "取消(&C)" as by Escape:
+    // the stored values back, and straight back to the waybill as typed.
+    void cancelGoesBackToTheWaybill_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("通用快递（国内）") << "tytolmgn" << "Command10";
+        QTest::newRow("通用快递（国际）") << "tytolmgj" << "Command9";
+    }
+    void cancelGoesBackToTheWaybill()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, cancel);
+        open(form);
+        QWidget *front = currentPage(*w);
+        QVERIFY(front);
+        enter(*w, "Text26", "茶叶");
+        p->recorder().margins = QMarginsF(0, 0, 5000, 0);
+        p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
+        click(*w, "Command3");
+        QVERIFY(!p->scripted().lastTold(kAsked).isEmpty());
+        QVERIFY(currentPage(*w) != front);
+        QVERIFY(currentPage(*w)->isAncestorOf(w->control(cancel)));
+        QLineEdit *first = nullptr;
+        for (QLineEdit *b : currentPage(*w)->findChildren<QLineEdit *>())
+            if (!b->isReadOnly() && b->isVisibleTo(w.get())) {
+                first = b;
+                break;
+            }
+        QVERIFY(first);
+        const QString stored = first->text();
+        first->setText(QStringLiteral("99"));
+        click(*w, cancel);
+        QCOMPARE(currentPage(*w), front);
+        QCOMPARE(w->text(QStringLiteral("Text26")), QStringLiteral("茶叶"));
+        QCOMPARE(first->text(), stored);
+        QVERIFY(first->isReadOnly());
+    }
+
+    // "普通打印设置" opened from the question: "取消(&C)" closes it, back to the
+    // waybill as typed, nothing saved.
+    void cancelClosesTheProgramWideSetting()
+    {
+        open("stkd");
+        enter(*w, "Text24", "139");
+        p->recorder().margins = QMarginsF(0, 0, 2000, 0);
+        p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
+        bool closed = false;
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            auto &settings = static_cast<FormWindow &>(*d);
+            enter(settings, QStringLiteral("Text4"), QStringLiteral("-30"));
+            click(settings, QStringLiteral("Command3")); // 取消
+            closed = !d->isVisible();
+        });
+        QVERIFY(printOnce().isEmpty());
+        QCOMPARE(p->modalScript().opened, QStringList{QStringLiteral("dyjsz")});
+        QVERIFY(closed);
+        QCOMPARE(w->text(QStringLiteral("Text24")), QStringLiteral("139"));
+        // Nothing saved: the same question again.
+        p->scripted().told.clear();
+        printOnce();
+        QVERIFY(!p->scripted().lastTold(kAsked).isEmpty());
+    }
+
+    // 国通快递 with a four-character origin and destination (as its sample sender and
+    // recipient have) on a printer with a 4.2 mm border: the cities stand near the
+    // right edge, and the border is what cuts
+    // them (a printer without one prints them whole). The question names the
+    // border, advises the move that prints them whole, and offers to open the
+    // setting; once the move is saved there, the waybill prints without a question,
+    // both cities whole.
+    void theBorderCutsTheCitiesAndAMoveHelps()
+    {
+        open("cces");
+        p->recorder().margins = QMarginsF(240, 240, 240, 240);
+        p->scripted().choices.clear();
+        p->scripted().choiceAnswers.push_back(OffPageQuestion::openButton());
+        QString typed;
+        p->modalScript().actions.push_back([&](QDialog *d) {
+            auto &settings = static_cast<FormWindow &>(*d);
+            typed = askedValue(p->scripted().lastTold(kAsked), QStringLiteral("打印内容左右移动"));
+            enter(settings, QStringLiteral("Text4"), typed);
+            click(settings, QStringLiteral("Command4")); // 保存
+        });
+        QVERIFY(printOnce().isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &asked = p->scripted().choices.last().choice;
+        QVERIFY2(asked.text.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("打印机打印不到纸边，从这里到可打印范围的边上只放得下 ")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("办法：把整页向左移 ")), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("文字太长")) && !asked.text.contains(QStringLiteral("缩短")),
+                 qPrintable(asked.text));
+        QCOMPARE(asked.buttons, OffPageQuestion::buttons());
+        QVERIFY(typed.toInt() < 0);
+
+        settle();
+        p->scripted().told.clear();
+        QStringList printed;
+        for (const PrintRecord &r : printOnce())
+            printed << r.text;
+        QVERIFY2(p->scripted().lastTold(kAsked).isEmpty(), qPrintable(p->scripted().told.join('\n')));
+        for (const QString &city : {QStringLiteral("浙江杭州"), QStringLiteral("上海黄浦")})
+            QVERIFY2(printed.contains(city), qPrintable(printed.join('/')));
+    }
+
     // The envelope in portrait keeps its post-code digits in places no setting
     // moves: the question never gives them a move, and says so plainly.
     void theEnvelopesFixedDigitsAreToldNoSettingHelps()
@@ -178,20 +284,22 @@ private slots:
         QVERIFY(p->recorder().texts().isEmpty());
     }
 
-    // The envelope in portrait on a printer with a 4.2 mm border, with the sample
-    // sender: nothing a move could cure is off the page. The sample company is
-    // too long for its line from where it starts, and the cure is 【本司设置】;
-    // no row is to move, and the question offers no setting, only to print anyway
-    // or not.
+    // The envelope on a printer with a 4.2 mm border, with the sample sender
+    // longer than its line from where it starts: the cure is 【本司设置】. In
+    // portrait nothing a move could cure is off the page: no row is to move, and
+    // the question offers no setting, only to print anyway or not. Across, a move
+    // of the rows prints it whole, and the question offers it too.
     void thePortraitEnvelopeIsAdvisedNoMove_data()
     {
         QTest::addColumn<QString>("orientation"); // the option clicked on the settings tab
-        QTest::newRow("纵向打印") << "Option4";
-        QTest::newRow("横向打印") << "Option3";
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("纵向打印") << "Option4" << false;
+        QTest::newRow("横向打印") << "Option3" << true;
     }
     void thePortraitEnvelopeIsAdvisedNoMove()
     {
         QFETCH(QString, orientation);
+        QFETCH(bool, moves);
         open("fivetolm");
         click(*w, QStringLiteral("Command10")); // 修改
         press(orientation);
@@ -207,6 +315,12 @@ private slots:
         QVERIFY2(asked.text.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 ")), qPrintable(asked.text));
         QVERIFY2(asked.text.contains(QStringLiteral("是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。")),
                  qPrintable(asked.text));
+        if (moves) {
+            QVERIFY2(asked.text.contains(QStringLiteral("办法：把整页")), qPrintable(asked.text));
+            QCOMPARE(asked.buttons, OffPageQuestion::buttons());
+            QCOMPARE(asked.escapeButton, 2); // 不打印
+            return;
+        }
         QVERIFY2(!asked.text.contains(QStringLiteral("办法")) && !asked.text.contains(QStringLiteral("“左右”")),
                  qPrintable(asked.text));
         QCOMPARE(asked.buttons, OffPageQuestion::buttonsWithoutSetting());
@@ -214,18 +328,27 @@ private slots:
     }
 
     // 申通快递 on a printer with a 4.2 mm border: a mobile that starts well inside the
-    // printable area and runs past it is too long for its room, whatever the
-    // border, told with how many digits fit; no move is advised, and the question
-    // offers only to print anyway or not.
+    // printable area and runs past it is told with how many digits fit. Where a
+    // move of the page prints it whole with everything else, that move is advised
+    // and offered (the border named where it is what cuts the number: a printer
+    // without it prints 13 digits whole); only where none can is the number too
+    // long, to be shortened, and the question offers only to print anyway or not.
     void aNumberTooLongIsToldSo_data()
     {
         QTest::addColumn<QString>("mobile");
-        QTest::newRow("13 digits") << "1391234567890";
-        QTest::newRow("14 digits") << "13912345678901";
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("moves");
+        const QString border = QStringLiteral("打印机打印不到纸边，从这里到可打印范围的边上只放得下 ");
+        const QString tooLong = QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 ");
+        QTest::newRow("13 digits") << "1391234567890" << border << true;
+        QTest::newRow("14 digits") << "13912345678901" << tooLong << true;
+        QTest::newRow("60 digits") << QString(60, QLatin1Char('1')) << tooLong << false;
     }
     void aNumberTooLongIsToldSo()
     {
         QFETCH(QString, mobile);
+        QFETCH(QString, cause);
+        QFETCH(bool, moves);
         open("stkd");
         enter(*w, "Text24", mobile);
         p->recorder().margins = QMarginsF(240, 240, 240, 240);
@@ -233,13 +356,21 @@ private slots:
         QVERIFY(printOnce().isEmpty());
         QCOMPARE(p->scripted().choices.size(), 1);
         const Choice &asked = p->scripted().choices.last().choice;
-        const QRegularExpression cause(QStringLiteral("收件人 手机“%1”：距左 [0-9.]+ 毫米，距上 [0-9.]+ 毫米，"
-                                                      "文字太长，从这里到可打印范围的边上只放得下 ([0-9]+) 个字\n")
-                                           .arg(QRegularExpression::escape(cutShort(mobile, 12))));
-        const QRegularExpressionMatch m = cause.match(asked.text);
+        const QRegularExpression told(QStringLiteral("收件人 手机“%1”：距左 [0-9.]+ 毫米，距上 [0-9.]+ 毫米，%2([0-9]+) 个字\n")
+                                          .arg(QRegularExpression::escape(cutShort(mobile, 12)),
+                                               QRegularExpression::escape(cause)));
+        const QRegularExpressionMatch m = told.match(asked.text);
         QVERIFY2(m.hasMatch(), qPrintable(asked.text));
         QVERIFY(m.captured(1).toInt() > 0 && m.captured(1).toInt() < mobile.size());
         QVERIFY2(!asked.text.contains(QStringLiteral("整页随之错开")), qPrintable(asked.text));
+        QCOMPARE(asked.text.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。")),
+                 cause.startsWith(QStringLiteral("打印机")));
+        if (moves) {
+            QVERIFY2(asked.text.contains(QStringLiteral("办法：把整页向左移 ")), qPrintable(asked.text));
+            QVERIFY2(!asked.text.contains(QStringLiteral("缩短")), qPrintable(asked.text));
+            QCOMPARE(asked.buttons, OffPageQuestion::buttons());
+            return;
+        }
         QVERIFY2(!asked.text.contains(QStringLiteral("办法")), qPrintable(asked.text));
         QVERIFY2(asked.text.contains(QStringLiteral("请把收件人 手机缩短到放得下的字数。")), qPrintable(asked.text));
         QCOMPARE(asked.buttons, OffPageQuestion::buttonsWithoutSetting());

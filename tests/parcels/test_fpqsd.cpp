@@ -1,5 +1,6 @@
 #include "parcelfixture.h"
 #include "printing/numberrule.h"
+#include "waybill/core/offpagequestion.h"
 
 using namespace mq;
 using namespace mq::test;
@@ -211,6 +212,42 @@ private slots:
         printWith("Command3");
         QCOMPARE(countRecords(p->recorder(), PrintRecord::JobEnd), 1);
         QVERIFY(!p->printer().jobOpen());
+    }
+
+    // A letter with items off the page asks as every other window asks, with its
+    // answers "仍然打印" and "不打印" (the letter's page moves only by the second
+    // database's print adjustment, which no window of the program sets, so no
+    // setting is offered), never 是/否; the default prints nothing.
+    void offThePageAsksAsEveryWindow_data()
+    {
+        QTest::addColumn<QString>("offsetX"); // the second database's, in twips
+        QTest::addColumn<QString>("numbers"); // the invoice numbers typed
+        QTest::addColumn<QString>("why");
+        QTest::newRow("pushed off by the adjustment") << "12540" << "No.1" << "位置在纸张以外";
+        QTest::newRow("too long") << "0" << QString(120, QLatin1Char('8')) << "文字太长，从这里到可打印范围的边上只放得下 ";
+    }
+    void offThePageAsksAsEveryWindow()
+    {
+        QFETCH(QString, offsetX);
+        QFETCH(QString, numbers);
+        QFETCH(QString, why);
+        SecondDatabase data = kSecond;
+        data.offsetX = offsetX;
+        openLetter(data);
+        fillLetter();
+        enter(*w, "Text23", numbers);
+        p->scripted().choices.clear();
+        QVERIFY(printWith("Command3").isEmpty());
+        QCOMPARE(p->scripted().choices.size(), 1);
+        const Choice &asked = p->scripted().choices.last().choice;
+        QVERIFY2(asked.text.contains(why), qPrintable(asked.text));
+        QVERIFY2(asked.text.endsWith(QStringLiteral("仍要打印吗？")), qPrintable(asked.text));
+        QCOMPARE(asked.buttons, OffPageQuestion::buttonsWithoutSetting());
+        QCOMPARE(asked.defaultButton, 1);
+        QCOMPARE(asked.escapeButton, 1);
+        // "仍然打印" prints it as it is.
+        p->scripted().choiceAnswers.push_back(QStringLiteral("仍然打印"));
+        QVERIFY(!printWith("Command3").isEmpty());
     }
 
     // A fresh letter prints nothing between "现我公司邮寄" and "发票", and an emptied

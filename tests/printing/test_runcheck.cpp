@@ -170,6 +170,97 @@ private slots:
         QCOMPARE(found.move->dx, otherOff ? -228.0 : 0.0);
     }
 
+    // The fitting rule: a text that starts inside the printable area and runs past
+    // its edge is moved whole where a move of the page within the settings' range
+    // brings it inside with everything else; it is too long for its room only
+    // where no such move can. Where a printer without the border prints it whole
+    // where it stands, the border is its cause. On a page of 4000 x 3000 twips, the
+    // long text at y 500, another item "A" (200 twips wide) at y 1000.
+    void theFittingRule_data()
+    {
+        QTest::addColumn<double>("border");  // twips the printer cannot print on around the page
+        QTest::addColumn<QString>("text");   // each character 200 twips wide
+        QTest::addColumn<double>("x");       // where it starts
+        QTest::addColumn<double>("otherX");  // where the other item starts
+        QTest::addColumn<double>("leftmost"); // the farthest move left the settings can still make
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<double>("dx");
+        using C = OffPageCause;
+        const double none = -PageMoveRange::kNone;
+        // A city of four characters 7 mm before the right edge of the printable
+        // area: a printer without the border prints it whole; 7 mm to the left does.
+        QTest::newRow("the border cuts it, a move helps")
+            << 240.0 << "ABCD" << 3100.0 << 1000.0 << none << int(C::BorderCut) << true << -399.0;
+        QTest::newRow("it ends in the border, a move helps")
+            << 240.0 << "AB" << 3300.0 << 1000.0 << none << int(C::BorderCut) << true << -228.0;
+        // The other item stands 100 twips from the left edge: 1 mm is the most the
+        // page can move left, too little.
+        QTest::newRow("the border cuts it, the other item leaves no room")
+            << 240.0 << "ABCD" << 3100.0 << 100.0 << none << int(C::BorderCut) << false << 0.0;
+        // The setting already holds nearly its farthest left.
+        QTest::newRow("the border cuts it, beyond the settings' range")
+            << 240.0 << "ABCD" << 3100.0 << 1000.0 << -300.0 << int(C::BorderCut) << false << 0.0;
+        QTest::newRow("the border cuts it, just within the settings' range")
+            << 240.0 << "ABCD" << 3100.0 << 1000.0 << -399.0 << int(C::BorderCut) << true << -399.0;
+        // Without a border: off the paper past its edge, but the page has room.
+        QTest::newRow("no border, a move helps")
+            << 0.0 << "ABCDEFGH" << 3000.0 << 1000.0 << none << int(C::TooLong) << true << -627.0;
+        // Off the paper even without the border, and the other item keeps the page where it is.
+        QTest::newRow("a border, off the paper either way, no room")
+            << 240.0 << "ABCDEFGH" << 3000.0 << 0.0 << none << int(C::TooLong) << false << 0.0;
+        // Wider than the printable area itself, but not than the paper: only the
+        // border keeps it from printing whole.
+        QTest::newRow("wider than the area, not the paper")
+            << 240.0 << "ABCDEFGHIJKLMNOPQRS" << 100.0 << 1000.0 << none << int(C::BorderCut) << false << 0.0;
+        QTest::newRow("wider than the paper")
+            << 240.0 << "ABCDEFGHIJKLMNOPQRSTU" << 100.0 << 1000.0 << none << int(C::TooLong) << false << 0.0;
+    }
+    void theFittingRule()
+    {
+        QFETCH(double, border);
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, otherX);
+        QFETCH(double, leftmost);
+        QFETCH(int, cause);
+        QFETCH(bool, moved);
+        QFETCH(double, dx);
+        RecordingPrinter printer;
+        printer.setPageSize(4000, 3000);
+        printer.margins = QMarginsF(border, border, border, border);
+        const std::vector<PlacedText> placed = {item(text, x, 500), item(QStringLiteral("A"), otherX, 1000)};
+        const std::vector<PlacedText> off = mq::offPage(printer, placed);
+        QCOMPARE(off.size(), 1u);
+        PageMoveRange range;
+        range.leftmost = leftmost;
+        const OffPageFindings found = findOffPage(printer, off, placed, {}, range);
+        QCOMPARE(found.items.size(), 1u);
+        QCOMPARE(int(found.items.front().cause), cause);
+        QCOMPARE(found.items.front().moved, moved);
+        QCOMPARE(found.served.size(), moved ? 1u : 0u);
+        QCOMPARE(found.tooLong, !moved);
+        QCOMPARE(found.borderIsACause, cause == int(OffPageCause::BorderCut));
+        // What the question will say is true: the move prints everything, or no
+        // whole millimetre within the range does.
+        const auto offAfter = [&](double by) {
+            std::vector<PlacedText> moved = placed;
+            for (PlacedText &t : moved)
+                t.at = {t.at.x + by, t.at.y};
+            return mq::offPage(printer, moved).size();
+        };
+        if (moved) {
+            QVERIFY(found.move.has_value());
+            QCOMPARE(found.move->dx, dx);
+            QCOMPARE(found.move->dy, 0.0);
+            QCOMPARE(offAfter(found.move->dx), 0u);
+        } else {
+            for (int mm = -80; mm <= 80; ++mm)
+                if (mm * 57.0 >= leftmost)
+                    QVERIFY2(offAfter(mm * 57.0) > 0, qPrintable(QString::number(mm)));
+        }
+    }
+
     // The least move of the whole page in whole millimetres of 57 twips that brings
     // every item inside the printable area of the page above (3520 x 2520), or none.
     void leastPageMove_data()

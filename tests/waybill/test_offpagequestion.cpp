@@ -194,42 +194,56 @@ private slots:
     }
 
     // A text too long for the room from its start is told as such, with how many
-    // characters fit, and no move is advised for it: it is to be shortened, and the
-    // program's sample sender filled in in 【本司设置】. Only where a move serves
-    // another item off the page is one advised, and only then does a setting help.
-    void aTextTooLongIsShortenedNotMoved_data()
+    // characters fit (the border named where a printer without it prints the text
+    // whole). Where a move of the page brings it inside whole with everything
+    // else, that move is advised and a setting helps; only where none can (the
+    // other items leave it no room, it is wider than the area) is it to be
+    // shortened. The program's sample sender is to be filled in in 【本司设置】
+    // either way.
+    void aTextTooLongIsMovedOrShortened_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("otherOff"); // an item in the border, which a move serves
+        QTest::addColumn<bool>("atTheLeft"); // an item at the area's left edge: no move left
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("cure");
         QTest::addColumn<bool>("moveHelps");
         const QString sample = QStringLiteral("示例公司（请在本司设置修改）");
-        QTest::newRow("a long company")
-            << QStringLiteral("一二三四五六七八九十甲乙丙丁") << false
-            << QStringLiteral("移动整页不能让太长的文字打印全：请把单位名称缩短到放得下的字数。\n") << false;
-        QTest::newRow("the sample sender")
-            << sample << false
-            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。\n") << false;
-        QTest::newRow("the sample sender of a database made earlier")
-            << QStringLiteral("示例公司（请在【本司设置】中修改）") << false
-            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。\n") << false;
+        const QString border = QStringLiteral("打印机打印不到纸边，");
+        const QString tooLong = QStringLiteral("文字太长，");
+        const QString shorten = QStringLiteral("移动整页不能让太长的文字打印全：请把单位名称缩短到放得下的字数。\n");
+        const QString sampleWords = QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。");
+        const QString move = QStringLiteral("办法：把整页向左移 5 毫米就能都打印出来。请在“设置”中按“修改”，"
+                                            "把“整体 左右”改为 -2（毫米），按“保存”后再打印。"
+                                            "这样移动超过了打印机打印不到的纸边，各项会离开单子上的格子：请同时把纸在打印机里也向左移 5 毫米放。\n");
+        const QString company = QStringLiteral("一二三四五六七八九十甲乙丙丁");
+        QTest::newRow("a long company, a move helps") << company << false << false << border << move << true;
+        QTest::newRow("a long company, no room to move")
+            << company << false << true << border << shorten << false;
+        QTest::newRow("a company longer than the paper")
+            << QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚辛壬癸") << false << false << tooLong << shorten << false;
+        QTest::newRow("the sample sender, no room to move")
+            << sample << false << true << border << sampleWords + QLatin1Char('\n') << false;
+        QTest::newRow("the sample sender of a database made earlier, no room to move")
+            << QStringLiteral("示例公司（请在【本司设置】中修改）") << false << true << tooLong << sampleWords + QLatin1Char('\n')
+            << false;
         QTest::newRow("the sample sender and an item in the border")
-            << sample << true
-            << QStringLiteral("单位名称是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。"
-                              "办法：把整页向左移 4 毫米就能让其余各项都打印出来。请在“设置”中按“修改”，"
-                              "把“整体 左右”改为 -1（毫米），按“保存”后再打印。\n")
-            << true;
+            << sample << true << false << border << sampleWords + move << true;
     }
-    void aTextTooLongIsShortenedNotMoved()
+    void aTextTooLongIsMovedOrShortened()
     {
         QFETCH(QString, text);
         QFETCH(bool, otherOff);
+        QFETCH(bool, atTheLeft);
+        QFETCH(QString, cause);
         QFETCH(QString, cure);
         QFETCH(bool, moveHelps);
         MarginPage page;
         std::vector<PlacedText> placed = {item(text, 1000, 500, 10, QStringLiteral("单位名称"))};
         if (otherOff)
             placed.push_back(item(QStringLiteral("A"), 3530, 1000, 10, QStringLiteral("手机")));
+        if (atTheLeft)
+            placed.push_back(item(QStringLiteral("A"), 0, 1500, 10, QStringLiteral("姓名")));
         const std::vector<PlacedText> off = mq::offPage(page.printer, placed);
         QCOMPARE(off.size(), otherOff ? 2u : 1u);
         const PageMovePlace where{.where = QStringLiteral("“设置”"),
@@ -238,8 +252,8 @@ private slots:
                                   .acrossNow = 171};
         const QString m = offPageAccount(page.printer, off, placed, where);
         // 2520 twips of room from 1000: 12 characters of 200.
-        QVERIFY2(m.contains(QStringLiteral("单位名称“%1”：距左 17.5 毫米，距上 8.8 毫米，文字太长，从这里到可打印范围的边上只放得下 12 个字\n")
-                                .arg(cutShort(text, 12))),
+        QVERIFY2(m.contains(QStringLiteral("单位名称“%1”：距左 17.5 毫米，距上 8.8 毫米，%2从这里到可打印范围的边上只放得下 12 个字\n")
+                                .arg(cutShort(text, 12), cause)),
                  qPrintable(m));
         QVERIFY2(m.endsWith(cure), qPrintable(m));
         QCOMPARE(offPageSettingHelps(page.printer, off, placed, where), moveHelps);
@@ -273,7 +287,7 @@ private slots:
     }
 
     // A text too long for its room that ends in the border would print whole on a
-    // printer without one: the border is named as a cause too. One that runs off
+    // printer without one: the border is named as its cause. One that runs off
     // the paper is not the border's doing.
     void aTextEndingInTheBorderNamesTheBorder_data()
     {
@@ -289,7 +303,9 @@ private slots:
         MarginPage page;
         const std::vector<PlacedText> off = {item(text, 3300, 0, 10, QStringLiteral("手机"))};
         const QString m = offPageMessage(page.printer, off);
-        QVERIFY2(m.contains(QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 1 个字\n")), qPrintable(m));
+        const QString cause = border ? QStringLiteral("打印机打印不到纸边，从这里到可打印范围的边上只放得下 1 个字\n")
+                                     : QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 1 个字\n");
+        QVERIFY2(m.contains(cause), qPrintable(m));
         QCOMPARE(m.contains(QStringLiteral("原因：打印机“Test Printer”的纸边有 4.2 毫米打印不到。\n")), border);
     }
 

@@ -54,9 +54,27 @@ CarrierLayout::CarrierLayout(FormWindow &window, const LayoutSpec &spec, const c
                      : QString();
     });
     // A value by the printed item its row stands for or it moves alone, as the
-    // print's question names it.
+    // print's question names it; a row that moves nothing printed as that.
     editor_->setMovedItemName([this](const LayoutKey &key) {
+        if (movesNothing(key))
+            return itemnames::settingMovingNothing(editor_->boxName(key));
         return itemnames::offsetValueName(carrier_.print, printedNames(), spec_, key);
+    });
+}
+
+bool CarrierLayout::movesNothing(const LayoutKey &key) const
+{
+    // A window that prints by tables of its own (the envelopes) says nothing here.
+    if (carrier_.print.empty() || !key.editor || key.kind != KeyKind::Offset ||
+        (key.column != Column::LeftRight && key.column != Column::UpDown))
+        return false;
+    const QString holder = holderBox(key.key);
+    for (const char *overall : {carrier_.overallX, carrier_.overallY})
+        if (overall && holder == QLatin1String(overall))
+            return false;
+    const auto isKey = [&](const char *k) { return k && qstrcmp(k, key.key) == 0; };
+    return std::none_of(carrier_.print.begin(), carrier_.print.end(), [&](const PrintField &f) {
+        return isKey(f.xKey) || isKey(f.yKey) || isKey(f.spacing);
     });
 }
 

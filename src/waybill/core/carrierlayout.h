@@ -82,6 +82,9 @@ public:
     void leaveOpened();
 
 private:
+    // Whether `key` is an offset of the editor that moves nothing the window prints
+    // (kept in the file, shown on the tab): no item's key, nor the overall offset.
+    bool movesNothing(const LayoutKey &key) const;
     // The names of the carrier's print table, as the print's question gives them.
     QStringList printedNames() const;
     // A key written from another key's editor box as typed (the "整体" boxes, kept

@@ -9,6 +9,13 @@
 
 namespace mq {
 
+void nameItems(std::span<PlacedText> placed, const QStringList &names)
+{
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (const QString name = names.value(qsizetype(i)); !name.isEmpty())
+            placed[i].name = name;
+}
+
 void CarrierPrint::printPage(std::span<const PrintField> table, const QStringList &names,
                              const std::optional<PageMovePlace> &place, const char *overallX, const char *overallY,
                              std::span<const FontBlock> blocks, const PagePolicy &page)
@@ -23,9 +30,7 @@ void CarrierPrint::printPage(std::span<const PrintField> table, const QStringLis
     // Every position is known before anything prints: a run with nothing to put on
     // the page, or with items off it, is told first and may print nothing.
     std::vector<PlacedText> placed = placeFields(window_, table, overallX, overallY, blocks);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        if (const QString name = names.value(qsizetype(i)); !name.isEmpty())
-            placed[i].name = name;
+    nameItems(placed, names);
     for (PlacedText &item : placed)
         if (amountBox_ && qstrcmp(item.box, amountBox_) == 0)
             item.text = insuredAmountPrinted(item.text);

@@ -11,6 +11,10 @@ namespace mq {
 class FormWindow;
 struct FontBlock;
 
+// Each item of `placed` named by `names` (one per item of its print table, in
+// table order; empty: its own name stays), as every message names it.
+void nameItems(std::span<PlacedText> placed, const QStringList &names);
+
 // The one print path of a carrier window (CarrierWindow::printPage).
 class CarrierPrint {
 public:

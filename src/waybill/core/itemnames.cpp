@@ -252,9 +252,36 @@ QString offsetName(const QString &moved, bool across)
 
 QString movedItemValueName(std::span<const PrintField> table, const QStringList &names, const char *key)
 {
-    const std::optional<MovedItem> moved = itemMovedBy(table, key);
-    const QString name = moved ? names.value(qsizetype(moved->index)) : QString();
-    return name.isEmpty() ? QString() : offsetName(name, moved->across);
+    if (!key)
+        return {};
+    // The items it moves: by their left edge or top, or as the spacing between them.
+    QStringList moved;
+    bool across = false, spacing = false;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const PrintField &f = table[i];
+        const bool x = f.xKey && qstrcmp(f.xKey, key) == 0, y = f.yKey && qstrcmp(f.yKey, key) == 0;
+        const bool between = f.spacing && qstrcmp(f.spacing, key) == 0;
+        if (!x && !y && !between)
+            continue;
+        if (moved.isEmpty()) {
+            across = x;
+            spacing = between && !x && !y;
+        }
+        moved << names.value(qsizetype(i));
+    }
+    // One item, or a row of digits by the name they share without their counter.
+    const QString shared = moved.size() == 1 ? moved.front() : moved.isEmpty() ? QString() : withoutCounter(moved.front());
+    const bool alike = std::all_of(moved.cbegin(), moved.cend(), [&](const QString &n) {
+        return moved.size() == 1 || (n != shared && withoutCounter(n) == shared);
+    });
+    if (shared.isEmpty() || !alike)
+        return {};
+    return spacing ? shared + QStringLiteral(" 间隔") : offsetName(shared, across);
+}
+
+QString settingMovingNothing(const QString &editorName)
+{
+    return QStringLiteral("不移动打印内容的设置“%1”").arg(editorName);
 }
 
 } // namespace mq::itemnames

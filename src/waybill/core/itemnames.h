@@ -82,10 +82,17 @@ QString offsetName(const QString &moved, bool across);
 
 // The name of the stored value of `key` where it moves one item of `table` alone:
 // that item's name (`names`, one per item in table order, as the question before a
-// print names them) and its axis; empty where it moves none or several. The same
-// box thus has one name in the question, in the message about stored values and
-// in the note about another copy's save.
+// print names them) and its axis; where it moves a row of digits, the name they
+// share without their counter and its axis, or "间隔" for the spacing between
+// them ("寄件人 邮政编码 间隔"); empty where it moves none, or several of other
+// names. The same box thus has one name in the question, in the message about
+// stored values and in the note about another copy's save.
 QString movedItemValueName(std::span<const PrintField> table, const QStringList &names, const char *key);
+
+// A stored setting that moves nothing the window prints, named as that, never as
+// a box: "不移动打印内容的设置“收件人 移动电话 上下”" (`editorName`: its box on the
+// settings tab).
+QString settingMovingNothing(const QString &editorName);
 
 } // namespace itemnames
 

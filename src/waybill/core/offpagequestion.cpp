@@ -1,4 +1,5 @@
 #include "waybill/core/offpagequestion.h"
+#include "printing/numberrule.h"
 #include "printing/printer.h"
 #include "printing/textrules.h"
 #include "printing/twips.h"
@@ -102,6 +103,8 @@ QString causeWords(OffPageCause cause, int fits)
         return QStringLiteral("文字太长，从这里到可打印范围的边上只放得下 %1 个字").arg(fits);
     case OffPageCause::Position:
         return QStringLiteral("位置在纸张以外");
+    case OffPageCause::BorderCut:
+        return QStringLiteral("打印机打印不到纸边，从这里到可打印范围的边上只放得下 %1 个字").arg(fits);
     }
     return {};
 }
@@ -212,14 +215,43 @@ bool showsTheSampleSender(const QString &text)
     return std::any_of(samples.cbegin(), samples.cend(), [&](const QString &v) { return text.contains(v); });
 }
 
-// The cure of the texts too long for their room: no move prints them whole. The
+// The moves the settings at `place` can still make: their range less what they
+// hold now. Each row by itself, or each item by its own rows: the rows' own
+// ranges are checked where they are typed.
+PageMoveRange rangeAt(const std::optional<PageMovePlace> &place)
+{
+    PageMoveRange range;
+    if (!place || place->eachOf)
+        return range;
+    const double largest = kLargestOffsetMillimetres * kTwipsPerMillimetre;
+    if (!place->across.isEmpty()) {
+        range.leftmost = -largest - place->acrossNow;
+        range.rightmost = largest - place->acrossNow;
+    }
+    if (!place->down.isEmpty()) {
+        range.upmost = -largest - place->downNow;
+        range.downmost = largest - place->downNow;
+    }
+    return range;
+}
+
+OffPageFindings findingsAt(const Printer &printer, const std::vector<PlacedText> &off,
+                           std::span<const PlacedText> placed, const std::optional<PageMovePlace> &place)
+{
+    return findOffPage(printer, off, placed, place ? place->fixedBoxes : QStringList(), rangeAt(place));
+}
+
+// The cure of the texts too long for their room that no move prints whole. The
 // program's sample sender is filled in in 【本司设置】; any other is shortened.
 QString tooLongWords(const OffPageFindings &found)
 {
     std::vector<PlacedText> samples, others;
+    // The sample sender is to be filled in whether or not a move prints it whole.
     for (const OffPageFindings::Item &i : found.items)
-        if (i.cause == OffPageCause::TooLong)
-            (showsTheSampleSender(i.item.text) ? samples : others).push_back(i.item);
+        if (isTooLongForItsRoom(i.cause) && showsTheSampleSender(i.item.text))
+            samples.push_back(i.item);
+        else if (isTooLongForItsRoom(i.cause) && !i.moved)
+            others.push_back(i.item);
     QString s;
     if (!samples.empty())
         s += QStringLiteral("%1是程序自带的示例本司信息：请在主窗口的【本司设置】中填写本司的信息。").arg(itemList(samples));
@@ -234,7 +266,7 @@ QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &of
                        const std::optional<PageMovePlace> &place)
 {
     constexpr std::size_t kNamedAtMost = 8;
-    const OffPageFindings found = findOffPage(printer, off, placed, place ? place->fixedBoxes : QStringList());
+    const OffPageFindings found = findingsAt(printer, off, placed, place);
     QString items;
     for (std::size_t i = 0; i < found.items.size() && i < kNamedAtMost; ++i) {
         const PlacedText &t = found.items[i].item;
@@ -289,8 +321,7 @@ QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &of
 bool offPageSettingHelps(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
                       const PageMovePlace &place)
 {
-    const OffPageFindings found = findOffPage(printer, off, placed, place.fixedBoxes);
-    return !found.served.empty();
+    return !findingsAt(printer, off, placed, place).served.empty();
 }
 
 const QString &OffPageQuestion::openButton()

@@ -42,20 +42,22 @@ struct PageMovePlace {
 // its text, where it starts (in the offsets' millimetres of 57 twips) and why it
 // does not print whole (a text too long for its room: how many characters fit);
 // the printable area's size (in true millimetres, a usual paper by its name); the
-// printer's margins where they are the cause; then the cure: a text too long is
-// to be shortened (the program's sample sender filled in in 【本司设置】), and for
-// the other items the least move of the whole page that brings every item of
-// `placed` inside (placed empty: the items off the page) and where to set it
-// (`place`; none: in the offsets of each item), with what else it moves, or that
-// no move can. offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
+// printer's margins where they are the cause (also where they cut a text short
+// that a printer without them prints whole); then the cure: the least move of
+// the whole page, within the range of the settings at `place`, that brings every
+// item of `placed` inside (placed empty: the items off the page) and where to set
+// it (`place`; none: in the offsets of each item), with what else it moves, or
+// that no move can; a text too long for its room that no such move brings inside
+// whole is to be shortened (the program's sample sender filled in in 【本司设置】). offPageMessage() ends "仍要打印吗？"; offPageAccount() is all before it.
 QString offPageAccount(const Printer &printer, const std::vector<PlacedText> &off,
                        std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
 QString offPageMessage(const Printer &printer, const std::vector<PlacedText> &off,
                        std::span<const PlacedText> placed = {}, const std::optional<PageMovePlace> &place = {});
 
 // Whether the cure the question gives is a change of a setting at `place`: a move of
-// the page, or its numbers checked, for an item off the page that is not too long
-// for its room nor in a fixed place. Only then does the question offer to open it.
+// the page, or its numbers checked, for an item off the page that is not in a
+// fixed place nor a text too long for its room that no move brings inside. Only
+// then does the question offer to open it.
 bool offPageSettingHelps(const Printer &printer, const std::vector<PlacedText> &off, std::span<const PlacedText> placed,
                       const PageMovePlace &place);
 

@@ -30,10 +30,7 @@ bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedT
     const std::vector<PlacedText> off = namedOffPage(window, printer, placed);
     if (off.empty())
         return true;
-    if (!place || !place->open)
-        return window.message({offPageMessage(printer, off, placed, place), QStringLiteral("打印"),
-                               MsgIcon::Exclamation, MsgButtons::YesNo, MsgResult::No}) == MsgResult::Yes;
-    if (!offPageSettingHelps(printer, off, placed, *place)) {
+    if (!place || !place->open || !offPageSettingHelps(printer, off, placed, *place)) {
         // No setting the window could open lets these items print: no way there.
         enum { PrintAnyway, DontPrintHere };
         return window.choose({offPageMessage(printer, off, placed, place), QStringLiteral("打印"), MsgIcon::Exclamation,

@@ -16,8 +16,8 @@ class FormWindow;
 //   at `place` (see offPageMessage), and asks "仍要打印吗？" (default: not to print);
 //   where the cure is a change of a setting the window can open
 //   (PageMovePlace::open, offPageSettingHelps), the question offers it too, and
-//   choosing it opens the setting over the window; where no setting helps, it
-//   offers only to print anyway or not. Answers whether the user chose to print anyway.
+//   choosing it opens the setting over the window; where no setting helps or the
+//   window can open none, it offers only to print anyway or not (the same words). Answers whether the user chose to print anyway.
 // Otherwise true, without a word.
 bool printRunReady(FormWindow &window, const Printer &printer, std::span<PlacedText> placed,
                    const QString &nothing = kNothingToPrint, const std::optional<PageMovePlace> &place = {});

@@ -140,7 +140,11 @@ void TableLayoutWaybill::wireHandlers()
     onClick(QString::fromLatin1(spec_.lookup.exitButton), [this] { close(); });
     onClick(QString::fromLatin1(spec_.settingsExit), [this] { close(); });
     onClick(QString::fromLatin1(spec_.modifyButton), [this] { editor_.unlock(); });
-    onClick(QString::fromLatin1(spec_.cancelButton), [this] { editor_.cancel(); });
+    // Opened from a print's question, 取消 goes back to the waybill as Escape does.
+    onClick(QString::fromLatin1(spec_.cancelButton), [this] {
+        editor_.cancel();
+        detour_.back();
+    });
     onClick(QString::fromLatin1(spec_.saveButton), [this] {
         if (editor_.save())
             detour_.back();

@@ -83,6 +83,15 @@ std::span<const PrintField> printFieldsOf(const FormWindow &w)
     return carrierSpecOf(w).print;
 }
 
+QStringList overallBoxesOf(const FormWindow &w)
+{
+    QStringList boxes;
+    for (const char *box : {carrierSpecOf(w).overallX, carrierSpecOf(w).overallY})
+        if (box)
+            boxes << QString::fromLatin1(box);
+    return boxes;
+}
+
 QList<PrintedNames> printedNamesOf(const FormWindow &w)
 {
     const auto *c = qobject_cast<const CarrierWindow *>(&w);

@@ -33,6 +33,9 @@ CustomerLookup &lookupOf(FormWindow &w);
 // The print table of a carrier window: its boxes at their constant places.
 std::span<const PrintField> printFieldsOf(const FormWindow &w);
 
+// The boxes of a carrier window's overall offset (none where it has none).
+QStringList overallBoxesOf(const FormWindow &w);
+
 // The names the print question gives the items of one print table, in table order.
 struct PrintedNames {
     QStringList boxes;
