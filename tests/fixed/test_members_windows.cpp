@@ -506,9 +506,10 @@ private slots:
         for (const PrintRecord &r : p->recorder().texts())
             copies += r.text == "Wuxi";
         QCOMPARE(copies, 2);
-        // The next activation joins both again, the recipient's last.
+        // The next activation, also after a print, keeps the typed sender's line and
+        // gives the recipient its own line back: a copy is not typing.
         roundTripItemPicker();
-        QCOMPARE(w->text("Text24"), kSender.hp + kSender.hc);
+        QCOMPARE(w->text("Text24"), QString("Wuxi"));
         QCOMPARE(w->text("Text27"), own);
         // A row click joins the recipient's own line.
         enter(*w, "Text24", "Wuxi");

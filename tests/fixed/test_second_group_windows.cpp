@@ -441,8 +441,9 @@ private slots:
         QCOMPARE(w->text("Text11"), QString("2026/1/5"));
         enter(*w, "Text11", "明天");
         QCOMPARE(printedAt(*w, printOnce(), "Text11"), QString("明天"));
+        // Typed, the date stays after a print and the activation after it.
         roundTripItemPicker();
-        QCOMPARE(w->text("Text11"), QString("2026/1/5"));
+        QCOMPARE(w->text("Text11"), QString("明天"));
     }
 
     // Every carrier button of the main window opens its window.

@@ -367,9 +367,10 @@ private slots:
         QCOMPARE(at["Text9"].y, 3420.0);
         QCOMPARE(at["Text30"].text, QString("Beijing Road 1"));
         QVERIFY(!at.contains("Text3"));
-        // A fill writes the record's sender again; the activation its phone.
+        // The activation, also after a print, keeps the typed phone; a fill writes
+        // the record's sender again.
         roundTripItemPicker();
-        QCOMPARE(w->text("Text9"), QString("0571-88886666"));
+        QCOMPARE(w->text("Text9"), QString("010-1234"));
         QCOMPARE(w->text("Text4"), QString("Li Lei"));
         gridOf(*w)->clickRow(0);
         QCOMPARE(w->text("Text4"), kSender.lxr);
