@@ -25,6 +25,26 @@ using namespace mq::test;
 
 namespace {
 
+// The window of a run over `total` items, its records seeded, every question
+// before the run answered to print.
+std::unique_ptr<FormWindow> openRunWindow(TestPlatform &p, const QString &form, int total)
+{
+    if (form == "fivetolm") {
+        if (!seedSecondDatabase(p.programFolder()))
+            return nullptr;
+        seedLabelCustomers(p.programFolder(), total);
+    } else if (form == "bqdy") {
+        seedSheet(p.programFolder(), total);
+    } else if (!seedGeneral(p.programFolder())) {
+        return nullptr;
+    }
+    printAnyway(p.scripted());
+    std::unique_ptr<FormWindow> w = openWindow(p, form);
+    if (w && form == "pldy")
+        w->setText(QStringLiteral("Text4"), QString::number(total));
+    return w;
+}
+
 // The run's progress window, where it is shown.
 QDialog *shownProgress()
 {
@@ -126,19 +146,8 @@ private slots:
         QFETCH(QString, doing);
         QFETCH(QString, stopped);
         TestPlatform p;
-        if (form == "fivetolm") {
-            QVERIFY(seedSecondDatabase(p.programFolder()));
-            seedLabelCustomers(p.programFolder(), total);
-        } else if (form == "bqdy") {
-            seedSheet(p.programFolder(), total);
-        } else {
-            QVERIFY(seedGeneral(p.programFolder()));
-        }
-        printAnyway(p.scripted());
-        const std::unique_ptr<FormWindow> w = openWindow(p, form);
+        const std::unique_ptr<FormWindow> w = openRunWindow(p, form, total);
         QVERIFY(w);
-        if (form == "pldy")
-            w->setText(QStringLiteral("Text4"), QString::number(total));
         p.scripted().shown.clear();
         p.scripted().answers.push_back(MsgResult::Yes); // the question before a run or a batch
         p.recorder().clear();
@@ -237,19 +246,8 @@ private slots:
         QFETCH(QString, failure);
         const int total = form == "pldy" ? 200 : 40;
         TestPlatform p;
-        if (form == "fivetolm") {
-            QVERIFY(seedSecondDatabase(p.programFolder()));
-            seedLabelCustomers(p.programFolder(), total);
-        } else if (form == "bqdy") {
-            seedSheet(p.programFolder(), total);
-        } else {
-            QVERIFY(seedGeneral(p.programFolder()));
-        }
-        printAnyway(p.scripted());
-        const std::unique_ptr<FormWindow> w = openWindow(p, form);
+        const std::unique_ptr<FormWindow> w = openRunWindow(p, form, total);
         QVERIFY(w);
-        if (form == "pldy")
-            w->setText(QStringLiteral("Text4"), QString::number(total));
         p.scripted().answers.push_back(MsgResult::Yes); // the question before a run or a batch
         p.recorder().microsecondsPerText = 3000; // a slow printer: the run lasts a while
         p.recorder().handOverFailure = failure;
